@@ -1,0 +1,393 @@
+#include "engine/core/World.h"
+
+#include <algorithm>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+
+namespace engine {
+
+namespace {
+World* g_current = nullptr;
+const std::string kNoPath;
+}  // namespace
+
+World::World() : _keptScene(std::make_unique<Scene>()), _previous(g_current) {
+    _keptScene->name = "DontDestroyOnLoad";
+    _keptScene->isLoaded = true;
+    g_current = this;
+    Time::State() = TimeState{};
+}
+
+World::~World() {
+    _routines.StopAll();
+    _routines.Tick(RoutineScheduler::AfterUpdate);  // destroys the frames while objects exist
+    // Objects go without their OnDestroy: the world is going away as a whole.
+    _components.clear();
+    _objects.clear();
+    g_current = _previous;
+}
+
+World* World::Current() { return g_current; }
+
+// ---- Build list and scenes ------------------------------------------------------------
+
+void World::SetBuildList(std::vector<std::string> scenePaths) { _buildList = std::move(scenePaths); }
+
+const std::string& World::ScenePath(int buildIndex) const {
+    if (buildIndex < 0 || buildIndex >= int(_buildList.size())) return kNoPath;
+    return _buildList[std::size_t(buildIndex)];
+}
+
+Scene* World::CreateScene(const std::string& name) {
+    auto s = std::make_unique<Scene>();
+    s->name = name;
+    s->isLoaded = true;
+    Scene* raw = s.get();
+    _scenes.push_back(std::move(s));
+    if (!_active) _active = raw;
+    return raw;
+}
+
+Scene* World::LoadInto(int buildIndex) {
+    const std::string& path = ScenePath(buildIndex);
+    if (path.empty()) {
+        Log::Error("scene " + std::to_string(buildIndex) + " is not in the build list");
+        return nullptr;
+    }
+    auto s = std::make_unique<Scene>();
+    s->buildIndex = buildIndex;
+    s->path = path;
+    auto slash = path.find_last_of('/');
+    auto dot = path.find_last_of('.');
+    s->name = path.substr(slash == std::string::npos ? 0 : slash + 1,
+                          dot == std::string::npos || (slash != std::string::npos && dot < slash)
+                              ? std::string::npos
+                              : dot - (slash == std::string::npos ? 0 : slash + 1));
+    Scene* raw = s.get();
+    _scenes.push_back(std::move(s));
+    BeginBatch();
+    try {
+        if (_loader) _loader(*this, *raw);
+    } catch (const std::exception& e) {
+        // A broken scene file loads as an empty scene so that the game goes on.
+        Log::Error(std::string("scene ") + std::to_string(buildIndex) + " failed to load: " + e.what());
+        for (GameObject* g : std::vector<GameObject*>(raw->_roots)) Destroy(g);
+    }
+    raw->isLoaded = true;
+    if (!_active) _active = raw;
+    EndBatch();
+    sceneLoaded.Raise(raw);
+    return raw;
+}
+
+Scene* World::LoadScene(int buildIndex) { return LoadInto(buildIndex); }
+
+std::shared_ptr<AsyncOperation> World::LoadSceneAsync(int buildIndex) {
+    if (ScenePath(buildIndex).empty()) return nullptr;
+    auto op = std::make_shared<AsyncOperation>();
+    _pendingOps.push_back({true, buildIndex, op});
+    return op;
+}
+
+std::shared_ptr<AsyncOperation> World::UnloadSceneAsync(int buildIndex) {
+    Scene* s = GetSceneByBuildIndex(buildIndex);
+    if (!s || s->_unloading) return nullptr;
+    s->_unloading = true;
+    auto op = std::make_shared<AsyncOperation>();
+    _pendingOps.push_back({false, buildIndex, op});
+    return op;
+}
+
+void World::ProcessSceneOperations() {
+    if (_pendingOps.empty()) return;
+    auto ops = std::move(_pendingOps);
+    _pendingOps.clear();
+    for (PendingOp& p : ops) {
+        if (p.load) {
+            LoadInto(p.buildIndex);
+        } else if (Scene* s = GetSceneByBuildIndex(p.buildIndex)) {
+            Unload(s);
+        }
+        p.op->progress = 1;
+        p.op->isDone = true;
+    }
+}
+
+void World::Unload(Scene* scene) {
+    for (GameObject* g : std::vector<GameObject*>(scene->_roots)) Destroy(g);
+    // The objects' OnDisable and OnDestroy run now, as the scene goes.
+    Sweep();
+    scene->isLoaded = false;
+    sceneUnloaded.Raise(scene);
+    auto it = std::find_if(_scenes.begin(), _scenes.end(), [&](auto& s) { return s.get() == scene; });
+    std::unique_ptr<Scene> keep;
+    if (it != _scenes.end()) {
+        keep = std::move(*it);
+        _scenes.erase(it);
+    }
+    if (_active == scene) {
+        Scene* next = _scenes.empty() ? nullptr : _scenes.front().get();
+        _active = next;
+        activeSceneChanged.Raise(scene, next);
+    }
+}
+
+bool World::SetActiveScene(Scene* scene) {
+    if (!scene || !scene->isLoaded || scene == _keptScene.get()) return false;
+    if (scene == _active) return true;
+    Scene* old = _active;
+    _active = scene;
+    activeSceneChanged.Raise(old, scene);
+    return true;
+}
+
+Scene* World::GetSceneByBuildIndex(int buildIndex) const {
+    for (auto& s : _scenes)
+        if (s->buildIndex == buildIndex && buildIndex >= 0 && s->isLoaded) return s.get();
+    return nullptr;
+}
+
+std::vector<Scene*> World::LoadedScenes() const {
+    std::vector<Scene*> out;
+    for (auto& s : _scenes)
+        if (s->isLoaded) out.push_back(s.get());
+    return out;
+}
+
+// ---- Objects --------------------------------------------------------------------------
+
+GameObject* World::CreateObject(std::string name, Scene* scene) {
+    if (!scene) scene = _active ? _active : CreateScene("Untitled");
+    auto g = std::unique_ptr<GameObject>(new GameObject(std::move(name)));
+    GameObject* raw = g.get();
+    raw->_scene = scene;
+    scene->_roots.push_back(raw);
+    _objects.push_back(std::move(g));
+    return raw;
+}
+
+std::vector<GameObject*> World::AllObjects() const {
+    std::vector<GameObject*> out;
+    out.reserve(_objects.size());
+    for (auto& g : _objects) out.push_back(g.get());
+    return out;
+}
+
+void World::Destroy(Object* object) {
+    if (!object || !object->IsAlive()) return;
+    if (auto* t = dynamic_cast<Transform*>(object)) object = &t->gameObject();  // a transform goes with its object
+    object->MarkDestroyed();
+    _destroyQueue.push_back(object);
+}
+
+void World::Destroy(Object* object, float delaySeconds) {
+    if (!object || !object->IsAlive()) return;
+    if (delaySeconds <= 0) return Destroy(object);
+    _timedDestroys.push_back({object->Life(), object, Time::State().time + delaySeconds});
+}
+
+void World::BeginBatch() { ++_batchDepth; }
+
+void World::EndBatch() {
+    if (--_batchDepth > 0) return;
+    _batchDepth = 0;
+    auto pending = std::move(_batchPending);
+    _batchPending.clear();
+    for (Component* c : pending) {
+        if (c->IsAlive() && c->gameObject().activeInHierarchy()) Activate(*c);
+    }
+}
+
+void World::Attached(Component* c) {
+    _components.push_back(c);
+    if (_batchDepth > 0) {
+        _batchPending.push_back(c);
+        return;
+    }
+    if (c->gameObject().activeInHierarchy()) Activate(*c);
+}
+
+void World::Activate(Component& c) {
+    if (!c.IsAlive() || c._isTransform) return;
+    if (_batchDepth > 0 && std::find(_batchPending.begin(), _batchPending.end(), &c) != _batchPending.end())
+        return;
+    if (!c._awoken) {
+        c._awoken = true;
+        c.Awake();
+    }
+    if (c.IsAlive() && c._enabled && !c._enabledCalled && c.gameObject().activeInHierarchy()) {
+        c._enabledCalled = true;
+        c.OnEnable();
+    }
+}
+
+void World::Deactivate(Component& c) {
+    if (c._enabledCalled) {
+        c._enabledCalled = false;
+        c.OnDisable();
+    }
+}
+
+void World::SetActivationRecursive(GameObject& g) {
+    bool active = g.activeInHierarchy();
+    // Copy: handlers may add components or children.
+    std::vector<Component*> comps;
+    for (auto& c : g._components) comps.push_back(c.get());
+    for (Component* c : comps) {
+        if (active) {
+            Activate(*c);
+        } else {
+            Deactivate(*c);
+            _routines.StopAllOf(c);
+        }
+    }
+    for (Transform* child : std::vector<Transform*>(g.transform().children()))
+        SetActivationRecursive(child->gameObject());
+}
+
+void World::ActivationChanged(GameObject& g) {
+    if (!g.IsAlive()) return;
+    SetActivationRecursive(g);
+}
+
+void World::EnabledChanged(Component& c) {
+    if (!c.IsAlive() || c._isTransform) return;
+    if (c._enabled) {
+        if (c.gameObject().activeInHierarchy()) Activate(c);
+    } else {
+        Deactivate(c);
+    }
+}
+
+void World::DestroyNow(Component* c) {
+    if (c->_destroyQueued) return;
+    c->_destroyQueued = true;
+    Deactivate(*c);
+    if (c->_awoken) c->OnDestroy();
+    _routines.StopAllOf(c);
+}
+
+void World::DestroyNow(GameObject* g) {
+    if (g->_destroyQueued) return;
+    g->_destroyQueued = true;
+    for (auto& c : g->_components) DestroyNow(c.get());
+    for (Transform* child : std::vector<Transform*>(g->transform().children())) DestroyNow(&child->gameObject());
+}
+
+void World::Sweep() {
+    if (_destroyQueue.empty()) return;
+    // OnDisable/OnDestroy may destroy more; run until nothing is left.
+    while (!_destroyQueue.empty()) {
+        auto queue = std::move(_destroyQueue);
+        _destroyQueue.clear();
+        for (Object* o : queue) {
+            if (auto* g = dynamic_cast<GameObject*>(o)) DestroyNow(g);
+            else if (auto* c = dynamic_cast<Component*>(o)) DestroyNow(c);
+        }
+    }
+    _routines.Tick(RoutineScheduler::Phase(0));  // prunes stopped routines (a phase nothing waits on)
+
+    // Detach destroyed objects from their parents and scenes, then free them.
+    for (auto& g : _objects) {
+        if (!g->_destroyQueued) continue;
+        Transform& t = g->transform();
+        if (t._parent && !t._parent->gameObject()._destroyQueued) std::erase(t._parent->_children, &t);
+        else if (!t._parent && g->_scene) std::erase(g->_scene->_roots, g.get());
+    }
+    std::erase_if(_components, [](Component* c) { return c->_destroyQueued || c->gameObject()._destroyQueued; });
+    for (auto& g : _objects) {
+        if (g->_destroyQueued) continue;
+        std::erase_if(g->_components, [](auto& c) { return c->_destroyQueued; });
+    }
+    std::erase_if(_objects, [](auto& g) { return g->_destroyQueued; });
+}
+
+// ---- Frame ----------------------------------------------------------------------------
+
+void World::AddSystem(WorldSystem* system) {
+    if (std::find(_systems.begin(), _systems.end(), system) == _systems.end()) _systems.push_back(system);
+}
+
+void World::RemoveSystem(WorldSystem* system) { std::erase(_systems, system); }
+
+template <class F>
+void World::ForEachRunnable(F&& f) {
+    // Components added during the pass wait for the next frame.
+    std::size_t n = _components.size();
+    for (std::size_t i = 0; i < n && i < _components.size(); ++i) {
+        Component* c = _components[i];
+        if (c->_isTransform || !c->_started || !c->_enabledCalled || !c->IsAlive()) continue;
+        f(*c);
+    }
+}
+
+void World::RunStarts() {
+    std::size_t n = _components.size();
+    for (std::size_t i = 0; i < n && i < _components.size(); ++i) {
+        Component* c = _components[i];
+        if (c->_isTransform || c->_started || !c->_enabledCalled || !c->IsAlive()) continue;
+        c->_started = true;
+        c->Start();
+    }
+}
+
+void World::RunFixedSteps() {
+    TimeState& t = Time::State();
+    int steps = 0;
+    while (t.fixedTime + t.fixedDeltaTime <= t.time + 1e-9) {
+        if (steps == t.maxStepsPerFrame) {
+            t.fixedTime = t.time;  // too far behind: drop the rest rather than spiral
+            break;
+        }
+        ++steps;
+        t.fixedTime += t.fixedDeltaTime;
+        ++t.fixedStepCount;
+        t.inFixedTimeStep = true;
+        ForEachRunnable([](Component& c) { c.FixedUpdate(); });
+        for (WorldSystem* s : std::vector<WorldSystem*>(_systems)) s->FixedStep(float(t.fixedDeltaTime));
+        for (WorldSystem* s : std::vector<WorldSystem*>(_systems)) s->AfterFixedStep();
+        _routines.Tick(RoutineScheduler::AfterFixedStep);
+        t.inFixedTimeStep = false;
+    }
+}
+
+void World::Frame(double realDelta) {
+    TimeState& t = Time::State();
+    t.unscaledDeltaTime = std::min(realDelta, t.maximumDeltaTime);
+    t.deltaTime = t.unscaledDeltaTime * t.timeScale;
+    t.time += t.deltaTime;
+    t.unscaledTime += t.unscaledDeltaTime;
+    t.realtimeSinceStartup += realDelta;
+    ++t.frameCount;
+
+    ProcessSceneOperations();
+    RunStarts();
+    RunFixedSteps();
+    RunStarts();
+    ForEachRunnable([](Component& c) { c.Update(); });
+    _routines.Tick(RoutineScheduler::AfterUpdate);
+
+    for (std::size_t i = 0; i < _timedDestroys.size();) {
+        TimedDestroy& d = _timedDestroys[i];
+        if (!d.life->alive) {
+            _timedDestroys.erase(_timedDestroys.begin() + std::ptrdiff_t(i));
+        } else if (t.time >= d.at) {
+            Object* o = d.object;
+            _timedDestroys.erase(_timedDestroys.begin() + std::ptrdiff_t(i));
+            Destroy(o);
+        } else {
+            ++i;
+        }
+    }
+
+    ForEachRunnable([](Component& c) { c.LateUpdate(); });
+    for (WorldSystem* s : std::vector<WorldSystem*>(_systems)) s->Render();
+    _routines.Tick(RoutineScheduler::AfterRender);
+    Sweep();
+}
+
+}  // namespace engine
