@@ -21,7 +21,6 @@ class GameObject;
 class Transform;
 class Collider;
 struct Collision;
-class Fields;
 
 class Component : public Object {
 public:
@@ -50,9 +49,6 @@ public:
 
     template <class T>
     T* GetComponent() const;
-
-    /// Visits the editor-set fields of this component (scene loading and copying use it).
-    virtual void VisitFields(Fields&) {}
 
     // Physics callbacks; the physics module calls them after each step.
     virtual void OnCollisionEnter(const Collision&) {}

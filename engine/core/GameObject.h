@@ -114,6 +114,8 @@ public:
     static void DontDestroyOnLoad(GameObject* object);
 
     const GameObject* Parent() const;
+    /// Depth first over this object and its descendants; `f` returns false to stop.
+    void VisitSubtree(bool includeInactive, const std::function<bool(const GameObject&)>& f) const;
 
 protected:
     void MarkDestroyed() override;
@@ -126,8 +128,7 @@ private:
 
     void Attach(std::unique_ptr<Component> c, const std::string& typeName);
     static bool IsLive(const Component* c);
-    /// Depth first over this object and its descendants; `f` returns false to stop.
-    void VisitSubtree(bool includeInactive, const std::function<bool(const GameObject&)>& f) const;
+
     void SetSceneRecursive(Scene* scene);
 
     std::string _tag = "Untagged";

@@ -1,0 +1,92 @@
+// Assets: files under the assets folder, addressed by paths relative to it
+// ("scenes/00_Bootstrap.json", "templates/Star.json", "GameSettings.json").
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/data/Fields.h"
+
+namespace engine {
+
+class Assets {
+public:
+    static void SetRoot(const std::string& directory);
+    static const std::string& Root();
+    static std::string FullPath(const std::string& relativePath);
+    static bool Exists(const std::string& relativePath);
+    /// Parses a JSON file; throws LoadError naming the file on a missing or broken one.
+    static Json ReadJson(const std::string& relativePath);
+    /// Reads a whole file; throws LoadError when it cannot.
+    static std::string ReadText(const std::string& relativePath);
+
+    /// A data asset (a type with fields()) read from "<name>.json", shared and loaded on
+    /// first use. A missing or broken file is logged and gives the type's defaults.
+    template <class T>
+    static std::shared_ptr<T> LoadData(const std::string& name) {
+        static std::map<std::string, std::shared_ptr<T>> cache;
+        auto& slot = cache[Root() + "|" + name];
+        if (slot) return slot;
+        slot = std::make_shared<T>();
+        std::string path = name + ".json";
+        try {
+            Json j = ReadJson(path);
+            FieldContext ctx;
+            ctx.file = path;
+            ReadFields(j, *slot, ctx);
+        } catch (const std::exception& e) {
+            Log::Error(std::string("asset ") + path + " could not be read, using defaults: " + e.what());
+            slot = std::make_shared<T>();
+        }
+        return slot;
+    }
+};
+
+/// A reference to an asset file (a sound, a material...) by its path; the layer that owns
+/// T gives `static std::shared_ptr<T> AssetLoader<T>::Load(const std::string& path)`.
+template <class T>
+struct AssetLoader;
+
+template <class T>
+class AssetRef {
+public:
+    AssetRef() = default;
+    explicit AssetRef(std::string path) : _path(std::move(path)) {}
+    const std::string& path() const { return _path; }
+    bool empty() const { return _path.empty(); }
+    explicit operator bool() const { return !_path.empty(); }
+    /// The loaded asset (loaded on first use); null when empty or broken.
+    std::shared_ptr<T> Get() const {
+        if (!_loaded && !_path.empty()) {
+            _loaded = true;
+            _asset = AssetLoader<T>::Load(_path);
+        }
+        return _asset;
+    }
+
+private:
+    std::string _path;
+    mutable bool _loaded = false;
+    mutable std::shared_ptr<T> _asset;
+};
+
+template <class T>
+struct FieldCodec<AssetRef<T>> {
+    static void Read(const Json& j, AssetRef<T>& v, FieldContext& c) {
+        if (j.is_null()) {
+            v = AssetRef<T>();
+            return;
+        }
+        if (!j.is_string()) c.Fail("expected an asset path, got " + j.dump());
+        std::string path = j.get<std::string>();
+        if (!Assets::Exists(path)) c.Fail("no asset file '" + path + "'");
+        v = AssetRef<T>(path);
+    }
+    static Json Write(const AssetRef<T>& v, FieldContext&) {
+        return v.empty() ? Json(nullptr) : Json(v.path());
+    }
+};
+
+}  // namespace engine
