@@ -1,0 +1,143 @@
+#include "engine/app/Application.h"
+
+#include <cinttypes>
+#include <cstdio>
+#include <filesystem>
+
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/data/Assets.h"
+#include "engine/data/SceneFile.h"
+#include "engine/input/Input.h"
+#include "engine/input/Replay.h"
+
+namespace engine {
+
+namespace {
+Application* g_app = nullptr;
+constexpr const char* kBuildList = "scenes/build.json";
+}  // namespace
+
+struct Application::ReplayState {
+    std::unique_ptr<ReplayPlayer> player;
+    std::unique_ptr<ReplayRecorder> recorder;
+};
+
+Application::Application(AppOptions options)
+    : _options(std::move(options)), _platform(std::make_unique<HeadlessPlatform>()), _previous(g_app) {
+    g_app = this;
+    if (!_options.logFile.empty() && !Log::OpenFile(_options.logFile))
+        Log::Warning("cannot open the log file " + _options.logFile);
+    Assets::SetRoot(_options.assetsDir.empty() ? std::string("assets") : _options.assetsDir);
+    if (!_options.dataDir.empty()) {
+        std::error_code ec;
+        std::filesystem::create_directories(_options.dataDir, ec);
+        if (ec) Log::Warning("cannot create the data folder " + _options.dataDir + ": " + ec.message());
+    }
+    Random::InitState(_options.seed);
+    Input::Reset();
+    Screen::SetSize(_options.width, _options.height);
+    _world = std::make_unique<World>();
+    _world->SetSceneLoader([](World& w, Scene& s) { SceneFile::Load(w, s); });
+    _replay = std::make_unique<ReplayState>();
+    if (!_options.replayFile.empty()) {
+        std::string error;
+        auto events = Replay::Read(_options.replayFile, &error);
+        if (!error.empty()) Log::Error("replay " + _options.replayFile + ": " + error);
+        _replay->player = std::make_unique<ReplayPlayer>(std::move(events));
+    }
+    if (!_options.recordFile.empty()) {
+        _replay->recorder = std::make_unique<ReplayRecorder>(_options.recordFile);
+        if (!_replay->recorder->ok()) Log::Error("cannot write the replay " + _options.recordFile);
+    }
+}
+
+Application::~Application() {
+    _world.reset();
+    g_app = _previous;
+    Log::CloseFile();
+}
+
+Application* Application::Current() { return g_app; }
+
+void Application::SetPlatform(std::unique_ptr<Platform> platform) {
+    if (platform) _platform = std::move(platform);
+}
+
+void Application::ReportOutcome(const std::string& outcome) {
+    if (!_outcome.empty()) return;
+    _outcome = outcome;
+    _outcomeAt = Time::State().unscaledTime;
+}
+
+bool Application::Boot() {
+    std::vector<std::string> scenes;
+    try {
+        Json list = Assets::ReadJson(kBuildList);
+        for (auto& s : list.at("scenes")) scenes.push_back(s.get<std::string>());
+    } catch (const std::exception& e) {
+        Log::Error(std::string("cannot read the build list ") + kBuildList + ": " + e.what());
+        return false;
+    }
+    _world->SetBuildList(std::move(scenes));
+    int first = _options.scene >= 0 ? _options.scene : 0;
+    if (!_world->LoadScene(first)) {
+        Log::Error("cannot open scene " + std::to_string(first));
+        return false;
+    }
+    for (auto& hook : _startupHooks) hook();
+    return true;
+}
+
+bool Application::Step() {
+    Input::BeginFrame();
+    if (!_platform->PumpEvents()) return false;
+    std::int64_t next = _frame + 1;
+    if (_replay->player) _replay->player->Feed(next);
+    if (_replay->recorder) _replay->recorder->Record(next, Input::FedThisFrame());
+    _world->Frame(_platform->FrameDelta());
+    _frame = next;
+    if (!_options.screenshotFile.empty() && _options.screenshotFrame == _frame) {
+        if (!_platform->Screenshot(_options.screenshotFile))
+            Log::Warning("no screenshot: this run draws no pixels");
+    }
+    _platform->Present();
+
+    if (_quit) return false;
+    if (_options.frames >= 0 && _frame >= _options.frames) return false;
+    if (_options.seconds >= 0 && Time::State().time >= _options.seconds) return false;
+    if (_options.untilOutcome && _outcomeAt >= 0 && Time::State().unscaledTime >= _outcomeAt + 1.0) return false;
+    return true;
+}
+
+int Application::Run() {
+    if (!Boot()) return 1;
+    while (Step()) {
+    }
+    if (!_options.screenshotFile.empty() && _options.screenshotFrame < 0) {
+        if (!_platform->Screenshot(_options.screenshotFile)) Log::Warning("no screenshot: this run draws no pixels");
+    }
+    std::string line = ResultLine();
+    std::printf("%s\n", line.c_str());
+    std::fflush(stdout);
+    Log::Info(line);
+    return 0;
+}
+
+std::uint64_t Application::StateHash() const {
+    std::uint64_t h = 1469598103934665603ull;  // FNV-1a offset basis
+    for (WorldSystem* s : _world->Systems()) h = s->HashState(h);
+    return h;
+}
+
+std::string Application::ResultLine() const {
+    char hash[32];
+    std::snprintf(hash, sizeof hash, "%016" PRIx64, StateHash());
+    std::string line = "result: " + (_outcome.empty() ? std::string("none") : _outcome);
+    if (_summary) line += " " + _summary();
+    line += " frames=" + std::to_string(_frame) + " state=" + hash;
+    return line;
+}
+
+}  // namespace engine

@@ -1,0 +1,68 @@
+// Application: boots the world from the build list and runs the frame loop until a stop
+// condition (window closed, --frames, --seconds, --until-outcome) holds; then prints the
+// run's result line:
+//   result: <victory|defeat|none> level=<n> frames=<n> state=<hash>
+// The first word is the first outcome the game reported; "level=<n>" comes from the game's
+// summary; the state hash folds in every system's state (rigid-body poses and velocities).
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/app/AppOptions.h"
+#include "engine/app/Platform.h"
+#include "engine/core/World.h"
+
+namespace engine {
+
+class Application {
+public:
+    explicit Application(AppOptions options);
+    ~Application();
+
+    static Application* Current();
+
+    const AppOptions& options() const { return _options; }
+    World& world() { return *_world; }
+    Platform& platform() { return *_platform; }
+    void SetPlatform(std::unique_ptr<Platform> platform);
+
+    /// Runs once per start, right after the first scene has been loaded.
+    void AddStartupHook(std::function<void()> hook) { _startupHooks.push_back(std::move(hook)); }
+    /// The game reports a level outcome ("victory" or "defeat"); the first one is the run's.
+    void ReportOutcome(const std::string& outcome);
+    const std::string& FirstOutcome() const { return _outcome; }
+    /// Extra words of the result line ("level=3").
+    void SetSummary(std::function<std::string()> summary) { _summary = std::move(summary); }
+    void Quit() { _quit = true; }
+
+    /// Loads the build list and the first scene (build index 0, or --scene), runs the
+    /// start-up hooks. Returns false when the build list cannot be read.
+    bool Boot();
+    /// Runs one frame; false once a stop condition holds.
+    bool Step();
+    /// Boot() and Step() until done; prints the result line; returns the exit code.
+    int Run();
+
+    std::string ResultLine() const;
+    std::uint64_t StateHash() const;
+    std::int64_t frame() const { return _frame; }
+
+private:
+    AppOptions _options;
+    std::unique_ptr<World> _world;
+    std::unique_ptr<Platform> _platform;
+    std::vector<std::function<void()>> _startupHooks;
+    std::function<std::string()> _summary;
+    std::string _outcome;
+    double _outcomeAt = -1;
+    bool _quit = false;
+    std::int64_t _frame = 0;
+    struct ReplayState;
+    std::unique_ptr<ReplayState> _replay;
+    Application* _previous = nullptr;
+};
+
+}  // namespace engine
