@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "engine/core/Log.h"
+#include "engine/core/Paths.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/data/Assets.h"
@@ -31,6 +32,7 @@ Application::Application(AppOptions options)
         Log::Warning("cannot open the log file " + _options.logFile);
     Assets::SetRoot(_options.assetsDir.empty() ? std::string("assets") : _options.assetsDir);
     if (!_options.dataDir.empty()) {
+        Paths::SetPersistentDataPath(_options.dataDir);
         std::error_code ec;
         std::filesystem::create_directories(_options.dataDir, ec);
         if (ec) Log::Warning("cannot create the data folder " + _options.dataDir + ": " + ec.message());

@@ -80,6 +80,7 @@ Scene* World::LoadInto(int buildIndex) {
     raw->isLoaded = true;
     if (!_active) _active = raw;
     EndBatch();
+    Log::Info("Scene loaded: " + raw->name + " (" + std::to_string(buildIndex) + ")");
     sceneLoaded.Raise(raw);
     return raw;
 }
@@ -122,6 +123,7 @@ void World::Unload(Scene* scene) {
     // The objects' OnDisable and OnDestroy run now, as the scene goes.
     Sweep();
     scene->isLoaded = false;
+    Log::Info("Scene unloaded: " + scene->name + " (" + std::to_string(scene->buildIndex) + ")");
     sceneUnloaded.Raise(scene);
     auto it = std::find_if(_scenes.begin(), _scenes.end(), [&](auto& s) { return s.get() == scene; });
     std::unique_ptr<Scene> keep;

@@ -1,0 +1,67 @@
+#include "src/core/Bootstrap.h"
+
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "src/core/Debug.h"
+#include "src/core/EngineConstants.h"
+#include "src/core/Services.h"
+#include "src/core/storage/Storage.h"
+#include "src/ui/SplashUI.h"
+
+void Bootstrap::Awake() {
+    GameEventsListener::Awake();
+    Instance = this;
+    Services::Register<IBootstrap>(this);
+}
+
+void Bootstrap::Start() { StartRoutine(LoadSplashScene()); }
+
+engine::Routine Bootstrap::LoadSplashScene() {
+    ISceneService* scenes = Services::Scene();
+    if (!scenes) {
+        Debug::LogError("no scene service: the services scene is missing");
+        co_return;
+    }
+    co_await scenes->LoadScene(EngineConstants::SPLASH_LEVEL_INDEX, false, false);
+
+    if (SplashUI* splash = SplashUI::Instance) {
+        splash->SetProgress(0);
+        splash->SetObjectsActive(true);
+    }
+    co_await engine::GameSeconds(1);
+    co_await engine::While([] {
+        IRemoteService* remote = Services::Remote();
+        return remote && !remote->Inited();
+    });
+    if (SplashUI* splash = SplashUI::Instance) splash->SetProgress(0.5f);
+
+    _t = 0;
+    while (_t < 1) {
+        _t += engine::Time::deltaTime() * 0.5f;
+        float clamped = _t < 0 ? 0 : (_t > 1 ? 1 : _t);
+        if (SplashUI* splash = SplashUI::Instance) splash->SetProgress(0.5f + 0.5f * clamped);
+        co_await engine::NextFrame();
+    }
+    if (SplashUI* splash = SplashUI::Instance) splash->SetObjectsActive(false);
+    LoadLeveL();
+}
+
+void Bootstrap::LoadLeveL() {
+    int cycles = 0, notUsing = 0;
+    ILevelsService* levels = Services::Levels();
+    int n = levels ? levels->GetLevelIndex(Tavro::Storage::Storage::Data().Level, cycles, notUsing) : 0;
+    // Not waited for: the scene service runs it as its own routine.
+    Services::Scene()->BeginLoadScene(n + EngineConstants::START_LEVEL_INDEX, true);
+}
+
+void Bootstrap::GameVictoryEvent(bool /*isStage*/) {
+    Tavro::Storage::Storage::Data().Level += 1;
+    Tavro::Storage::Storage::Save();
+}
+
+void TargetFramerate::Awake() { engine::Time::SetTargetFrameRate(_frameRate); }
+
+void RuntimeInit::Init() {
+    engine::SceneManager::LoadSceneAdditive(EngineConstants::SERVICES_LEVEL_INDEX);
+    engine::SceneManager::LoadSceneAdditive(EngineConstants::UI_LEVEL_INDEX);
+}

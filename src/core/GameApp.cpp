@@ -1,0 +1,35 @@
+#include "src/core/GameApp.h"
+
+#include <CLI/CLI.hpp>
+
+#include "engine/app/Application.h"
+#include "engine/data/ComponentRegistry.h"
+#include "src/core/Bootstrap.h"
+#include "src/core/GameOptionsStore.h"
+#include "src/core/storage/Storage.h"
+#include "src/game/SceneService.h"
+#include "src/ui/SplashUI.h"
+#include "src/ui/TransitionController.h"
+
+void GameOptions::AddTo(CLI::App& cli) {
+    cli.add_option("--remote-config", remoteConfigDir, "Folder of the remote configuration texts");
+}
+
+void RegisterAllComponents() {
+    auto& r = engine::ComponentRegistry::Instance();
+    r.Register<Bootstrap>();
+    r.Register<TargetFramerate>();
+    r.Register<GameManagement::SceneService>();
+    r.Register<SplashUI>();
+    r.Register<TransitionController>();
+}
+
+int RunGame(const engine::AppOptions& options, const GameOptions& game) {
+    RegisterAllComponents();
+    GameOptionsStore::Set(game);
+    engine::Application app(options);
+    Tavro::Storage::Storage::Reset();  // the record of this run's data folder
+    app.AddStartupHook(&RuntimeInit::Init);
+    app.SetSummary([] { return "level=" + std::to_string(Tavro::Storage::Storage::Data().Level); });
+    return app.Run();
+}

@@ -1,0 +1,21 @@
+// The game's entry: registers every component type that scene files may name, wires the
+// start-up hook and the result line, and runs the application.
+#pragma once
+
+#include "engine/app/AppOptions.h"
+
+namespace CLI {
+class App;
+}
+
+/// Options of the game itself (beside the runtime's).
+struct GameOptions {
+    std::string remoteConfigDir;  // folder of the remote texts (default: <data dir>/remote)
+    void AddTo(CLI::App& cli);
+};
+
+/// Registers every component type of the engine and the game (idempotent).
+void RegisterAllComponents();
+
+/// Runs the game with the given options; returns the process exit code.
+int RunGame(const engine::AppOptions& options, const GameOptions& game);

@@ -1,0 +1,10 @@
+// The game options of this run, for the services that read them (remote texts folder).
+#pragma once
+
+#include "src/core/GameApp.h"
+
+class GameOptionsStore {
+public:
+    static const GameOptions& Get();
+    static void Set(const GameOptions& options);
+};

@@ -1,0 +1,7 @@
+// Marker interface of the bootstrap component (it declares no operations).
+#pragma once
+
+class IBootstrap {
+public:
+    virtual ~IBootstrap() = default;
+};

@@ -1,0 +1,51 @@
+// The game service: runs the loaded level, its outcome and the player's toggles.
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+class Transform;
+}
+class PlayerController;
+struct EpisodeInfo;
+enum class LocationType : int;
+
+class IGameService {
+public:
+    virtual ~IGameService() = default;
+    virtual int Level() const = 0;
+    virtual LocationType Location() const = 0;
+    virtual void SetLocation(LocationType location) = 0;
+    virtual bool StartFromLevelMenu() const = 0;
+    virtual void SetStartFromLevelMenu(bool value) = 0;
+    virtual bool IsGameOver() const = 0;
+    virtual const EpisodeInfo& GetEpisodeInfo() const = 0;
+    virtual engine::Event<>& ScreenTouchStarted() = 0;
+    virtual engine::Event<>& ScreenTouchHold() = 0;
+    virtual engine::Event<>& ScreenTouchEnded() = 0;
+    virtual engine::Event<engine::Transform*>& ForkInitialized() = 0;
+    virtual engine::Event<engine::Vec2>& SausageSwiped() = 0;
+    virtual engine::Event<float, float, float>& ScreenShake() = 0;
+    virtual const std::vector<PlayerController*>& PlayerControllers() const = 0;
+    virtual void Init() = 0;
+    virtual void DeInit() = 0;
+    virtual void Victory() = 0;
+    virtual void Defeat() = 0;
+    virtual void Restart() = 0;
+    virtual void PlayerStartedClick() = 0;
+    virtual void PlayerHold() = 0;
+    virtual void PlayerEndedClick() = 0;
+    virtual void ToggleSound() = 0;
+    virtual void ToggleMusic() = 0;
+    virtual void ToggleHaptic() = 0;
+    virtual void SetMusicVolume(float targetValue, float time) = 0;
+    virtual void LaunchMainMenu() = 0;
+    virtual void LoadLevelByIndex(int index) = 0;
+    virtual void AddCoins(int count, engine::Vec3 worldPosition) = 0;
+    virtual void AddKeys(int count) = 0;
+    virtual bool IsStage() const = 0;
+    virtual void SausageOnFork(PlayerController* sausage) = 0;
+};

@@ -1,0 +1,102 @@
+#include "src/game/SceneService.h"
+
+#include "engine/core/SceneManager.h"
+#include "src/core/Bootstrap.h"
+#include "src/core/EngineConstants.h"
+#include "src/core/Services.h"
+#include "src/core/ServicesEvents.h"
+#include "src/core/Waits.h"
+#include "src/game/LocationScenes.h"
+#include "src/ui/TransitionController.h"
+
+namespace GameManagement {
+
+void SceneService::Awake() {
+    Instance = this;
+    Services::Register<ISceneService>(this);
+}
+
+void SceneService::Start() {
+    // Opened without the bootstrap scene: the scene that is open is the current one.
+    if (!Bootstrap::Instance) {
+        engine::Scene* active = engine::SceneManager::GetActiveScene();
+        _currentBuildIndex = active ? active->buildIndex : -1;
+        ServicesEvents::SceneLoaded();
+    }
+}
+
+int SceneService::ActiveSceneBuildIndex() const {
+    engine::Scene* active = engine::SceneManager::GetActiveScene();
+    return active ? active->buildIndex : -1;
+}
+
+int SceneService::ScenesCount() { return engine::SceneManager::sceneCountInBuildSettings(); }
+
+void SceneService::BeginLoadScene(int buildIndex, bool init) { StartRoutine(LoadScene(buildIndex, init, false)); }
+
+void SceneService::UnloadCurrentScene() { StartRoutine(Unload()); }
+
+engine::Routine SceneService::WaitFor(std::shared_ptr<engine::AsyncOperation> op) {
+    if (!op) co_return;  // nothing to wait for: done at once
+    while (!op->isDone) co_await engine::NextFrame();
+}
+
+engine::Routine SceneService::ShowTransition(bool show) {
+    IUIController* ui = Services::UI();
+    TransitionController* transition = ui ? ui->Transition() : nullptr;
+    if (!transition) co_return;
+    co_await transition->Show(show, TRANSITION_TIME);
+}
+
+engine::Routine SceneService::Unload() {
+    if (Loaded3DSchemeIndex != -1) {
+        co_await WaitFor(engine::SceneManager::UnloadSceneAsync(Loaded3DSchemeIndex));
+        Loaded3DSchemeIndex = -1;
+    }
+    if (_currentBuildIndex != -1) {
+        co_await WaitFor(engine::SceneManager::UnloadSceneAsync(_currentBuildIndex));
+        _currentBuildIndex = -1;
+    }
+}
+
+engine::Routine SceneService::LoadScene(int buildIndex, bool init, bool isRestart) {
+    co_await ShowTransition(true);
+    if (IGameService* game = Services::Game()) game->DeInit();
+    co_await Unload();
+
+    if (buildIndex < 0 || buildIndex >= ScenesCount()) {
+        co_await ShowTransition(false);
+        co_return;
+    }
+
+    bool with3D = false;
+    if (buildIndex >= EngineConstants::START_LEVEL_INDEX) {
+        int loadedId = -1;
+        auto op = LocationScenes::TryLoad3DScheme(loadedId);
+        if (op) {
+            while (!op->isDone) co_await engine::NextFrame();
+            if (engine::Scene* scheme = engine::SceneManager::GetSceneByBuildIndex(loadedId)) {
+                engine::SceneManager::SetActiveScene(scheme);
+                with3D = true;
+            }
+        }
+    }
+
+    _isRestart = isRestart;
+    auto load = engine::SceneManager::LoadSceneAsync(buildIndex);
+    while (load && !load->isDone) co_await engine::NextFrame();
+    if (!with3D) {
+        if (engine::Scene* loaded = engine::SceneManager::GetSceneByBuildIndex(buildIndex))
+            engine::SceneManager::SetActiveScene(loaded);
+    }
+
+    _currentBuildIndex = buildIndex;
+    ServicesEvents::SceneLoaded();
+    if (init) {
+        if (IGameService* game = Services::Game()) game->Init();
+    }
+    co_await WaitForPhysicsSteps(10);
+    co_await ShowTransition(false);
+}
+
+}  // namespace GameManagement

@@ -1,0 +1,20 @@
+#include "src/ui/SplashUI.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "src/core/Debug.h"
+#include "src/core/Format.h"
+
+void SplashUI::SetProgress(float progress) {
+    progress = progress < 0 ? 0 : (progress > 1 ? 1 : progress);
+    // Log the milestones only: the bar moves every frame.
+    if ((_progress < 0.5f && progress >= 0.5f) || (_progress < 1 && progress >= 1) || progress == 0)
+        Debug::Log(Format("Splash progress {0:0.00}", progress));
+    _progress = progress;
+}
+
+void SplashUI::SetObjectsActive(bool active) {
+    _objectsActive = active;
+    for (engine::Transform* child : transform().children()) child->gameObject().SetActive(active);
+    Debug::Log(active ? "Splash shown" : "Splash hidden");
+}
