@@ -55,7 +55,7 @@ public:
         using V = std::remove_cv_t<std::remove_reference_t<P>>;
         MethodInfo info;
         info.param = &typeid(V);
-        info.paramName = detail::TypeNameOf<V>();
+        info.paramName = ParamName<V>();
         info.bind = [fn](Object* target, const Json* constant, FieldContext& ctx) -> BoundCall {
             Ref<T> ref(dynamic_cast<T*>(target));
             if (constant) {
@@ -75,6 +75,15 @@ public:
     }
 
 private:
+    template <class V>
+    static std::string ParamName() {
+        if constexpr (std::is_same_v<V, bool>) return "bool";
+        else if constexpr (std::is_same_v<V, int>) return "int";
+        else if constexpr (std::is_same_v<V, float>) return "float";
+        else if constexpr (std::is_same_v<V, std::string>) return "string";
+        else if constexpr (std::is_pointer_v<V>) return detail::TypeNameOf<std::remove_pointer_t<V>>();
+        else return detail::TypeNameOf<V>();
+    }
     // A constant argument; a pointer parameter is held as a weak reference.
     template <class V>
     struct Storage {
