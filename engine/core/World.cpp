@@ -23,9 +23,12 @@ World::World() : _keptScene(std::make_unique<Scene>()), _previous(g_current) {
 }
 
 World::~World() {
+    // Everything is destroyed the ordinary way (OnDisable, OnDestroy), so that objects
+    // take their handlers off static notification lists.
     _routines.StopAll();
-    _routines.Tick(RoutineScheduler::AfterUpdate);  // destroys the frames while objects exist
-    // Objects go without their OnDestroy: the world is going away as a whole.
+    for (auto& g : _objects)
+        if (!g->transform().parent()) Destroy(g.get());
+    Sweep();
     _components.clear();
     _objects.clear();
     g_current = _previous;

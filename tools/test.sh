@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Sets everything up on a fresh Debian 12 machine, builds with warnings as errors, and runs
+# the whole test suite (no display or sound card needed).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
+export SDL_VIDEODRIVER="${SDL_VIDEODRIVER:-offscreen}"
+tools/setup.sh ci
+ctest --preset ci -j "$(nproc)" --timeout 600
