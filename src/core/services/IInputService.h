@@ -7,9 +7,10 @@
 class IInputService {
 public:
     virtual ~IInputService() = default;
-    virtual engine::Event<>& OnPressed() = 0;
-    virtual engine::Event<>& OnHold() = 0;
-    virtual engine::Event<>& OnReleased() = 0;
+    /// Each carries the touch's screen point (zero on release).
+    virtual engine::Event<engine::Vec2>& OnPressed() = 0;
+    virtual engine::Event<engine::Vec2>& OnHold() = 0;
+    virtual engine::Event<engine::Vec2>& OnReleased() = 0;
     virtual bool Enabled() const = 0;
     virtual void SetEnabled(bool value) = 0;
     virtual bool IsPressed() const = 0;
