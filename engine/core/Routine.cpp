@@ -46,7 +46,7 @@ Routine::~Routine() {
     if (_h) _h.destroy();
 }
 
-void Routine::WaitAwaiter::await_suspend(Handle h) { h.promise().run->wait = std::move(spec); }
+void Routine::WaitAwaiter::await_suspend(Handle h) { h.promise().run->wait = std::move(wait); }
 
 void Routine::ReadyAwaiter::await_suspend(Handle h) { wait.await_suspend(h); }
 

@@ -79,11 +79,11 @@ public:
     using Handle = std::coroutine_handle<promise_type>;
 
     struct WaitAwaiter {
-        explicit WaitAwaiter(WaitSpec s) : spec(std::move(s)) {}
+        explicit WaitAwaiter(WaitSpec s) : wait(std::move(s)) {}
         bool await_ready() const noexcept { return false; }
         void await_suspend(Handle h);
         void await_resume() const noexcept {}
-        WaitSpec spec;
+        WaitSpec wait;
     };
     struct ReadyAwaiter {  // a condition wait whose condition already allows going on
         explicit ReadyAwaiter(bool r, WaitSpec s) : ready(r), wait(std::move(s)) {}
