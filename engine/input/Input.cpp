@@ -14,6 +14,7 @@ struct InputState {
     bool mouseDown = false, mousePressed = false, mouseReleased = false;
     Vec2 mouse{0, 0};
     std::set<std::string> keys, keysDown;
+    std::function<bool(int)> overUI;
 };
 InputState& S() {
     static InputState s;
@@ -40,6 +41,8 @@ bool Input::GetMouseButtonDown(int button) { return button == 0 && S().mousePres
 bool Input::GetMouseButtonUp(int button) { return button == 0 && S().mouseReleased; }
 Vec2 Input::mousePosition() { return S().mouse; }
 bool Input::GetKey(const std::string& key) { return S().keys.count(key) > 0; }
+bool Input::IsPointerOverUI(int finger) { return S().overUI && S().overUI(finger); }
+void Input::SetOverUIQuery(std::function<bool(int finger)> query) { S().overUI = std::move(query); }
 bool Input::GetKeyDown(const std::string& key) { return S().keysDown.count(key) > 0; }
 
 void Input::BeginFrame() {
@@ -104,10 +107,12 @@ void Input::Reset() {
     InputState& s = S();
     int w = s.width, h = s.height;
     float dpi = s.dpi;
+    auto overUI = std::move(s.overUI);
     s = InputState{};
     s.width = w;
     s.height = h;
     s.dpi = dpi;
+    s.overUI = std::move(overUI);
 }
 
 const std::vector<PointerEvent>& Input::FedThisFrame() { return S().fed; }

@@ -3,6 +3,7 @@
 // mouse acts as one finger (id 0). The platform (SDL window) or a replay feeds it.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,9 @@ public:
 
     /// Keys by SDL-style name ("Space", "D", "Escape").
     static bool GetKey(const std::string& key);
+    /// Whether the finger (0: the mouse) is over a UI element; the UI layer answers.
+    static bool IsPointerOverUI(int finger);
+    static void SetOverUIQuery(std::function<bool(int finger)> query);
     static bool GetKeyDown(const std::string& key);
 
     // ---- Feeding (platform, replays, tests) -------------------------------------------

@@ -8,6 +8,7 @@
 #include "src/core/GameOptionsStore.h"
 #include "src/core/storage/Storage.h"
 #include "src/game/SceneService.h"
+#include "src/player/InputService.h"
 #include "src/ui/SplashUI.h"
 #include "src/ui/TransitionController.h"
 
@@ -20,6 +21,7 @@ void RegisterAllComponents() {
     r.Register<Bootstrap>();
     r.Register<TargetFramerate>();
     r.Register<GameManagement::SceneService>();
+    r.Register<InputService>();
     r.Register<SplashUI>();
     r.Register<TransitionController>();
 }
