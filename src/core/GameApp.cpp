@@ -8,7 +8,12 @@
 #include "src/core/GameOptionsStore.h"
 #include "src/core/storage/Storage.h"
 #include "src/game/SceneService.h"
+#include "engine/camera/CameraBrain.h"
 #include "src/player/InputService.h"
+#include "src/player/camera/CameraLook.h"
+#include "src/player/camera/CameraShaker.h"
+#include "src/player/camera/FollowTargetAxis.h"
+#include "src/player/camera/GameCameraController.h"
 #include "src/ui/SplashUI.h"
 #include "src/ui/TransitionController.h"
 
@@ -22,6 +27,11 @@ void RegisterAllComponents() {
     r.Register<TargetFramerate>();
     r.Register<GameManagement::SceneService>();
     r.Register<InputService>();
+    r.Register<GameCameraController>();
+    r.Register<CameraShaker>();
+    r.Register<CameraLook>();
+    r.Register<FollowTargetAxis>();
+    engine::RegisterCameraComponents();
     r.Register<SplashUI>();
     r.Register<TransitionController>();
 }

@@ -1,0 +1,46 @@
+#include "src/player/camera/CameraShaker.h"
+
+#include "engine/core/Transform.h"
+#include "src/core/Services.h"
+
+void CameraShaker::Awake() {
+    _camera = gameObject().GetComponent<engine::VirtualCamera>();
+    _initialPosition = transform().localPosition();
+    _initialRotation = transform().localRotation();
+}
+
+void CameraShaker::Start() {
+    CameraReset();
+    if (IGameService* game = Services::Game()) {
+        game->ScreenShake().Subscribe(this, &CameraShaker::OnScreenShake);
+        _subscribed = true;
+    }
+}
+
+void CameraShaker::OnDisable() {
+    if (!_subscribed) return;
+    if (IGameService* game = Services::Game()) game->ScreenShake().Unsubscribe(this, &CameraShaker::OnScreenShake);
+    _subscribed = false;
+}
+
+void CameraShaker::ShakeCamera(float duration) { ShakeCamera(duration, DefaultShakeAmplitude, DefaultShakeFrequency); }
+
+void CameraShaker::ShakeCamera(float duration, float amplitude, float frequency) {
+    if (!isActiveAndEnabled()) return;
+    StartRoutine(Shake(duration, amplitude, frequency));
+}
+
+engine::Routine CameraShaker::Shake(float duration, float amplitude, float frequency) {
+    if (_camera) {
+        _camera->amplitudeGain = amplitude;
+        _camera->frequencyGain = frequency;
+    }
+    co_await engine::GameSeconds(duration);
+    CameraReset();
+}
+
+void CameraShaker::CameraReset() {
+    if (!_camera) return;
+    _camera->amplitudeGain = IdleAmplitude;
+    _camera->frequencyGain = IdleFrequency;
+}
