@@ -14,6 +14,7 @@
 #include "src/player/camera/CameraShaker.h"
 #include "src/player/camera/FollowTargetAxis.h"
 #include "src/player/camera/GameCameraController.h"
+#include "src/player/face/EyeController.h"
 #include "src/ui/SplashUI.h"
 #include "src/ui/TransitionController.h"
 
@@ -31,6 +32,7 @@ void RegisterAllComponents() {
     r.Register<CameraShaker>();
     r.Register<CameraLook>();
     r.Register<FollowTargetAxis>();
+    r.Register<EyeController>();
     engine::RegisterCameraComponents();
     r.Register<SplashUI>();
     r.Register<TransitionController>();
