@@ -125,7 +125,8 @@ bool AudioMixer::TransitionTo(const std::string& snapshot, float seconds) {
 void AudioMixer::Update(double realDelta) {
     if (_tracks.empty()) return;
     _elapsed += std::max(0.0, realDelta);
-    double t = _duration <= 0 ? 1.0 : std::min(1.0, _elapsed / _duration);
+    // Within a microsecond counts as there: frame times summed in floating point fall short.
+    double t = _elapsed + 1e-6 >= _duration ? 1.0 : _elapsed / _duration;
     for (const Track& k : _tracks)
         _parameters[k.parameter] = t >= 1 ? k.to : float(k.from + (k.to - k.from) * t);
     if (t >= 1) _tracks.clear();

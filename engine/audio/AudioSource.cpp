@@ -130,6 +130,16 @@ float AudioSource::time() const {
     return float(Audio::Backend().Position(_voice));
 }
 
+std::vector<VoiceId> AudioSource::voices() const {
+    std::vector<VoiceId> out;
+    if (!Audio::IsOpen()) return out;
+    const AudioBackend& backend = Audio::Backend();
+    if (backend.IsAlive(_voice)) out.push_back(_voice);
+    for (const OneShot& s : _oneShots)
+        if (backend.IsAlive(s.voice)) out.push_back(s.voice);
+    return out;
+}
+
 void AudioSource::UpdateVoices() {
     if (!Audio::IsOpen()) return;
     AudioBackend& backend = Audio::Backend();

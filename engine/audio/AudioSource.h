@@ -79,6 +79,8 @@ public:
     float time() const;
     /// The linear gain the clip's voice gets now (one-shots get this times their scale).
     float EffectiveVolume() const;
+    /// The backend voices alive for this source: the clip's first, then the one-shots.
+    std::vector<VoiceId> voices() const;
 
 protected:
     void Awake() override;

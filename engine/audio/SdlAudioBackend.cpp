@@ -220,6 +220,9 @@ std::unique_ptr<AudioBackend> OpenSdlAudioBackend(const char* driver, std::strin
         }
     }
     if (driver) SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+    // SDL_mixer marks a paused channel with the SDL_GetTicks() of the pause, so a pause in
+    // SDL's first millisecond (0) would not take: let the clock start first.
+    while (ok && SDL_GetTicks64() == 0) SDL_Delay(1);
     if (!ok) {
         if (error) *error = why;
         return nullptr;
