@@ -30,7 +30,8 @@ enum class AudioOutput {
 
 class Audio {
 public:
-    /// Opens the output (closing one already open); true when a device makes sound.
+    /// Opens the output (closing one already open); true when SDL_mixer took it (the dummy
+    /// driver included), false for the null backend.
     static bool Open(AudioOutput output);
     /// Stops every voice and closes the output.
     static void Close();
