@@ -3,6 +3,8 @@
 #include <CLI/CLI.hpp>
 
 #include "engine/app/Application.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/AudioComponents.h"
 #include "engine/data/ComponentRegistry.h"
 #include "src/core/Bootstrap.h"
 #include "src/core/GameOptionsStore.h"
@@ -34,6 +36,7 @@ void RegisterAllComponents() {
     r.Register<FollowTargetAxis>();
     r.Register<EyeController>();
     engine::RegisterCameraComponents();
+    engine::RegisterAudioComponents();
     r.Register<SplashUI>();
     r.Register<TransitionController>();
 }
@@ -42,6 +45,7 @@ int RunGame(const engine::AppOptions& options, const GameOptions& game) {
     RegisterAllComponents();
     GameOptionsStore::Set(game);
     engine::Application app(options);
+    engine::Audio::Open(options.headless ? engine::AudioOutput::Null : engine::AudioOutput::Device);
     Tavro::Storage::Storage::Reset();  // the record of this run's data folder
     app.AddStartupHook(&RuntimeInit::Init);
     app.SetSummary([] { return "level=" + std::to_string(Tavro::Storage::Storage::Data().Level); });
