@@ -44,10 +44,15 @@ void RegisterAllComponents() {
 int RunGame(const engine::AppOptions& options, const GameOptions& game) {
     RegisterAllComponents();
     GameOptionsStore::Set(game);
-    engine::Application app(options);
-    engine::Audio::Open(options.headless ? engine::AudioOutput::Null : engine::AudioOutput::Device);
-    Tavro::Storage::Storage::Reset();  // the record of this run's data folder
-    app.AddStartupHook(&RuntimeInit::Init);
-    app.SetSummary([] { return "level=" + std::to_string(Tavro::Storage::Storage::Data().Level); });
-    return app.Run();
+    int code = 0;
+    {
+        engine::Application app(options);
+        engine::Audio::Open(options.headless ? engine::AudioOutput::Null : engine::AudioOutput::Device);
+        Tavro::Storage::Storage::Reset();  // the record of this run's data folder
+        app.AddStartupHook(&RuntimeInit::Init);
+        app.SetSummary([] { return "level=" + std::to_string(Tavro::Storage::Storage::Data().Level); });
+        code = app.Run();
+    }
+    engine::Audio::Close();
+    return code;
 }
