@@ -11,7 +11,8 @@ bool NavCarveShape::MovedFrom(const NavCarveShape& other, float moveThreshold) c
     if (kind != other.kind) return true;
     if (glm::length(center - other.center) > moveThreshold) return true;
     if (kind == Kind::Cylinder)
-        return std::abs(radius - other.radius) > kSizeEpsilon || std::abs(height - other.height) > kSizeEpsilon;
+        return std::abs(radius - other.radius) > kSizeEpsilon ||
+               std::abs(height - other.height) > kSizeEpsilon;
     Vec3 d = glm::abs(halfExtents - other.halfExtents);
     if (d.x > kSizeEpsilon || d.y > kSizeEpsilon || d.z > kSizeEpsilon) return true;
     float turn = std::remainder(yaw - other.yaw, 6.2831853f);

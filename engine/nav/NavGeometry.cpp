@@ -36,7 +36,8 @@ void NavGeometry::AddBox(const Mat4& localToWorld, const Vec3& center, const Vec
         {0, 2, 3, 1},  // -z
     };
     for (const auto& f : kFaces) {
-        _indices.insert(_indices.end(), {base + f[0], base + f[1], base + f[2], base + f[0], base + f[2], base + f[3]});
+        _indices.insert(_indices.end(),
+                        {base + f[0], base + f[1], base + f[2], base + f[0], base + f[2], base + f[3]});
         _areas.insert(_areas.end(), {area, area});
     }
 }

@@ -34,7 +34,9 @@ int NavGeometryProviders::Add(Provider provider) {
     return id;
 }
 
-void NavGeometryProviders::Remove(int id) { TheRegistry().providers.erase(id); }
+void NavGeometryProviders::Remove(int id) {
+    TheRegistry().providers.erase(id);
+}
 
 void NavGeometryProviders::CollectAll(const NavGeometryRequest& request, NavGeometry& out) {
     // Copy: a provider may add or remove providers.

@@ -29,9 +29,12 @@ std::vector<detail::NavTileMesh*> LiveMeshes() {
 
 int Rank(NavMeshPathStatus s) {
     switch (s) {
-        case NavMeshPathStatus::PathComplete: return 2;
-        case NavMeshPathStatus::PathPartial: return 1;
-        case NavMeshPathStatus::PathInvalid: return 0;
+        case NavMeshPathStatus::PathComplete:
+            return 2;
+        case NavMeshPathStatus::PathPartial:
+            return 1;
+        case NavMeshPathStatus::PathInvalid:
+            return 0;
     }
     return 0;
 }
@@ -63,7 +66,9 @@ NavMeshPath NavMesh::CalculatePath(const Vec3& start, const Vec3& end, int areaM
     return best;
 }
 
-int NavMesh::GetAreaFromName(std::string_view name) { return NavAreas::FromName(name); }
+int NavMesh::GetAreaFromName(std::string_view name) {
+    return NavAreas::FromName(name);
+}
 
 NavMeshBuildSettings NavMesh::GetSettingsByIndex(int index) {
     const auto& table = SettingsTable();
@@ -80,7 +85,9 @@ std::optional<NavMeshBuildSettings> NavMesh::GetSettingsByID(int agentTypeID) {
     return std::nullopt;
 }
 
-int NavMesh::GetSettingsCount() { return int(SettingsTable().size()); }
+int NavMesh::GetSettingsCount() {
+    return int(SettingsTable().size());
+}
 
 int NavMesh::AddSettings(NavMeshBuildSettings settings) {
     auto& table = SettingsTable();

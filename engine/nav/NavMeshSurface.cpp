@@ -26,14 +26,16 @@ void NavMeshSurface::BuildNavMesh() {
     if (World* w = World::Current()) {
         for (Component* c : w->AllComponents()) {
             auto* source = dynamic_cast<NavGeometrySource*>(c);
-            if (source && source->enabled() && request.Accepts(source->gameObject())) source->CollectGeometry(geometry);
+            if (source && source->enabled() && request.Accepts(source->gameObject()))
+                source->CollectGeometry(geometry);
         }
     }
     NavGeometryProviders::CollectAll(request, geometry);
 
     std::optional<NavMeshBuildSettings> settings = NavMesh::GetSettingsByID(_agentTypeID);
     if (!settings) {
-        Log::Warning("nav: " + owner + ": no agent type " + std::to_string(_agentTypeID) + "; using the default");
+        Log::Warning("nav: " + owner + ": no agent type " + std::to_string(_agentTypeID) +
+                     "; using the default");
         settings = NavMesh::GetSettingsByIndex(0);
     }
     int area = _defaultArea;
@@ -45,14 +47,22 @@ void NavMeshSurface::BuildNavMesh() {
     if (_mesh) NavSystem::CarveInto(*_mesh);
 }
 
-void NavMeshSurface::RemoveData() { _mesh.reset(); }
+void NavMeshSurface::RemoveData() {
+    _mesh.reset();
+}
 
 void NavMeshSurface::Start() {
     if (_buildOnStart && !_mesh) BuildNavMesh();
 }
 
-void NavMeshSurface::OnEnable() { NavSystem::AddSurface(this); }
-void NavMeshSurface::OnDisable() { NavSystem::RemoveSurface(this); }
-void NavMeshSurface::OnDestroy() { _mesh.reset(); }
+void NavMeshSurface::OnEnable() {
+    NavSystem::AddSurface(this);
+}
+void NavMeshSurface::OnDisable() {
+    NavSystem::RemoveSurface(this);
+}
+void NavMeshSurface::OnDestroy() {
+    _mesh.reset();
+}
 
 }  // namespace engine

@@ -29,8 +29,8 @@ enum class NavCollectObjects {
 template <>
 struct EnumNames<NavCollectObjects> {
     static constexpr bool defined = true;
-    static constexpr std::pair<NavCollectObjects, const char*> names[] = {{NavCollectObjects::All, "All"},
-                                                                          {NavCollectObjects::Children, "Children"}};
+    static constexpr std::pair<NavCollectObjects, const char*> names[] = {
+        {NavCollectObjects::All, "All"}, {NavCollectObjects::Children, "Children"}};
 };
 
 class NavMeshSurface final : public Component {

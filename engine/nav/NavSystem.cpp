@@ -45,7 +45,8 @@ void NavSystem::DetachIfIdle() {
 
 void NavSystem::AddSurface(NavMeshSurface* surface) {
     NavSystem& s = Get();
-    if (std::find(s._surfaces.begin(), s._surfaces.end(), surface) == s._surfaces.end()) s._surfaces.push_back(surface);
+    if (std::find(s._surfaces.begin(), s._surfaces.end(), surface) == s._surfaces.end())
+        s._surfaces.push_back(surface);
     s.Attach();
 }
 
@@ -68,7 +69,9 @@ void NavSystem::RemoveObstacle(NavMeshObstacle* obstacle) {
     s.DetachIfIdle();
 }
 
-const std::vector<NavMeshSurface*>& NavSystem::Surfaces() { return Get()._surfaces; }
+const std::vector<NavMeshSurface*>& NavSystem::Surfaces() {
+    return Get()._surfaces;
+}
 
 void NavSystem::CarveInto(detail::NavTileMesh& mesh) {
     mesh.SyncObstacles(CarvedShapes(Get()._obstacles));
@@ -89,6 +92,8 @@ void NavSystem::UpdateCarving(float deltaTime) {
     }
 }
 
-void NavSystem::Render() { UpdateCarving(Time::deltaTime()); }
+void NavSystem::Render() {
+    UpdateCarving(Time::deltaTime());
+}
 
 }  // namespace engine

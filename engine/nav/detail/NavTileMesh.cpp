@@ -30,9 +30,9 @@ dtStatus NavTileMesh::PassThroughCompressor::compress(const unsigned char* buffe
     return DT_SUCCESS;
 }
 
-dtStatus NavTileMesh::PassThroughCompressor::decompress(const unsigned char* compressed, const int compressedSize,
-                                                        unsigned char* buffer, const int maxBufferSize,
-                                                        int* bufferSize) {
+dtStatus NavTileMesh::PassThroughCompressor::decompress(const unsigned char* compressed,
+                                                        const int compressedSize, unsigned char* buffer,
+                                                        const int maxBufferSize, int* bufferSize) {
     if (compressedSize > maxBufferSize) return DT_FAILURE | DT_BUFFER_TOO_SMALL;
     std::memcpy(buffer, compressed, std::size_t(compressedSize));
     *bufferSize = compressedSize;
@@ -88,10 +88,12 @@ NavMeshPath NavTileMesh::CalculatePath(const Vec3& start, const Vec3& end, std::
     if (!std::isfinite(start.x + start.y + start.z + end.x + end.y + end.z)) return path;
     const dtQueryFilter filter = Filter(areaMask);
     // The ends must lie on the mesh within about an agent's size.
-    const float ext[3] = {2 * _settings.agentRadius + 0.1f, _settings.agentHeight, 2 * _settings.agentRadius + 0.1f};
+    const float ext[3] = {2 * _settings.agentRadius + 0.1f, _settings.agentHeight,
+                          2 * _settings.agentRadius + 0.1f};
     dtPolyRef startRef = 0, endRef = 0;
     Vec3 from, to;
-    if (dtStatusFailed(_query->findNearestPoly(&start.x, ext, &filter, &startRef, &from.x)) || !startRef) return path;
+    if (dtStatusFailed(_query->findNearestPoly(&start.x, ext, &filter, &startRef, &from.x)) || !startRef)
+        return path;
     if (dtStatusFailed(_query->findNearestPoly(&end.x, ext, &filter, &endRef, &to.x)) || !endRef) return path;
     startDistance = glm::length(from - start);
 
@@ -105,7 +107,8 @@ NavMeshPath NavTileMesh::CalculatePath(const Vec3& start, const Vec3& end, std::
 
     float corners[kMaxCorners * 3];
     int ncorners = 0;
-    st = _query->findStraightPath(&from.x, &to.x, polys, npolys, corners, nullptr, nullptr, &ncorners, kMaxCorners);
+    st = _query->findStraightPath(&from.x, &to.x, polys, npolys, corners, nullptr, nullptr, &ncorners,
+                                  kMaxCorners);
     if (dtStatusFailed(st) || ncorners == 0) return path;
     path.corners.reserve(std::size_t(ncorners));
     for (int i = 0; i < ncorners; ++i)
@@ -120,8 +123,10 @@ bool NavTileMesh::AddObstacle(const NavCarveShape& shape, dtObstacleRef& ref) {
     // Widen by the agent: the walkable area was eroded by its radius, the holes must be
     // too. Below the shape, floors an agent could not stand under are cut as well.
     const float r = _settings.agentRadius;
-    float bottom = shape.center.y - (shape.kind == NavCarveShape::Kind::Box ? shape.halfExtents.y : shape.height * 0.5f);
-    float top = shape.center.y + (shape.kind == NavCarveShape::Kind::Box ? shape.halfExtents.y : shape.height * 0.5f);
+    float bottom =
+        shape.center.y - (shape.kind == NavCarveShape::Kind::Box ? shape.halfExtents.y : shape.height * 0.5f);
+    float top =
+        shape.center.y + (shape.kind == NavCarveShape::Kind::Box ? shape.halfExtents.y : shape.height * 0.5f);
     bottom -= _settings.agentHeight;
     top += _settings.agentClimb;
     dtStatus st;
@@ -135,7 +140,8 @@ bool NavTileMesh::AddObstacle(const NavCarveShape& shape, dtObstacleRef& ref) {
     }
     if (dtStatusFailed(st)) {
         if (!_reportedFull && dtStatusDetail(st, DT_OUT_OF_MEMORY))
-            Log::Warning("nav: " + _owner + ": too many carving obstacles (at most 256); the rest do not carve");
+            Log::Warning("nav: " + _owner +
+                         ": too many carving obstacles (at most 256); the rest do not carve");
         _reportedFull = _reportedFull || dtStatusDetail(st, DT_OUT_OF_MEMORY);
         return false;  // the request queue is full: tried again next frame
     }

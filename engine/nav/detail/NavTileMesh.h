@@ -32,8 +32,9 @@ class NavTileMesh {
 public:
     /// Builds a mesh from world-space triangles; null (with a log line naming `owner`)
     /// when nothing walkable comes out or Recast fails.
-    static std::unique_ptr<NavTileMesh> Build(const NavGeometry& geometry, const NavMeshBuildSettings& settings,
-                                              int defaultArea, const std::string& owner);
+    static std::unique_ptr<NavTileMesh> Build(const NavGeometry& geometry,
+                                              const NavMeshBuildSettings& settings, int defaultArea,
+                                              const std::string& owner);
     ~NavTileMesh();
     NavTileMesh(const NavTileMesh&) = delete;
     NavTileMesh& operator=(const NavTileMesh&) = delete;
@@ -44,7 +45,8 @@ public:
     std::optional<NavMeshHit> SamplePosition(const Vec3& source, float maxDistance, std::uint32_t areaMask);
     /// A path of corners; `startDistance` is how far `start` was from the mesh (for
     /// choosing between surfaces).
-    NavMeshPath CalculatePath(const Vec3& start, const Vec3& end, std::uint32_t areaMask, float& startDistance);
+    NavMeshPath CalculatePath(const Vec3& start, const Vec3& end, std::uint32_t areaMask,
+                              float& startDistance);
 
     /// Makes the carved obstacles exactly `carved` (id -> shape): removes the holes of
     /// ids that are gone or changed, adds the new ones. Tiles are rebuilt by Update.
@@ -101,6 +103,8 @@ private:
 };
 
 /// Area code written into the height layers for a walkable area (0 means "not walkable").
-inline unsigned char LayerAreaCode(int area) { return static_cast<unsigned char>(area + 1); }
+inline unsigned char LayerAreaCode(int area) {
+    return static_cast<unsigned char>(area + 1);
+}
 
 }  // namespace engine::detail

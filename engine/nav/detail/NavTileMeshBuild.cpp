@@ -76,8 +76,8 @@ struct TileInput {
 
 /// Rasterises one tile and stores its height layers in the tile cache; returns false on
 /// a Recast failure.
-bool BuildTileLayers(rcContext& ctx, const TileInput& in, int tx, int ty, const float* orig, dtTileCache& cache,
-                     dtTileCacheCompressor& comp) {
+bool BuildTileLayers(rcContext& ctx, const TileInput& in, int tx, int ty, const float* orig,
+                     dtTileCache& cache, dtTileCacheCompressor& comp) {
     rcConfig cfg = in.cfg;
     const float tileWorld = float(cfg.tileSize) * cfg.cs;
     cfg.bmin[0] = orig[0] + float(tx) * tileWorld - float(cfg.borderSize) * cfg.cs;
@@ -86,7 +86,8 @@ bool BuildTileLayers(rcContext& ctx, const TileInput& in, int tx, int ty, const 
     cfg.bmax[2] = orig[2] + float(ty + 1) * tileWorld + float(cfg.borderSize) * cfg.cs;
 
     std::unique_ptr<rcHeightfield, HeightfieldDeleter> solid(rcAllocHeightfield());
-    if (!solid || !rcCreateHeightfield(&ctx, *solid, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch))
+    if (!solid ||
+        !rcCreateHeightfield(&ctx, *solid, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch))
         return false;
 
     // Only the triangles whose bounds reach into this tile (with its border).
@@ -117,12 +118,14 @@ bool BuildTileLayers(rcContext& ctx, const TileInput& in, int tx, int ty, const 
     rcFilterWalkableLowHeightSpans(&ctx, cfg.walkableHeight, *solid);
 
     std::unique_ptr<rcCompactHeightfield, CompactDeleter> chf(rcAllocCompactHeightfield());
-    if (!chf || !rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *solid, *chf)) return false;
+    if (!chf || !rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *solid, *chf))
+        return false;
     solid.reset();
     if (!rcErodeWalkableArea(&ctx, cfg.walkableRadius, *chf)) return false;
 
     std::unique_ptr<rcHeightfieldLayerSet, LayerSetDeleter> lset(rcAllocHeightfieldLayerSet());
-    if (!lset || !rcBuildHeightfieldLayers(&ctx, *chf, cfg.borderSize, cfg.walkableHeight, *lset)) return false;
+    if (!lset || !rcBuildHeightfieldLayers(&ctx, *chf, cfg.borderSize, cfg.walkableHeight, *lset))
+        return false;
 
     for (int i = 0; i < std::min(lset->nlayers, kMaxLayersPerTile); ++i) {
         const rcHeightfieldLayer& layer = lset->layers[i];
@@ -144,8 +147,8 @@ bool BuildTileLayers(rcContext& ctx, const TileInput& in, int tx, int ty, const 
         header.hmax = static_cast<unsigned short>(layer.hmax);
         unsigned char* data = nullptr;
         int dataSize = 0;
-        if (dtStatusFailed(
-                dtBuildTileCacheLayer(&comp, &header, layer.heights, layer.areas, layer.cons, &data, &dataSize)))
+        if (dtStatusFailed(dtBuildTileCacheLayer(&comp, &header, layer.heights, layer.areas, layer.cons,
+                                                 &data, &dataSize)))
             return false;
         // The cache owns the data from here on (freed with the tile).
         if (dtStatusFailed(cache.addTile(data, dataSize, DT_COMPRESSEDTILE_FREE_DATA, nullptr))) {
@@ -158,8 +161,9 @@ bool BuildTileLayers(rcContext& ctx, const TileInput& in, int tx, int ty, const 
 
 }  // namespace
 
-std::unique_ptr<NavTileMesh> NavTileMesh::Build(const NavGeometry& geometry, const NavMeshBuildSettings& settings,
-                                                int defaultArea, const std::string& owner) {
+std::unique_ptr<NavTileMesh> NavTileMesh::Build(const NavGeometry& geometry,
+                                                const NavMeshBuildSettings& settings, int defaultArea,
+                                                const std::string& owner) {
     Vec3 bmin, bmax;
     if (!geometry.Bounds(bmin, bmax)) {
         Log::Warning("nav: " + owner + " found no geometry to build from");
@@ -201,8 +205,8 @@ std::unique_ptr<NavTileMesh> NavTileMesh::Build(const NavGeometry& geometry, con
     const unsigned int tileSlots = NextPow2(unsigned(tw * th * kMaxLayersPerTile));
     const unsigned int tileBits = std::min(Log2(tileSlots), 14u);
     if (tileSlots > (1u << 14)) {
-        Log::Error("nav: " + owner + " is too large to build (" + std::to_string(tw) + "x" + std::to_string(th) +
-                   " tiles); raise voxelSize or tileSize");
+        Log::Error("nav: " + owner + " is too large to build (" + std::to_string(tw) + "x" +
+                   std::to_string(th) + " tiles); raise voxelSize or tileSize");
         return nullptr;
     }
     const float orig[3] = {bmin.x, bmin.y, bmin.z};

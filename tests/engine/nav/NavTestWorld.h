@@ -54,7 +54,9 @@ protected:
         for (int i = 0; i < n; ++i) world.Frame(1.0 / 60);
     }
     /// The straight line the tests walk along, across the middle of the floor.
-    static NavMeshPath AcrossTheFloor() { return NavMesh::CalculatePath({-6, 0, 0}, {6, 0, 0}, NavMesh::AllAreas); }
+    static NavMeshPath AcrossTheFloor() {
+        return NavMesh::CalculatePath({-6, 0, 0}, {6, 0, 0}, NavMesh::AllAreas);
+    }
 
     /// The least ground distance (x, z) between the path, sampled every 5 cm, and a
     /// rectangle of half sizes hx, hz around `c`; 0 when the path crosses it.

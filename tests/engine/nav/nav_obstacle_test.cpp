@@ -26,13 +26,15 @@ protected:
     }
 };
 
-class NavObstacleShapeTest : public NavObstacleTest, public ::testing::WithParamInterface<NavMeshObstacleShape> {};
+class NavObstacleShapeTest : public NavObstacleTest,
+                             public ::testing::WithParamInterface<NavMeshObstacleShape> {};
 
 TEST_P(NavObstacleShapeTest, CarvesAHoleWithinTwoFramesAndRemovingItRestoresTheStraightPath) {
     NavMeshObstacle* o = Obstacle({0, 1, 0}, GetParam());
     Frames(2);
     EXPECT_TRUE(Avoids(AcrossTheFloor(), {0, 0, 0}));
-    EXPECT_FALSE(NavMesh::SamplePosition({0, 0, 0}, 0.2f, NavMesh::AllAreas)) << "the hole is under the obstacle";
+    EXPECT_FALSE(NavMesh::SamplePosition({0, 0, 0}, 0.2f, NavMesh::AllAreas))
+        << "the hole is under the obstacle";
 
     Object::Destroy(o);
     Frames(2);
@@ -92,7 +94,8 @@ TEST_F(NavObstacleTest, AMovingCarverTakesItsHoleAlong) {
         EXPECT_TRUE(Avoids(path, {x, 0, 0}));
         for (float other : {-3.0f, 0.0f, 3.0f})
             if (other != x)
-                EXPECT_TRUE(NavMesh::SamplePosition({other, 0, 0}, 0.2f, NavMesh::AllAreas)) << "old hole " << other;
+                EXPECT_TRUE(NavMesh::SamplePosition({other, 0, 0}, 0.2f, NavMesh::AllAreas))
+                    << "old hole " << other;
     }
 }
 

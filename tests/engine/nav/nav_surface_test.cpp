@@ -8,6 +8,7 @@
 #include "NavTestWorld.h"
 #include "engine/data/SceneFile.h"
 #include "engine/nav/NavComponents.h"
+#include "engine/nav/NavGeometryProviders.h"
 #include "engine/nav/NavTriangleSource.h"
 
 using namespace engine;
@@ -115,7 +116,8 @@ TEST_F(NavSurfaceTest, RemovingTheSurfaceRemovesItsMeshFromQueries) {
                   NavMeshPathStatus::PathInvalid);
         if (how == How::Disable) {
             surface->SetEnabled(true);
-            EXPECT_TRUE(NavMesh::SamplePosition({3, 1, 3}, 2, NavMesh::AllAreas)) << "enabling brings it back";
+            EXPECT_TRUE(NavMesh::SamplePosition({3, 1, 3}, 2, NavMesh::AllAreas))
+                << "enabling brings it back";
         }
     }
 }
@@ -154,6 +156,30 @@ TEST_F(NavSurfaceTest, LayerMaskChildrenAndAreasDecideWhatIsWalked) {
     mine->GetComponent<NavBoxSource>()->SetArea(NavMesh::GetAreaFromName("Not Walkable"));
     surface->BuildNavMesh();
     EXPECT_FALSE(surface->hasData());
+}
+
+TEST_F(NavSurfaceTest, ProvidersAddTheGeometryOfTheObjectsARequestAccepts) {
+    // The way another layer (physics colliders) feeds surfaces: a provider over its own
+    // shapes, here two plain objects standing for colliders.
+    GameObject* ground = world.CreateObject("ground", scene);
+    GameObject* hidden = world.CreateObject("hidden", scene);
+    hidden->layer = 7;
+    hidden->transform().SetPosition({30, 0, 0});
+    int id = NavGeometryProviders::Add([&](const NavGeometryRequest& request, NavGeometry& out) {
+        for (GameObject* g : {ground, hidden})
+            if (request.Accepts(*g))
+                out.AddBox(g->transform().localToWorldMatrix(), {0, -0.1f, 0}, {6, 0.2f, 6});
+    });
+    GameObject* holder = world.CreateObject("surface", scene);
+    auto* surface = holder->AddComponent<NavMeshSurface>();
+    surface->SetLayerMask(~(1u << 7));
+    surface->BuildNavMesh();
+    EXPECT_TRUE(NavMesh::SamplePosition({0, 0, 0}, 0.5f, NavMesh::AllAreas));
+    EXPECT_FALSE(NavMesh::SamplePosition({30, 0, 0}, 0.5f, NavMesh::AllAreas)) << "layer 7 is not collected";
+
+    NavGeometryProviders::Remove(id);
+    surface->BuildNavMesh();
+    EXPECT_FALSE(surface->hasData()) << "a removed provider is not asked again";
 }
 
 TEST_F(NavSurfaceTest, SlopesSteeperThanTheAgentsLimitAreNotWalkable) {
@@ -195,7 +221,8 @@ TEST_F(NavSurfaceTest, BrokenGeometryIsLoggedAndSkipped) {
     mesh->SetTriangles({{-5, 0, -5}, {-5, 0, 5}, {5, 0, 5}, {5, 0, -5}}, {0, 1, 2, 0, 2, 3, 0, 2, 9, 1});
     empty->BuildNavMesh();
     EXPECT_TRUE(empty->hasData());
-    EXPECT_TRUE(NavMesh::SamplePosition({2, 0, -2}, 0.5f, NavMesh::AllAreas)) << "the good triangles are kept";
+    EXPECT_TRUE(NavMesh::SamplePosition({2, 0, -2}, 0.5f, NavMesh::AllAreas))
+        << "the good triangles are kept";
     ASSERT_EQ(warnings.size(), 2u);
     EXPECT_NE(warnings[1].find("skipped 2 triangle"), std::string::npos) << warnings[1];
     Log::RemoveSink(sink);
@@ -219,7 +246,8 @@ TEST_F(NavSurfaceTest, ASceneFileSurfaceBuildsOnStart) {
     NavMeshPath path = AcrossTheFloor();
     ASSERT_EQ(path.status, NavMeshPathStatus::PathComplete);
     EXPECT_GT(Clearance(path, {0, 0, 0}, 0.5f, 5), 0.5f - kTolerance);
-    EXPECT_GT(Clearance(path, {0, 0, 6.5f}, 1, 1), 0.5f - kTolerance) << "the crate closes the way round the top";
+    EXPECT_GT(Clearance(path, {0, 0, 6.5f}, 1, 1), 0.5f - kTolerance)
+        << "the crate closes the way round the top";
     EXPECT_LT(path.corners[1].z, 0) << "so the path goes round the bottom end";
 }
 
@@ -227,7 +255,8 @@ TEST_F(NavSurfaceTest, BuildsAreDeterministic) {
     auto corners = [] {
         World w;
         Scene* s = w.CreateScene("nav");
-        for (auto [pos, size] : {std::pair{Vec3(0, -0.1f, 0), Vec3(20, 0.2f, 20)}, {Vec3(0, 1, 1), Vec3(1, 2, 9)},
+        for (auto [pos, size] : {std::pair{Vec3(0, -0.1f, 0), Vec3(20, 0.2f, 20)},
+                                 {Vec3(0, 1, 1), Vec3(1, 2, 9)},
                                  {Vec3(3, 0.5f, -2), Vec3(2, 1, 1)}}) {
             GameObject* g = w.CreateObject("box", s);
             g->transform().SetPosition(pos);
