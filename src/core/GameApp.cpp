@@ -5,6 +5,7 @@
 #include "engine/app/Application.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioComponents.h"
+#include "engine/nav/NavComponents.h"
 #include "engine/data/ComponentRegistry.h"
 #include "src/core/Bootstrap.h"
 #include "src/core/GameOptionsStore.h"
@@ -37,6 +38,7 @@ void RegisterAllComponents() {
     r.Register<EyeController>();
     engine::RegisterCameraComponents();
     engine::RegisterAudioComponents();
+    engine::RegisterNavComponents();
     r.Register<SplashUI>();
     r.Register<TransitionController>();
 }
