@@ -8,11 +8,17 @@
 #include "src/core/GameOptionsStore.h"
 #include "src/core/storage/Storage.h"
 #include "src/game/SceneService.h"
+#include "src/game/levels/CyclicPermutation.h"
+#include "src/game/levels/LevelsService.h"
+#include "src/game/remote/RemoteService.h"
+#include "src/platform/publisher/LocalPublisher.h"
 #include "src/ui/SplashUI.h"
 #include "src/ui/TransitionController.h"
 
 void GameOptions::AddTo(CLI::App& cli) {
     cli.add_option("--remote-config", remoteConfigDir, "Folder of the remote configuration texts");
+    cli.add_option("--level", level, "Start with this saved level number (written to the save)")
+        ->check(CLI::PositiveNumber);
 }
 
 void RegisterAllComponents() {
@@ -20,6 +26,10 @@ void RegisterAllComponents() {
     r.Register<Bootstrap>();
     r.Register<TargetFramerate>();
     r.Register<GameManagement::SceneService>();
+    r.Register<GameManagement::RemoteService>();
+    r.Register<GameManagement::LevelsService>();
+    r.Register<LocalPublisher>();
+    r.Register<CyclicPermutation>();
     r.Register<SplashUI>();
     r.Register<TransitionController>();
 }
@@ -29,6 +39,11 @@ int RunGame(const engine::AppOptions& options, const GameOptions& game) {
     GameOptionsStore::Set(game);
     engine::Application app(options);
     Tavro::Storage::Storage::Reset();  // the record of this run's data folder
+    if (game.level >= 1) {
+        // Written before boot, so the run plays that level as if it had been saved.
+        Tavro::Storage::Storage::Data().Level = game.level;
+        Tavro::Storage::Storage::Save();
+    }
     app.AddStartupHook(&RuntimeInit::Init);
     app.SetSummary([] { return "level=" + std::to_string(Tavro::Storage::Storage::Data().Level); });
     return app.Run();
