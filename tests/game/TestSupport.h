@@ -47,7 +47,8 @@ public:
     /// Names in the folder.
     std::vector<std::string> Names() const {
         std::vector<std::string> names;
-        for (auto& e : std::filesystem::directory_iterator(_path)) names.push_back(e.path().filename().string());
+        for (auto& e : std::filesystem::directory_iterator(_path))
+            names.push_back(e.path().filename().string());
         std::sort(names.begin(), names.end());
         return names;
     }
@@ -61,14 +62,16 @@ class LogCapture {
 public:
     LogCapture() {
         engine::Log::SetEcho(false);
-        _id = engine::Log::AddSink([this](engine::LogLevel, const std::string& line) { lines.push_back(line); });
+        _id = engine::Log::AddSink(
+            [this](engine::LogLevel, const std::string& line) { lines.push_back(line); });
     }
     ~LogCapture() {
         engine::Log::RemoveSink(_id);
         engine::Log::SetEcho(true);
     }
     bool Has(const std::string& text) const {
-        return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(text) != std::string::npos; });
+        return std::any_of(lines.begin(), lines.end(),
+                           [&](const std::string& l) { return l.find(text) != std::string::npos; });
     }
     int Count(const std::string& text) const {
         return int(std::count_if(lines.begin(), lines.end(),

@@ -52,16 +52,14 @@ void PutAside(const std::string& path, const std::string& kind, const std::strin
 }
 
 StorageData Parse(const std::string& text, const std::string& path) {
-    JsonRecord::Json j = JsonRecord::Json::parse(text, nullptr, false);
-    if (j.is_discarded() || !j.is_object()) {
-        PutAside(path, "corrupt", j.is_discarded() ? "not JSON" : "not a JSON object");
+    std::vector<std::string> problems;
+    std::optional<StorageData> record = Storage::FromJson(text, &problems);
+    if (!record) {
+        PutAside(path, "corrupt", "not a JSON object");
         return StorageData{};
     }
-    StorageData record;
-    std::vector<std::string> problems;
-    JsonRecord::ReadRecord(j, record, true, &problems);
     for (const auto& p : problems) Debug::LogWarning("Save file member ignored, default kept: " + p);
-    return record;
+    return *record;
 }
 }  // namespace
 
@@ -91,6 +89,14 @@ void Storage::RemoveSaves(const std::string& name) {
 
 std::string Storage::ToJson(const StorageData& record) {
     return JsonRecord::WriteRecord(record).dump(-1, ' ', false, JsonRecord::Json::error_handler_t::replace);
+}
+
+std::optional<StorageData> Storage::FromJson(const std::string& text, std::vector<std::string>* problems) {
+    JsonRecord::Json j = JsonRecord::Json::parse(text, nullptr, false);
+    if (j.is_discarded() || !j.is_object()) return std::nullopt;
+    StorageData record;
+    JsonRecord::ReadRecord(j, record, true, problems);
+    return record;
 }
 
 StorageData Storage::InternalLoad(const std::string& name) {

@@ -7,7 +7,9 @@
 // previous format (PlayerData_V3.dat) is converted once.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "src/core/storage/StorageData.h"
 
@@ -36,6 +38,9 @@ public:
     static bool InternalSave(const std::string& name, const StorageData& record);
     /// The record's JSON text, as the file holds it.
     static std::string ToJson(const StorageData& record);
+    /// The record of a save text; nullopt when the text is not a JSON object. Members of
+    /// the wrong type keep their defaults and are listed in `problems`.
+    static std::optional<StorageData> FromJson(const std::string& text, std::vector<std::string>* problems);
 };
 
 }  // namespace Tavro::Storage

@@ -31,9 +31,9 @@ TEST(LevelMapping, DefaultOrderOfSeventyScenesLoopsAfterFifty) {
         int level, scene, cycles;
     };
     const Case cases[] = {
-        {1, 0, 1},   {2, 1, 1},   {50, 49, 1}, {51, 50, 1}, {70, 69, 1},  {71, 50, 2},
-        {72, 51, 2}, {90, 69, 2}, {91, 50, 3}, {110, 69, 3}, {111, 50, 4},
-        {0, 0, 1},   {-7, 0, 1},  // below 1 counts as level 1
+        {1, 0, 1},   {2, 1, 1},   {50, 49, 1},  {51, 50, 1},  {70, 69, 1}, {71, 50, 2}, {72, 51, 2},
+        {90, 69, 2}, {91, 50, 3}, {110, 69, 3}, {111, 50, 4}, {0, 0, 1},   {-7, 0, 1},  // below 1 counts as
+                                                                                        // level 1
     };
     for (const Case& c : cases) {
         LevelMapping m = LevelMapping::Map(order, c.level, 50);
@@ -92,9 +92,14 @@ TEST(EpisodeInfo, StagesOfTheDocumentedOrder) {
         int level, episodeLevel, episodeIndex, length, stage;
     };
     const Case cases[] = {
-        {1, 1, 0, 3, 0}, {3, 1, 0, 3, 2}, {4, 4, 1, 2, 0}, {5, 4, 1, 2, 1},
+        {1, 1, 0, 3, 0},
+        {3, 1, 0, 3, 2},
+        {4, 4, 1, 2, 0},
+        {5, 4, 1, 2, 1},
         // Looping over the whole order (L 0): the episodes count on.
-        {6, 6, 2, 3, 0}, {9, 9, 3, 2, 0}, {10, 9, 3, 2, 1},
+        {6, 6, 2, 3, 0},
+        {9, 9, 3, 2, 0},
+        {10, 9, 3, 2, 1},
     };
     for (const Case& c : cases) {
         EpisodeInfo info;

@@ -32,9 +32,7 @@ protected:
         std::vector<std::string> build(std::size_t(14 + n), "scenes/none.json");
         world.SetBuildList(build);
     }
-    RemoteService* MakeService() {
-        return world.CreateObject("Remote")->AddComponent<RemoteService>();
-    }
+    RemoteService* MakeService() { return world.CreateObject("Remote")->AddComponent<RemoteService>(); }
 
     engine::World world;
     Tavro::Remote::RemoteConfig _saved;
@@ -98,10 +96,10 @@ TEST_F(RemoteFixture, EmptyAndBrokenTextsSelectTheFallback) {
 TEST_F(RemoteFixture, UnplayableLevelOrdersGiveTheDefaultOrder) {
     LevelsData fallback = GameManagement::LevelsService::DefaultOrder(14 + 5);
     const char* broken[] = {
-        R"({"OrderOfLevels":[]})",           R"({"OrderOfLevels":[[0,1],[]]})",
-        R"({"OrderOfLevels":[[0,5]]})",      R"({"OrderOfLevels":[[-1]]})",
-        R"({"OrderOfEvents":[]})",           R"({"OrderOfLevels":[[0]],"OrderOfEvents":[{"Level":"x"}]})",
-        R"({"OrderOfLevels":[0,1]})",        "{{",
+        R"({"OrderOfLevels":[]})",      R"({"OrderOfLevels":[[0,1],[]]})",
+        R"({"OrderOfLevels":[[0,5]]})", R"({"OrderOfLevels":[[-1]]})",
+        R"({"OrderOfEvents":[]})",      R"({"OrderOfLevels":[[0]],"OrderOfEvents":[{"Level":"x"}]})",
+        R"({"OrderOfLevels":[0,1]})",   "{{",
     };
     for (const char* text : broken) {
         LogCapture log;
@@ -123,13 +121,15 @@ TEST_F(RemoteFixture, OneBrokenTextDoesNotAffectTheOtherThree) {
     RemoteService* service = MakeService();
     RemoteGameConfig config;
     config.RemoteConfigData = "{broken";
-    config.RemoteShopData = R"({"Content":[{"Name":"Hot dog","LevelType":"Rare","Rating":3,"CostType":1,"Cost":250}]})";
+    config.RemoteShopData =
+        R"({"Content":[{"Name":"Hot dog","LevelType":"Rare","Rating":3,"CostType":1,"Cost":250}]})";
     config.OrderOfLevels = R"({"OrderOfLevels":[[2,1],[0]]})";
     config.RemoteSpecialLevels = R"({"FortuneLevels":[5]})";
     LogCapture log;
     service->Apply(config, "{}");
     EXPECT_TRUE(service->Inited());
-    EXPECT_EQ(service->GetRemoteConfigData()->RateUsAfterLevel, 77) << "the broken text keeps the asset's record";
+    EXPECT_EQ(service->GetRemoteConfigData()->RateUsAfterLevel, 77)
+        << "the broken text keeps the asset's record";
     ASSERT_EQ(service->GetRemoteShopData()->Content.size(), 1u);
     EXPECT_EQ(service->GetRemoteShopData()->Content[0].Cost, 250);
     EXPECT_EQ(service->GetLevelsData()->LevelIndexes(), (std::vector<int>{2, 1, 0}));

@@ -105,8 +105,9 @@ protected:
             [](engine::Scene* s) { Step("loaded " + std::to_string(s->buildIndex)); }));
         _tokens.push_back(world.sceneUnloaded.Subscribe(
             [](engine::Scene* s) { Step("unloaded " + std::to_string(s->buildIndex)); }));
-        _tokens.push_back(world.activeSceneChanged.Subscribe(
-            [](engine::Scene*, engine::Scene* s) { Step("active " + std::to_string(s ? s->buildIndex : -1)); }));
+        _tokens.push_back(world.activeSceneChanged.Subscribe([](engine::Scene*, engine::Scene* s) {
+            Step("active " + std::to_string(s ? s->buildIndex : -1));
+        }));
         _hubToken = (ServicesEvents::OnSceneLoaded.Subscribe([this] {
             Step("scene loaded event (fixed steps " + std::to_string(engine::Time::fixedStepCount()) + ")");
             _stepsAtLoad = engine::Time::fixedStepCount();
@@ -125,9 +126,10 @@ protected:
             if (transition->Alpha() == 1) _covered = true;
             if (_covered && transition->Alpha() < 1 && !_uncovered) {
                 _uncovered = true;
-                Step(_stepsAtLoad < 0 ? std::string("uncovering")
-                                      : "uncovering after " +
-                                            std::to_string(engine::Time::fixedStepCount() - _stepsAtLoad) + " steps");
+                Step(_stepsAtLoad < 0
+                         ? std::string("uncovering")
+                         : "uncovering after " +
+                               std::to_string(engine::Time::fixedStepCount() - _stepsAtLoad) + " steps");
             }
         }
         _uncovered = false;
@@ -172,8 +174,8 @@ TEST_F(SceneServiceTest, ALevelLoadRunsItsStepsInOrder) {
     EXPECT_EQ(Load(4, true), (V{"deinit (covered)", "loaded 4", "active 4", "scene loaded event", "init",
                                 "uncovering after 10 steps"}));
     EXPECT_EQ(scenes->BuildIndex(), 4);
-    EXPECT_EQ(Load(14, true), (V{"deinit (covered)", "unloaded 4", "loaded 14", "active 14", "scene loaded event",
-                                 "init", "uncovering after 10 steps"}));
+    EXPECT_EQ(Load(14, true), (V{"deinit (covered)", "unloaded 4", "loaded 14", "active 14",
+                                 "scene loaded event", "init", "uncovering after 10 steps"}));
     EXPECT_EQ(SceneService::Loaded3DSchemeIndex, -1) << "3D locations are off";
     EXPECT_FALSE(scenes->IsRestart());
 }
@@ -189,8 +191,8 @@ TEST_F(SceneServiceTest, RestartOfAGarageLevelWith3DLocations) {
     scenes->StartRoutine(std::move(restart));
     RunLoad();
     using V = std::vector<std::string>;
-    EXPECT_EQ(Filtered(), (V{"deinit (covered)", "unloaded 13", "unloaded 15", "loaded 13", "active 13", "loaded 15",
-                             "scene loaded event", "init", "uncovering after 10 steps"}));
+    EXPECT_EQ(Filtered(), (V{"deinit (covered)", "unloaded 13", "unloaded 15", "loaded 13", "active 13",
+                             "loaded 15", "scene loaded event", "init", "uncovering after 10 steps"}));
     EXPECT_TRUE(scenes->IsRestart());
     EXPECT_EQ(scenes->ActiveSceneBuildIndex(), 13) << "the 3D scene stays the active one";
 }
@@ -233,8 +235,8 @@ TEST_F(SceneServiceTest, ASecondLoadWhileOneRunsIsIgnored) {
     scenes->StartRoutine(std::move(third));
     RunLoad();
     using V = std::vector<std::string>;
-    EXPECT_EQ(Filtered(), (V{"deinit (covered)", "unloaded 14", "loaded 15", "active 15", "scene loaded event", "init",
-                             "uncovering after 10 steps"}));
+    EXPECT_EQ(Filtered(), (V{"deinit (covered)", "unloaded 14", "loaded 15", "active 15",
+                             "scene loaded event", "init", "uncovering after 10 steps"}));
     EXPECT_EQ(log.Count("Warning: Scene "), 3);
     EXPECT_EQ(world.sceneCount(), 2) << "the services and exactly one current scene";
     // Idle again: the next request goes through.

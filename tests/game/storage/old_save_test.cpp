@@ -48,24 +48,25 @@ const std::string kListBool =
 // A List<T> record: _items (a primitive array), _size, _version.
 void ListRecord(Bytes& b, int id, const std::string& className, int primitive, int itemsId, int size) {
     b.U8(4).I32(id).Str(className).I32(3).Str("_items").Str("_size").Str("_version");
-    b.U8(7).U8(0).U8(0);              // PrimitiveArray, Primitive, Primitive
-    b.U8(primitive).U8(8).U8(8);      // item type, Int32, Int32
+    b.U8(7).U8(0).U8(0);          // PrimitiveArray, Primitive, Primitive
+    b.U8(primitive).U8(8).U8(8);  // item type, Int32, Int32
     b.U8(9).I32(itemsId).I32(size).I32(size + 3);
 }
 
 /// A stream holding one `className` object with the SaveContainer's members.
-std::string SaveFile(const std::vector<bool>& completes, const std::string& className = "Saving.SaveContainer",
-                     int itemsCapacity = -1) {
+std::string SaveFile(const std::vector<bool>& completes,
+                     const std::string& className = "Saving.SaveContainer", int itemsCapacity = -1) {
     Bytes b;
     b.U8(0).I32(1).I32(-1).I32(1).I32(0);  // header: root object 1, version 1.0
     b.U8(12).I32(2).Str("Assembly-CSharp, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null");
     b.U8(5).I32(1).Str(className).I32(6);
-    for (const char* m : {"MusicOn", "SoundOn", "HandOn", "GreenScreenOn", "LevelStars", "LevelCompletes"}) b.Str(m);
+    for (const char* m : {"MusicOn", "SoundOn", "HandOn", "GreenScreenOn", "LevelStars", "LevelCompletes"})
+        b.Str(m);
     b.U8(0).U8(0).U8(0).U8(0).U8(3).U8(3);  // four primitives, two system classes
     b.U8(1).U8(1).U8(1).U8(1).Str(kListInt).Str(kListBool);
-    b.I32(2);                                // library id
-    b.U8(1).U8(0).U8(1).U8(0);               // the four flags
-    b.U8(9).I32(3).U8(9).I32(4);             // references to the two lists
+    b.I32(2);                     // library id
+    b.U8(1).U8(0).U8(1).U8(0);    // the four flags
+    b.U8(9).I32(3).U8(9).I32(4);  // references to the two lists
     ListRecord(b, 3, kListInt, 8, 5, 2);
     int capacity = itemsCapacity < 0 ? int(completes.size()) + 2 : itemsCapacity;
     ListRecord(b, 4, kListBool, 1, 6, int(completes.size()));
@@ -120,8 +121,9 @@ TEST(OldSave, IsConvertedOnceWhenThereIsNoStorageFile) {
     EXPECT_TRUE(d.MusicOn) << "the old flags are not carried over";
     EXPECT_TRUE(dir.Exists("storage.json"));
     EXPECT_FALSE(dir.Exists("PlayerData_V3.dat"));
-    for (const char* line : {"Log: Save file was not found!", "Log: Old saves file was found!",
-                             "Log: Old saves unpacked!", "Log: New Data:{\"Level\":4,", "Log: New saves saved!"})
+    for (const char* line :
+         {"Log: Save file was not found!", "Log: Old saves file was found!", "Log: Old saves unpacked!",
+          "Log: New Data:{\"Level\":4,", "Log: New saves saved!"})
         EXPECT_TRUE(log.Has(line)) << line;
     Storage::Reset();
     EXPECT_EQ(Storage::Data().Level, 4) << "the next run reads the converted file";

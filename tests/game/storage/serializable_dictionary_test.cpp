@@ -46,7 +46,8 @@ TEST(SerializableDictionary, AddOfAnExistingKeyFailsAndChangesNothing) {
 }
 
 TEST(SerializableDictionary, TheKeyMapIsRebuiltFromALoadedListAndTheLaterDuplicateWins) {
-    auto j = JsonRecord::Json::parse(R"({"list":[{"Key":"a","Value":"1"},{"Key":"b","Value":"2"},{"Key":"a","Value":"3"}]})");
+    auto j = JsonRecord::Json::parse(
+        R"({"list":[{"Key":"a","Value":"1"},{"Key":"b","Value":"2"},{"Key":"a","Value":"3"}]})");
     Dict d;
     JsonRecord::ReadValue(j, d);
     EXPECT_EQ(d["a"], "3");

@@ -96,7 +96,8 @@ TEST(Storage, TolerantReading) {
     };
     const Case cases[] = {
         {"older save without later members", R"({"Level":7,"Coins":5})", 7, 5, true},
-        {"newer save with extra members", R"({"Level":8,"Future":{"x":[1,2]},"Coins":6,"Also":1})", 8, 6, true},
+        {"newer save with extra members", R"({"Level":8,"Future":{"x":[1,2]},"Coins":6,"Also":1})", 8, 6,
+         true},
         {"wrong-typed member keeps its default", R"({"Level":"nine","Coins":3,"MusicOn":0})", 1, 3, true},
         {"number out of range keeps its default", R"({"Level":99999999999,"Coins":4})", 1, 4, true},
         {"whole float is a whole number", R"({"Level":12.0,"MusicOn":false})", 12, 0, false},
@@ -114,6 +115,13 @@ TEST(Storage, TolerantReading) {
         EXPECT_TRUE(dir.Exists("storage.json")) << "a readable file stays where it is";
         EXPECT_TRUE(AsideFiles(dir, "corrupt").empty());
     }
+}
+
+TEST(Storage, ADeeplyNestedUnknownMemberIsIgnored) {
+    TempDataDir dir;
+    dir.Write("storage.json",
+              "{\"Level\":3,\"X\":" + std::string(200000, '[') + std::string(200000, ']') + "}");
+    EXPECT_EQ(Storage::Data().Level, 3);
 }
 
 TEST(Storage, AnUnreadableFileIsMovedAsideNeverOverwritten) {
