@@ -18,11 +18,17 @@
 #include "src/player/camera/FollowTargetAxis.h"
 #include "src/player/camera/GameCameraController.h"
 #include "src/player/face/EyeController.h"
+#include "src/game/levels/CyclicPermutation.h"
+#include "src/game/levels/LevelsService.h"
+#include "src/game/remote/RemoteService.h"
+#include "src/platform/publisher/LocalPublisher.h"
 #include "src/ui/SplashUI.h"
 #include "src/ui/TransitionController.h"
 
 void GameOptions::AddTo(CLI::App& cli) {
     cli.add_option("--remote-config", remoteConfigDir, "Folder of the remote configuration texts");
+    cli.add_option("--level", level, "Start with this saved level number (written to the save)")
+        ->check(CLI::PositiveNumber);
 }
 
 void RegisterAllComponents() {
@@ -39,6 +45,10 @@ void RegisterAllComponents() {
     engine::RegisterCameraComponents();
     engine::RegisterAudioComponents();
     engine::RegisterNavComponents();
+    r.Register<GameManagement::RemoteService>();
+    r.Register<GameManagement::LevelsService>();
+    r.Register<LocalPublisher>();
+    r.Register<CyclicPermutation>();
     r.Register<SplashUI>();
     r.Register<TransitionController>();
 }
@@ -51,6 +61,11 @@ int RunGame(const engine::AppOptions& options, const GameOptions& game) {
         engine::Application app(options);
         engine::Audio::Open(options.headless ? engine::AudioOutput::Null : engine::AudioOutput::Device);
         Tavro::Storage::Storage::Reset();  // the record of this run's data folder
+        if (game.level >= 1) {
+            // Written before boot, so the run plays that level as if it had been saved.
+            Tavro::Storage::Storage::Data().Level = game.level;
+            Tavro::Storage::Storage::Save();
+        }
         app.AddStartupHook(&RuntimeInit::Init);
         app.SetSummary([] { return "level=" + std::to_string(Tavro::Storage::Storage::Data().Level); });
         code = app.Run();

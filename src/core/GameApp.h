@@ -2,6 +2,8 @@
 // start-up hook and the result line, and runs the application.
 #pragma once
 
+#include <string>
+
 #include "engine/app/AppOptions.h"
 
 namespace CLI {
@@ -11,6 +13,7 @@ class App;
 /// Options of the game itself (beside the runtime's).
 struct GameOptions {
     std::string remoteConfigDir;  // folder of the remote texts (default: <data dir>/remote)
+    int level = -1;               // start with this saved level number (-1: as saved)
     void AddTo(CLI::App& cli);
 };
 

@@ -10,11 +10,16 @@ namespace LocationScenes {
 
 int SceneIndex(LocationType location) {
     switch (location) {
-        case LocationType::Kitchen: return EngineConstants::LIGHT_LOCATION_INDEX;
-        case LocationType::Bedroom: return EngineConstants::BLUE_LOCATION_INDEX;
-        case LocationType::Garage: return EngineConstants::BIEGE_LOCATION_INDEX;
-        case LocationType::Kidsroom: return EngineConstants::PURPLE_LOCATION_INDEX;
-        default: return -1;
+        case LocationType::Kitchen:
+            return EngineConstants::LIGHT_LOCATION_INDEX;
+        case LocationType::Bedroom:
+            return EngineConstants::BLUE_LOCATION_INDEX;
+        case LocationType::Garage:
+            return EngineConstants::BIEGE_LOCATION_INDEX;
+        case LocationType::Kidsroom:
+            return EngineConstants::PURPLE_LOCATION_INDEX;
+        default:
+            return -1;
     }
 }
 

@@ -1,17 +1,19 @@
 #include "src/game/LocationSettings.h"
 
 #include "src/core/Services.h"
+#include "src/core/config/Configs.h"
 
 namespace LocationSettings {
 
-// The remote configuration records arrive with the remote-configuration service; until
-// then levels are not dressed with 3D scenes and the first location is the kitchen.
-bool Locations3D() { return false; }
+bool Locations3D() {
+    return Configs::Remote.Get().Data.Locations3D;
+}
 
 LocationType CurrentLocation() {
+    auto start = static_cast<LocationType>(Configs::Remote.Get().Data.StartLocation);
     IGameService* game = Services::Game();
-    if (!game) return LocationType::Kitchen;
-    if (game->Location() == LocationType::None) game->SetLocation(LocationType::Kitchen);
+    if (!game) return start;
+    if (game->Location() == LocationType::None) game->SetLocation(start);
     return game->Location();
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/SceneManager.h"
 #include "src/core/Bootstrap.h"
+#include "src/core/Debug.h"
 #include "src/core/EngineConstants.h"
 #include "src/core/Services.h"
 #include "src/core/ServicesEvents.h"
@@ -30,11 +31,27 @@ int SceneService::ActiveSceneBuildIndex() const {
     return active ? active->buildIndex : -1;
 }
 
-int SceneService::ScenesCount() { return engine::SceneManager::sceneCountInBuildSettings(); }
+int SceneService::ScenesCount() {
+    return engine::SceneManager::sceneCountInBuildSettings();
+}
 
-void SceneService::BeginLoadScene(int buildIndex, bool init) { StartRoutine(LoadScene(buildIndex, init, false)); }
+void SceneService::BeginLoadScene(int buildIndex, bool init) {
+    StartRoutine(LoadScene(buildIndex, init, false));
+}
 
-void SceneService::UnloadCurrentScene() { StartRoutine(Unload()); }
+void SceneService::UnloadCurrentScene() {
+    if (Refuse("unload", _currentBuildIndex)) return;
+    StartRoutine([](SceneService* self) -> engine::Routine {
+        BusyScope busy(self->_busy);
+        co_await self->Unload();
+    }(this));
+}
+
+bool SceneService::Refuse(const char* what, int buildIndex) {
+    if (!_busy) return false;
+    Debug::LogWarning(Format("Scene {0} of {1} ignored: a scene load is still running", what, buildIndex));
+    return true;
+}
 
 engine::Routine SceneService::WaitFor(std::shared_ptr<engine::AsyncOperation> op) {
     if (!op) co_return;  // nothing to wait for: done at once
@@ -60,6 +77,8 @@ engine::Routine SceneService::Unload() {
 }
 
 engine::Routine SceneService::LoadScene(int buildIndex, bool init, bool isRestart) {
+    if (Refuse("load", buildIndex)) co_return;
+    BusyScope busy(_busy);
     co_await ShowTransition(true);
     if (IGameService* game = Services::Game()) game->DeInit();
     co_await Unload();

@@ -3,6 +3,10 @@
 // the screen, tears the game down, unloads the previous scene (and a level's 3D location
 // scene), loads the new scene beside the others, announces it, optionally initialises the
 // game, lets physics settle for ten steps and uncovers the screen.
+//
+// One load (or unload) runs at a time: a request made while one runs (a double tap during
+// the cover) is dropped with a warning, so no scene is loaded twice and the unload never
+// works on a scene that a parallel load is still bringing in.
 #pragma once
 
 #include <memory>
@@ -31,6 +35,8 @@ public:
     bool IsRestart() const override { return _isRestart; }
     /// Number of scenes in the build.
     static int ScenesCount();
+    /// A load or unload is running.
+    bool IsBusy() const { return _busy; }
 
 private:
     void Awake() override;
@@ -39,8 +45,20 @@ private:
     engine::Routine ShowTransition(bool show);
     static engine::Routine WaitFor(std::shared_ptr<engine::AsyncOperation> op);
 
+    /// Marks the service busy for the life of a load or unload routine (also when the
+    /// routine is stopped half way, as its frame is destroyed then).
+    struct BusyScope {
+        explicit BusyScope(bool& flag) : _flag(flag) { _flag = true; }
+        ~BusyScope() { _flag = false; }
+        BusyScope(const BusyScope&) = delete;
+        BusyScope& operator=(const BusyScope&) = delete;
+        bool& _flag;
+    };
+    bool Refuse(const char* what, int buildIndex);
+
     int _currentBuildIndex = -1;
     bool _isRestart = false;
+    bool _busy = false;
 };
 
 }  // namespace GameManagement

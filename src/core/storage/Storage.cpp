@@ -1,47 +1,169 @@
 #include "src/core/storage/Storage.h"
 
-#include <fstream>
+#include <ctime>
+#include <filesystem>
 #include <memory>
-#include <sstream>
+#include <optional>
 
-#include <nlohmann/json.hpp>
-
+#include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "src/core/Debug.h"
+#include "src/core/storage/AtomicFile.h"
+#include "src/core/storage/JsonRecord.h"
+#include "src/core/storage/SaveManager.h"
 
 namespace Tavro::Storage {
 
 namespace {
-std::unique_ptr<StorageData>& Current() {
-    static std::unique_ptr<StorageData> data;
-    return data;
+struct State {
+    std::unique_ptr<StorageData> data;
+    // Set when storage.json could not be read nor moved aside: writing would destroy it.
+    bool saveBlocked = false;
+    // Set when a converted old save could not be written: PlayerData_V3.dat is removed
+    // after the first save that succeeds.
+    bool oldSavePending = false;
+};
+
+State& Current() {
+    static State state;
+    return state;
+}
+
+std::string TimeStamp() {
+    std::time_t now = std::time(nullptr);
+    std::tm tm{};
+    localtime_r(&now, &tm);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &tm);
+    return text;
+}
+
+// Keeps an unreadable save for the player (or support) and lets the run go on.
+void PutAside(const std::string& path, const std::string& kind, const std::string& reason) {
+    try {
+        std::string moved = AtomicFile::MoveAside(path, "." + kind + "-" + TimeStamp());
+        Debug::LogWarning("Save file could not be read (" + reason + "); moved it to " + moved +
+                          " and starting from defaults");
+    } catch (const std::exception& e) {
+        Current().saveBlocked = true;
+        Debug::LogError("Save file could not be read (" + reason + ") nor moved aside (" + e.what() +
+                        "); progress of this run will not be saved");
+    }
+}
+
+StorageData Parse(const std::string& text, const std::string& path) {
+    std::vector<std::string> problems;
+    std::optional<StorageData> record = Storage::FromJson(text, &problems);
+    if (!record) {
+        PutAside(path, "corrupt", "not a JSON object");
+        return StorageData{};
+    }
+    for (const auto& p : problems) Debug::LogWarning("Save file member ignored, default kept: " + p);
+    return *record;
 }
 }  // namespace
 
-std::string Storage::FullPath(const std::string& name) { return engine::Paths::persistentDataPath() + "/" + name; }
+std::string Storage::FullPath(const std::string& name) {
+    return engine::Paths::persistentDataPath() + "/" + name;
+}
 
 StorageData& Storage::Data() {
-    auto& data = Current();
-    if (data) return *data;
-    data = std::make_unique<StorageData>();
-    std::ifstream in(FullPath(DEFAULT_STORAGE_NAME));
-    if (in) {
-        std::stringstream ss;
-        ss << in.rdbuf();
-        auto j = nlohmann::json::parse(ss.str(), nullptr, false);
-        if (j.is_object() && j.contains("Level") && j["Level"].is_number_integer()) data->Level = j["Level"].get<int>();
+    auto& state = Current();
+    if (!state.data) state.data = std::make_unique<StorageData>(InternalLoad(DEFAULT_STORAGE_NAME));
+    return *state.data;
+}
+
+bool Storage::Save() {
+    return InternalSave(DEFAULT_STORAGE_NAME, Data());
+}
+
+void Storage::Reset() {
+    Current() = State{};
+}
+
+void Storage::RemoveSaves(const std::string& name) {
+    std::error_code ec;
+    if (std::filesystem::exists(FullPath(name), ec) && std::filesystem::remove(FullPath(name), ec))
+        Debug::Log("Save file deleted!");
+}
+
+std::string Storage::ToJson(const StorageData& record) {
+    return JsonRecord::WriteRecord(record).dump(-1, ' ', false, JsonRecord::Json::error_handler_t::replace);
+}
+
+std::optional<StorageData> Storage::FromJson(const std::string& text, std::vector<std::string>* problems) {
+    JsonRecord::Json j = JsonRecord::Json::parse(text, nullptr, false);
+    if (j.is_discarded() || !j.is_object()) return std::nullopt;
+    StorageData record;
+    JsonRecord::ReadRecord(j, record, true, problems);
+    return record;
+}
+
+StorageData Storage::InternalLoad(const std::string& name) {
+    std::optional<Saving::OldSave> old = OldSavesMigrate::SaveManager::Load();
+    std::string path = FullPath(name);
+    engine::Log::Info(path);
+
+    std::optional<std::string> text;
+    try {
+        text = AtomicFile::Read(path, MAX_BYTES);
+    } catch (const std::exception& e) {
+        // The file is there but unreadable: keep it, never write over it.
+        Debug::Log("Save file detected! ");
+        Debug::LogException(e);
+        PutAside(path, "unreadable", e.what());
+        return StorageData{};
     }
-    return *data;
+    if (text) {
+        Debug::Log("Save file detected! ");
+        return Parse(*text, path);
+    }
+
+    Debug::Log("Save file was not found!");
+    if (!old) {
+        Debug::Log("Old save file was not found!");
+        return StorageData{};
+    }
+    if (!old->IsSaveContainer()) return StorageData{};
+
+    Debug::Log("Old saves file was found!");
+    Debug::Log("Old saves unpacked!");
+    StorageData record;
+    record.LevelCompletes = old->LevelCompletes;
+    for (bool completed : record.LevelCompletes)
+        if (completed) ++record.Level;
+    Debug::Log("New Data:" + ToJson(record));
+    if (!InternalSave(name, record)) {
+        // The old file is the only copy of the progress until a save succeeds.
+        Current().oldSavePending = true;
+        Debug::LogWarning("Converted save could not be written; PlayerData_V3.dat is kept");
+        return record;
+    }
+    OldSavesMigrate::SaveManager::RemoveFile();
+    Debug::Log("New saves saved!");
+    return record;
 }
 
-void Storage::Save() {
-    StorageData& d = Data();
-    nlohmann::ordered_json j;
-    j["Level"] = d.Level;
-    std::ofstream out(FullPath(DEFAULT_STORAGE_NAME), std::ios::trunc);
-    out << j.dump();
+bool Storage::InternalSave(const std::string& name, const StorageData& record) {
+    auto& state = Current();
+    if (state.saveBlocked && name == DEFAULT_STORAGE_NAME) {
+        Debug::LogWarning("Save skipped: the unreadable save file is kept as it is");
+        return false;
+    }
+    // The old file is never opened for writing, so a failed save leaves it whole: that is
+    // all that the backup of the previous text used to guarantee.
+    try {
+        AtomicFile::Write(FullPath(name), ToJson(record));
+    } catch (const std::exception& e) {
+        Debug::LogException(e);
+        return false;
+    }
+    if (state.oldSavePending && name == DEFAULT_STORAGE_NAME) {
+        state.oldSavePending = false;
+        OldSavesMigrate::SaveManager::RemoveFile();
+        Debug::Log("New saves saved!");
+    }
+    return true;
 }
-
-void Storage::Reset() { Current().reset(); }
 
 }  // namespace Tavro::Storage

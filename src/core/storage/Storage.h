@@ -1,8 +1,15 @@
 // Tavro::Storage::Storage: the one in-memory record of the player's progress, loaded from
 // the data folder on first use and written back whole by Save().
+//
+// Writes are atomic (a temporary file renamed over storage.json), so a crash never leaves
+// a half-written save. A storage.json that cannot be read is moved aside, never
+// overwritten, and the run starts from defaults. With no storage.json, a save of the
+// previous format (PlayerData_V3.dat) is converted once.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "src/core/storage/StorageData.h"
 
@@ -11,15 +18,29 @@ namespace Tavro::Storage {
 class Storage {
 public:
     static constexpr const char* DEFAULT_STORAGE_NAME = "storage.json";
+    /// Largest storage.json we read; a bigger one is treated as unreadable.
+    static constexpr std::size_t MAX_BYTES = 16 << 20;
 
     /// The current record, loaded on first use.
     static StorageData& Data();
-    /// Writes the current record.
-    static void Save();
+    /// Writes the current record; false (and a logged exception) when it could not.
+    static bool Save();
     /// The data folder joined with `name`.
     static std::string FullPath(const std::string& name);
+    /// Deletes the save file `name` if it exists and logs it.
+    static void RemoveSaves(const std::string& name);
     /// Forgets the record in memory so that the next Data() loads again (tests, new data folder).
     static void Reset();
+
+    /// Loads the record of file `name` (see the class comment for the cases).
+    static StorageData InternalLoad(const std::string& name);
+    /// Writes `record` to file `name`; false when it could not (the old file stays).
+    static bool InternalSave(const std::string& name, const StorageData& record);
+    /// The record's JSON text, as the file holds it.
+    static std::string ToJson(const StorageData& record);
+    /// The record of a save text; nullopt when the text is not a JSON object. Members of
+    /// the wrong type keep their defaults and are listed in `problems`.
+    static std::optional<StorageData> FromJson(const std::string& text, std::vector<std::string>* problems);
 };
 
 }  // namespace Tavro::Storage

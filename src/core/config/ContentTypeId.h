@@ -1,0 +1,12 @@
+// ContentTypeId: how a configuration asset names a content type of the catalogue (its
+// GUID string).
+#pragma once
+
+#include <string>
+
+#include "engine/data/Fields.h"
+
+struct ContentTypeId {
+    std::string Id;
+    void fields(engine::Fields& f) { f("Id", Id); }
+};

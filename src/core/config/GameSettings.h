@@ -1,0 +1,201 @@
+// GameSettings: the gameplay configuration asset (resource "GameSettings"). Every field
+// has the default of a newly created asset; the authored values are in
+// assets/GameSettings.json. Templates, effects, sounds and fonts are named by their asset
+// path (empty: none). Times in seconds, distances in world units.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/data/Fields.h"
+#include "src/core/config/Config.h"
+#include "src/core/config/JsonValueField.h"
+
+/// Ranges from which the pop-it toy draws its haptic intensity and sharpness.
+struct PopitHapticSettings {
+    float _minIntensity = 0.35f;
+    float _maxIntensity = 0.45f;
+    float _minSharpness = 0.3f;
+    float _maxSharpness = 0.4f;
+    void fields(engine::Fields& f) {
+        f("_minIntensity", _minIntensity);
+        f("_maxIntensity", _maxIntensity);
+        f("_minSharpness", _minSharpness);
+        f("_maxSharpness", _maxSharpness);
+    }
+};
+
+struct GameSettings : Config {
+    std::string ConfettiEffect;             // shown when a shop item is bought
+    std::string BossEffect2DPrefab;         // banner under the main camera when a boss level starts
+    std::string BossEffect3DPrefab;         // the same with 3D locations
+    std::string ChallengeEffect2DPrefab;    // banner when a challenge level starts
+    std::string ChallengeEffect3DPrefab;    // the same with 3D locations
+    std::string NearMissPrefab;             // marker of a near miss
+    engine::Vec3 PerfectOffset{0, 3, 0};    // perfect-landing marker offset from the fork
+    std::string PerfectPrefab;              // perfect-landing marker
+    float MaxSwipeDistance = 0.3f;          // swipe length (screen widths) of full launch power
+    float DeadZone = 0.1f;                  // smallest launching swipe, as a fraction of MaxSwipeDistance
+    float MaxForcePower = 300;              // total force of a full-power swipe
+    bool sausageBoomEnabled = false;        // a killed sausage bursts
+    std::string sausageBoomPrefab;          // what replaces a bursting sausage
+    std::string sausageBoomEffectPrefab;    // burst effect
+    float MaxFrameRotationValue = 0.03f;    // per-step rotation at which MaxRotationWeights apply fully
+    std::vector<float> NoRotationWeights;   // launch weight by distance from the touched part, not rotating
+    std::vector<float> MaxRotationWeights;  // the same, rotating fast
+    float MinMovingVelocity = 1;            // speed above which the sausage is moving
+    float SausageStickTime = 1.5f;          // sticking animation and fork landing time
+    float SausageStickDisance = 2;          // reach of the sticking animation
+    float PerfectWinDisance = 1;            // landing closer than this to the fork centre is perfect
+    engine::Vec3 ForkWinPosition{0, 0, 0};  // fork position for an episode victory
+    float CameraWinSize = 0;                // victory camera size, ordinary level
+    float CameraWinSizeStage = 0;           // victory camera size, stage
+    engine::Vec3 CameraWinOffset{0, 0, 0};  // victory camera follow offset, ordinary level
+    engine::Vec3 CameraWinOffsetStage{0, 0, 0};   // victory camera follow offset, stage
+    float PartMagnitudeForParticle = 2;           // smallest impact speed that plays the touch effect
+    std::string SausageTouch;                     // effect: body part hits something
+    std::string SausageForkTouch;                 // effect: body part sticks to the fork
+    std::string StarPickUp;                       // effect: star or power ball collected
+    std::string KeyPickup;                        // effect: key collected
+    std::string CoinIdleParticles;                // idle particles on a star
+    std::string KeyIdleParticles;                 // idle particles on a key
+    engine::Json Trails = engine::Json::array();  // trail effects by id
+    float PartMagnitudeForMiddleSound = 8;        // impact speed of the medium hit sound
+    float PartMagnitudeForHighSound = 15;         // impact speed of the hard hit sound
+    float TimeBetweenSounds = 1;                  // least time between two hit sounds
+    float LowVolumeValue = 0.1f;                  // music volume under the win jingle
+    float TimeForLowVolume = 0.2f;                // fade time down to LowVolumeValue
+    float TimeForFullVolume = 1;                  // fade time back to full volume
+    bool HandUIEnabledInEditor = true;            // tutorial hand shown in the editor
+    float HandFadeDuration = 0.5f;                // tutorial hand fade-out time
+    float HandFadeInertia = 0.1f;                 // tutorial hand fade-out inertia
+    float HandFadeScaleTo = 0.5f;                 // tutorial hand scale at the end of its fade
+    float DelayAfterGetMoney = 2;                 // wait after multiplied coins are paid
+    int AddCoinsRewardAmount = 300;               // coins of the rewarded add-coins advert
+    float NoThanksButtonAppearTime = 2;           // delay of the victory screen's no-thanks button
+    float ReduceSize = 0.5f;                      // scale of the reduced sausage
+    int LoopLevelsAfter = 50;                     // level number after which the level order cycles
+    int ChangeColorSchemeAfter = 50;              // levels per location in the automatic cycle
+    float LongLevelStartTransitionDelay = 3;      // delay of the long-level camera transition
+    float LongLevelTransitionTime = 1.5f;         // duration of that transition
+    ::PopitHapticSettings PopitHapticSettings;    // haptic ranges of the pop-it toy
+    std::string CoinsPrizePrefab;                 // coin prize of the gift box
+    std::string Audio_Gift;
+    std::string Audio_Coins;
+    std::string Audio_Keys;
+    std::string Audio_Chest;
+    std::string Audio_Fortuna;
+    std::string Audio_Sausage_OnAFork;
+    std::string Audio_Sausage_HardHit;
+    std::string Audio_Sausage_MediumHit;
+    std::string Audio_Sausage_SoftHit;
+    std::string Audio_Pudding;
+    std::string Audio_Saw_sausage;
+    std::string Audio_Button;
+    std::string Audio_Level_Selection;
+    std::string Audio_Win_3Stars;
+    std::string Audio_Toaster;
+    std::string Audio_Object_Fall_Small;
+    std::string Audio_Object_Fall_Med;
+    std::string Audio_Object_Fall_Big;
+    std::string Audio_Bomb;
+    std::string Audio_Sad;
+    std::string Audio_Happy;
+    std::string Audio_Background;
+    std::string Audio_Background_Birds;
+    std::string Audio_Popit;
+    std::string Audio_Swipe;
+    engine::Json UnlockMechanics = engine::Json::array();  // what the unlock box shows for a new mechanic
+    engine::Json UnlockLocations = engine::Json::array();  // what the unlock box shows for a new location
+    std::string EuropeanFont;                              // font of localised labels
+    std::string AsianFont;                                 // the same for Chinese, Japanese and Korean
+    bool IsDebug = false;                                  // simulated adverts, debug panel
+
+    void fields(engine::Fields& f) {
+        f("ConfettiEffect", ConfettiEffect);
+        f("BossEffect2DPrefab", BossEffect2DPrefab);
+        f("BossEffect3DPrefab", BossEffect3DPrefab);
+        f("ChallengeEffect2DPrefab", ChallengeEffect2DPrefab);
+        f("ChallengeEffect3DPrefab", ChallengeEffect3DPrefab);
+        f("NearMissPrefab", NearMissPrefab);
+        f("PerfectOffset", PerfectOffset);
+        f("PerfectPrefab", PerfectPrefab);
+        f("MaxSwipeDistance", MaxSwipeDistance);
+        f("DeadZone", DeadZone);
+        f("MaxForcePower", MaxForcePower);
+        f("sausageBoomEnabled", sausageBoomEnabled);
+        f("sausageBoomPrefab", sausageBoomPrefab);
+        f("sausageBoomEffectPrefab", sausageBoomEffectPrefab);
+        f("MaxFrameRotationValue", MaxFrameRotationValue);
+        f("NoRotationWeights", NoRotationWeights);
+        f("MaxRotationWeights", MaxRotationWeights);
+        f("MinMovingVelocity", MinMovingVelocity);
+        f("SausageStickTime", SausageStickTime);
+        f("SausageStickDisance", SausageStickDisance);
+        f("PerfectWinDisance", PerfectWinDisance);
+        f("ForkWinPosition", ForkWinPosition);
+        f("CameraWinSize", CameraWinSize);
+        f("CameraWinSizeStage", CameraWinSizeStage);
+        f("CameraWinOffset", CameraWinOffset);
+        f("CameraWinOffsetStage", CameraWinOffsetStage);
+        f("PartMagnitudeForParticle", PartMagnitudeForParticle);
+        f("SausageTouch", SausageTouch);
+        f("SausageForkTouch", SausageForkTouch);
+        f("StarPickUp", StarPickUp);
+        f("KeyPickup", KeyPickup);
+        f("CoinIdleParticles", CoinIdleParticles);
+        f("KeyIdleParticles", KeyIdleParticles);
+        f("Trails", Trails);
+        f("PartMagnitudeForMiddleSound", PartMagnitudeForMiddleSound);
+        f("PartMagnitudeForHighSound", PartMagnitudeForHighSound);
+        f("TimeBetweenSounds", TimeBetweenSounds);
+        f("LowVolumeValue", LowVolumeValue);
+        f("TimeForLowVolume", TimeForLowVolume);
+        f("TimeForFullVolume", TimeForFullVolume);
+        f("HandUIEnabledInEditor", HandUIEnabledInEditor);
+        f("HandFadeDuration", HandFadeDuration);
+        f("HandFadeInertia", HandFadeInertia);
+        f("HandFadeScaleTo", HandFadeScaleTo);
+        f("DelayAfterGetMoney", DelayAfterGetMoney);
+        f("AddCoinsRewardAmount", AddCoinsRewardAmount);
+        f("NoThanksButtonAppearTime", NoThanksButtonAppearTime);
+        f("ReduceSize", ReduceSize);
+        f("LoopLevelsAfter", LoopLevelsAfter);
+        f("ChangeColorSchemeAfter", ChangeColorSchemeAfter);
+        f("LongLevelStartTransitionDelay", LongLevelStartTransitionDelay);
+        f("LongLevelTransitionTime", LongLevelTransitionTime);
+        f("PopitHapticSettings", PopitHapticSettings);
+        f("CoinsPrizePrefab", CoinsPrizePrefab);
+        f("Audio_Gift", Audio_Gift);
+        f("Audio_Coins", Audio_Coins);
+        f("Audio_Keys", Audio_Keys);
+        f("Audio_Chest", Audio_Chest);
+        f("Audio_Fortuna", Audio_Fortuna);
+        f("Audio_Sausage_OnAFork", Audio_Sausage_OnAFork);
+        f("Audio_Sausage_HardHit", Audio_Sausage_HardHit);
+        f("Audio_Sausage_MediumHit", Audio_Sausage_MediumHit);
+        f("Audio_Sausage_SoftHit", Audio_Sausage_SoftHit);
+        f("Audio_Pudding", Audio_Pudding);
+        f("Audio_Saw_sausage", Audio_Saw_sausage);
+        f("Audio_Button", Audio_Button);
+        f("Audio_Level_Selection", Audio_Level_Selection);
+        f("Audio_Win_3Stars", Audio_Win_3Stars);
+        f("Audio_Toaster", Audio_Toaster);
+        f("Audio_Object_Fall_Small", Audio_Object_Fall_Small);
+        f("Audio_Object_Fall_Med", Audio_Object_Fall_Med);
+        f("Audio_Object_Fall_Big", Audio_Object_Fall_Big);
+        f("Audio_Bomb", Audio_Bomb);
+        f("Audio_Sad", Audio_Sad);
+        f("Audio_Happy", Audio_Happy);
+        f("Audio_Background", Audio_Background);
+        f("Audio_Background_Birds", Audio_Background_Birds);
+        f("Audio_Popit", Audio_Popit);
+        f("Audio_Swipe", Audio_Swipe);
+        f("UnlockMechanics", UnlockMechanics);
+        f("UnlockLocations", UnlockLocations);
+        f("EuropeanFont", EuropeanFont);
+        f("AsianFont", AsianFont);
+        f("IsDebug", IsDebug);
+    }
+};

@@ -1,0 +1,218 @@
+// The save file: its exact default text, round trips, tolerant reading, unreadable files
+// kept aside, failed and interrupted saves.
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <random>
+
+#include <gtest/gtest.h>
+
+#include "src/core/storage/JsonRecord.h"
+#include "src/core/storage/Storage.h"
+#include "tests/game/TestSupport.h"
+
+using Tavro::Storage::Storage;
+using testing_support::LogCapture;
+using testing_support::TempDataDir;
+
+namespace {
+const char* kDefaultText =
+    R"({"Level":1,"Coins":0,"EpisodeCoins":0,"Keys":0,"MusicOn":true,"SoundOn":true,"HapticOn":true,"HandOn":false,)"
+    R"("ShowFaces":true,"Location":0,"GreenScreenOn":false,"HideGameUI":false,"ShopHasOpened":false,)"
+    R"("ShopButtonTutorialCompleted":false,"RateUsIsShown":false,"FirstFortunaSpin":true,"FirstChestRoomOpen":true,)"
+    R"("LevelCompletes":[],"KeyCollectedAtLevel":[],"OfferShownAtLevel":[],"FortuneShownAtLevel":[],)"
+    R"("Inventory":{"list":[]},"PromotionsShown":[],"Shop":{"list":[]},"ShopTutorialComplete":false,)"
+    R"("LastContentNotificationCheckLevel":0,"ContentNotificationsList":[]})";
+
+std::vector<std::string> AsideFiles(const TempDataDir& dir, const std::string& kind) {
+    std::vector<std::string> found;
+    for (auto& n : dir.Names())
+        if (n.rfind(std::string("storage.json.") + kind + "-", 0) == 0) found.push_back(n);
+    return found;
+}
+}  // namespace
+
+TEST(Storage, FreshFolderGivesDefaultsAndTheFirstSaveWritesTheDefaultText) {
+    TempDataDir dir;
+    LogCapture log;
+    StorageData& d = Storage::Data();
+    EXPECT_EQ(d.Level, 1);
+    EXPECT_TRUE(d.MusicOn && d.SoundOn && d.HapticOn && d.ShowFaces);
+    EXPECT_FALSE(d.HandOn);
+    EXPECT_FALSE(dir.Exists("storage.json")) << "nothing is written before the first save";
+    EXPECT_TRUE(log.Has("Log: Save file was not found!"));
+    EXPECT_TRUE(log.Has("Log: Old save file was not found!"));
+    EXPECT_TRUE(log.Has(dir.file("storage.json")));
+    ASSERT_TRUE(Storage::Save());
+    EXPECT_EQ(dir.Read("storage.json"), kDefaultText);
+    EXPECT_EQ(dir.Names(), std::vector<std::string>{"storage.json"}) << "no temporary file is left";
+}
+
+TEST(Storage, EveryFieldSurvivesASaveAndALoad) {
+    TempDataDir dir;
+    StorageData& d = Storage::Data();
+    d.Level = 42;
+    d.Coins = 1234;
+    d.Keys = 2;
+    d.MusicOn = false;
+    d.Location = 3;
+    d.LevelCompletes = {true, false, true};
+    d.KeyCollectedAtLevel = {3, 7};
+    d.Inventory.Set("type-a", "item-1");
+    d.Inventory.Set("type-b", "item-2");
+    d.Shop.Set("item-1", ShopContentDataState{true, true, 12.5f});
+    d.PromotionsShown = {"p"};
+    d.ContentNotificationsList = {"n1", "n2"};
+    d.LastContentNotificationCheckLevel = 9;
+    ASSERT_TRUE(Storage::Save());
+    std::string written = dir.Read("storage.json");
+
+    Storage::Reset();
+    StorageData& again = Storage::Data();
+    EXPECT_EQ(again.Level, 42);
+    EXPECT_EQ(again.Coins, 1234);
+    EXPECT_FALSE(again.MusicOn);
+    EXPECT_EQ(again.LevelCompletes, (std::vector<bool>{true, false, true}));
+    EXPECT_EQ(again.Inventory["type-b"], "item-2");
+    EXPECT_EQ(again.Shop["item-1"], (ShopContentDataState{true, true, 12.5f}));
+    EXPECT_EQ(again.ContentNotificationsList.size(), 2u);
+    ASSERT_TRUE(Storage::Save());
+    EXPECT_EQ(dir.Read("storage.json"), written) << "load then save changes nothing";
+    EXPECT_NE(written.find(R"("Inventory":{"list":[{"Key":"type-a","Value":"item-1"},{"Key":"type-b")"),
+              std::string::npos);
+    EXPECT_NE(written.find(R"({"Key":"item-1","Value":{"Unlocked":true,"Avaible":true,"Paid":12.5}})"),
+              std::string::npos);
+}
+
+TEST(Storage, TolerantReading) {
+    struct Case {
+        const char* name;
+        const char* text;
+        int level;
+        int coins;
+        bool musicOn;
+    };
+    const Case cases[] = {
+        {"older save without later members", R"({"Level":7,"Coins":5})", 7, 5, true},
+        {"newer save with extra members", R"({"Level":8,"Future":{"x":[1,2]},"Coins":6,"Also":1})", 8, 6,
+         true},
+        {"wrong-typed member keeps its default", R"({"Level":"nine","Coins":3,"MusicOn":0})", 1, 3, true},
+        {"number out of range keeps its default", R"({"Level":99999999999,"Coins":4})", 1, 4, true},
+        {"whole float is a whole number", R"({"Level":12.0,"MusicOn":false})", 12, 0, false},
+        {"empty object", "{}", 1, 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDataDir dir;
+        dir.Write("storage.json", c.text);
+        StorageData& d = Storage::Data();
+        EXPECT_EQ(d.Level, c.level);
+        EXPECT_EQ(d.Coins, c.coins);
+        EXPECT_EQ(d.MusicOn, c.musicOn);
+        EXPECT_TRUE(d.ContentNotificationsList.empty());
+        EXPECT_TRUE(dir.Exists("storage.json")) << "a readable file stays where it is";
+        EXPECT_TRUE(AsideFiles(dir, "corrupt").empty());
+    }
+}
+
+TEST(Storage, ADeeplyNestedUnknownMemberIsIgnored) {
+    TempDataDir dir;
+    dir.Write("storage.json",
+              "{\"Level\":3,\"X\":" + std::string(200000, '[') + std::string(200000, ']') + "}");
+    EXPECT_EQ(Storage::Data().Level, 3);
+}
+
+TEST(Storage, AnUnreadableFileIsMovedAsideNeverOverwritten) {
+    const char* garbage[] = {"", "not json", "{\"Level\":3", "[1,2,3]", "\"text\"", "\xff\xfe{}", "null"};
+    for (const char* text : garbage) {
+        SCOPED_TRACE(text);
+        TempDataDir dir;
+        LogCapture log;
+        dir.Write("storage.json", text);
+        EXPECT_EQ(Storage::Data().Level, 1);
+        EXPECT_TRUE(log.Has("Warning: Save file could not be read"));
+        auto aside = AsideFiles(dir, "corrupt");
+        ASSERT_EQ(aside.size(), 1u);
+        EXPECT_EQ(dir.Read(aside[0]), text) << "the broken file is kept as it was";
+        Storage::Data().Level = 2;
+        ASSERT_TRUE(Storage::Save());
+        EXPECT_EQ(dir.Read(aside[0]), text);
+        Storage::Reset();
+        EXPECT_EQ(Storage::Data().Level, 2);
+    }
+}
+
+TEST(Storage, AnIoErrorWhileLoadingDoesNotCrash) {
+    TempDataDir dir;
+    LogCapture log;
+    std::filesystem::create_directory(dir.file("storage.json"));  // exists, cannot be read as a file
+    EXPECT_EQ(Storage::Data().Level, 1);
+    EXPECT_TRUE(log.Has("Exception: "));
+    EXPECT_EQ(AsideFiles(dir, "unreadable").size(), 1u);
+    EXPECT_TRUE(Storage::Save());
+    Storage::Reset();
+    EXPECT_EQ(Storage::Data().Level, 1);
+}
+
+TEST(Storage, AFailedSaveLeavesThePreviousFileWhole) {
+    TempDataDir dir;
+    Storage::Data().Level = 5;
+    ASSERT_TRUE(Storage::Save());
+    std::string good = dir.Read("storage.json");
+    // The temporary file cannot be created: the save fails before touching the real one.
+    std::filesystem::create_directory(dir.file("storage.json.tmp"));
+    LogCapture log;
+    Storage::Data().Level = 6;
+    EXPECT_FALSE(Storage::Save());
+    EXPECT_TRUE(log.Has("Exception: "));
+    EXPECT_EQ(dir.Read("storage.json"), good);
+    EXPECT_EQ(Storage::Data().Level, 6) << "the record in memory keeps the new value";
+    std::filesystem::remove(dir.file("storage.json.tmp"));
+    EXPECT_TRUE(Storage::Save());
+    Storage::Reset();
+    EXPECT_EQ(Storage::Data().Level, 6);
+}
+
+TEST(Storage, KillingTheProcessDuringSavesNeverLeavesAnUnreadableFile) {
+    TempDataDir dir;
+    Storage::Data().Level = 1;
+    ASSERT_TRUE(Storage::Save());
+    std::mt19937 random(7);
+    for (int round = 0; round < 25; ++round) {
+        pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            engine::Log::SetEcho(false);
+            StorageData& d = Storage::Data();
+            for (int i = 0;; ++i) {  // large records make each write take a while
+                d.Level = i + 1;
+                d.PromotionsShown.assign(2000 + i % 500, "promotion-id-0123456789");
+                Storage::Save();
+            }
+        }
+        usleep(1000 + random() % 20000);
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        std::string text = dir.Read("storage.json");
+        auto j = JsonRecord::Json::parse(text, nullptr, false);
+        ASSERT_FALSE(j.is_discarded()) << "round " << round << ": torn file of " << text.size() << " bytes";
+        ASSERT_TRUE(j.is_object());
+        EXPECT_TRUE(j.contains("ContentNotificationsList")) << "the file holds a whole record";
+    }
+    Storage::Reset();
+    testing_support::LogCapture log;
+    EXPECT_GE(Storage::Data().Level, 1);
+    EXPECT_FALSE(log.Has("could not be read"));
+}
+
+TEST(Storage, RemoveSavesDeletesTheFile) {
+    TempDataDir dir;
+    ASSERT_TRUE(Storage::Save());
+    LogCapture log;
+    Storage::RemoveSaves("storage.json");
+    EXPECT_FALSE(dir.Exists("storage.json"));
+    EXPECT_TRUE(log.Has("Log: Save file deleted!"));
+}
