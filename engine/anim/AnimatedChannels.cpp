@@ -14,8 +14,8 @@ void AnimatedChannels::Set(const std::string& name, float value) {
 }
 
 Color AnimatedChannels::GetColor(const std::string& prefix, const Color& fallback) const {
-    return Color(Get(prefix + ".r", fallback.r), Get(prefix + ".g", fallback.g), Get(prefix + ".b", fallback.b),
-                 Get(prefix + ".a", fallback.a));
+    return Color(Get(prefix + ".r", fallback.r), Get(prefix + ".g", fallback.g),
+                 Get(prefix + ".b", fallback.b), Get(prefix + ".a", fallback.a));
 }
 
 }  // namespace engine

@@ -42,12 +42,17 @@ Vec3 CurrentEuler(const Transform& t) {
 void SetEuler(Transform& t, const Vec3& angles) {
     t.SetLocalEulerAngles(angles);
     auto& memos = Memos();
-    std::erase_if(memos, [](const auto& entry) { return entry.second.life.expired(); });
-    memos[&t] = EulerMemo{t.Life(), t.localRotation(), angles};
+    auto it = memos.find(&t);
+    if (it == memos.end()) {  // a new transform: forget the destroyed ones first
+        std::erase_if(memos, [](const auto& entry) { return entry.second.life.expired(); });
+        it = memos.emplace(&t, EulerMemo{}).first;
+    }
+    it->second = EulerMemo{t.Life(), t.localRotation(), angles};
 }
 
 std::optional<PropertyAccess> BindVector(GameObject& g, const std::string& property, std::size_t prefixLength,
-                                         Vec3 (*get)(const Transform&), void (*set)(Transform&, const Vec3&)) {
+                                         Vec3 (*get)(const Transform&),
+                                         void (*set)(Transform&, const Vec3&)) {
     int axis = AxisOf(property, prefixLength);
     if (axis < 0) return std::nullopt;
     Ref<Transform> ref(&g.transform());

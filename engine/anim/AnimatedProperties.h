@@ -38,7 +38,8 @@ struct PropertyAccess {
     std::function<void(float)> set;
 };
 
-using PropertyBinder = std::function<std::optional<PropertyAccess>(GameObject& target, const std::string& property)>;
+using PropertyBinder =
+    std::function<std::optional<PropertyAccess>(GameObject& target, const std::string& property)>;
 
 class AnimatedProperties {
 public:

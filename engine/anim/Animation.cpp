@@ -90,7 +90,9 @@ bool Animation::IsPlaying(const std::string& name) const {
     return _playing >= 0 && _entries[std::size_t(_playing)].name == name;
 }
 
-std::string Animation::playingClip() const { return _playing >= 0 ? _entries[std::size_t(_playing)].name : ""; }
+std::string Animation::playingClip() const {
+    return _playing >= 0 ? _entries[std::size_t(_playing)].name : "";
+}
 
 void Animation::Apply(float clipTime) {
     const auto& clip = _entries[std::size_t(_playing)].clip;

@@ -30,11 +30,13 @@ const std::vector<int>& AnimationBindings::SlotsOf(const std::shared_ptr<const A
             entry.slots.push_back(it->second);
             continue;
         }
-        Transform* target = !root ? nullptr : c.path.empty() ? &root->transform() : root->transform().Find(c.path);
+        Transform* target = !root            ? nullptr
+                            : c.path.empty() ? &root->transform()
+                                             : root->transform().Find(c.path);
         if (!target) {
             if (root && missing.insert(c.path).second)
-                Log::Warning("animation clip '" + clip->name + "' on '" + root->name + "': no child '" + c.path +
-                             "', its curves are skipped");
+                Log::Warning("animation clip '" + clip->name + "' on '" + root->name + "': no child '" +
+                             c.path + "', its curves are skipped");
             entry.slots.push_back(-1);
             continue;
         }
@@ -58,7 +60,8 @@ void AnimationPose::Clear() {
     _touched.clear();
 }
 
-void AnimationPose::Add(const AnimationClip& clip, const std::vector<int>& slots, float clipTime, float weight) {
+void AnimationPose::Add(const AnimationClip& clip, const std::vector<int>& slots, float clipTime,
+                        float weight) {
     for (std::size_t i = 0; i < clip.curves.size() && i < slots.size(); ++i) {
         int s = slots[i];
         if (s < 0) continue;

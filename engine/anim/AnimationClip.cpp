@@ -78,7 +78,8 @@ float AnimationClip::WrapTime(float time, WrapMode mode) const {
             return t > length ? 2 * length - t : t;
         }
         case WrapMode::Once:
-        case WrapMode::ClampForever: return std::clamp(time, 0.0f, length);
+        case WrapMode::ClampForever:
+            return std::clamp(time, 0.0f, length);
     }
     return 0;
 }
@@ -150,7 +151,8 @@ std::shared_ptr<AnimationClip> AssetLoader<AnimationClip>::Load(const std::strin
     try {
         clip = std::make_shared<AnimationClip>(AnimationClip::FromJson(Assets::ReadJson(path), path));
     } catch (const std::exception& e) {
-        Log::Error(std::string("animation clip ") + path + " could not be read, it plays nothing: " + e.what());
+        Log::Error(std::string("animation clip ") + path +
+                   " could not be read, it plays nothing: " + e.what());
     }
     cache[key] = clip;
     return clip;

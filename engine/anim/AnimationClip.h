@@ -67,7 +67,7 @@ struct ClipCurve {
 struct AnimationEvent {
     float time = 0;
     std::string function;
-    Json arg;  // null: the method takes no argument
+    Json arg;                     // null: the method takes no argument
     mutable bool warned = false;  // a bad receiver is reported once, not every loop
 };
 

@@ -19,7 +19,8 @@ void WarnOnce(const AnimationEvent& e, const std::string& line) {
 }  // namespace
 
 void FireAnimationEvent(GameObject& target, const AnimationEvent& event, const std::string& clipName) {
-    std::string where = "animation event '" + event.function + "' of clip '" + clipName + "' on '" + target.name + "'";
+    std::string where =
+        "animation event '" + event.function + "' of clip '" + clipName + "' on '" + target.name + "'";
     // Snapshot: a receiver may add or remove components.
     std::vector<Ref<Component>> components;
     for (auto& c : target.components())
@@ -37,8 +38,8 @@ void FireAnimationEvent(GameObject& target, const AnimationEvent& event, const s
         const MethodInfo& info = it->second;
         received = true;
         if (info.param && event.arg.is_null()) {
-            WarnOnce(event, where + ": " + c->TypeName() + "." + event.function + " needs an \"arg\" of type " +
-                                info.paramName);
+            WarnOnce(event, where + ": " + c->TypeName() + "." + event.function +
+                                " needs an \"arg\" of type " + info.paramName);
             continue;
         }
         FieldContext ctx;

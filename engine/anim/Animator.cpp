@@ -13,7 +13,9 @@ namespace engine {
 namespace {
 constexpr float kBeforeStart = 1e-6f;  // a state's start counts as passed when it is entered
 
-const char* TypeLabel(AnimatorParameterType t) { return EnumNames<AnimatorParameterType>::names[int(t)].second; }
+const char* TypeLabel(AnimatorParameterType t) {
+    return EnumNames<AnimatorParameterType>::names[int(t)].second;
+}
 
 /// Whether normalised time crossed the exit time between `previous` and `now`: below 1 the
 /// exit time comes round once per loop, from 1 on it is reached once and stays reached.
@@ -73,8 +75,8 @@ void Animator::WarnOnce(const std::string& key, const std::string& line) const {
     if (_warned.insert(key).second) Log::Warning("Animator on '" + gameObject().name + "': " + line);
 }
 
-Animator::Parameter* Animator::Param(const std::string& name, AnimatorParameterType a, AnimatorParameterType b,
-                                     const char* use) const {
+Animator::Parameter* Animator::Param(const std::string& name, AnimatorParameterType a,
+                                     AnimatorParameterType b, const char* use) const {
     if (!EnsureController()) return nullptr;
     int i = _controller->FindParameter(name);
     if (i < 0) {
@@ -91,19 +93,24 @@ Animator::Parameter* Animator::Param(const std::string& name, AnimatorParameterT
 }
 
 void Animator::SetFloat(const std::string& name, float value) {
-    if (auto* p = Param(name, AnimatorParameterType::Float, AnimatorParameterType::Float, "float")) p->number = value;
+    if (auto* p = Param(name, AnimatorParameterType::Float, AnimatorParameterType::Float, "float"))
+        p->number = value;
 }
 void Animator::SetInteger(const std::string& name, int value) {
-    if (auto* p = Param(name, AnimatorParameterType::Int, AnimatorParameterType::Int, "int")) p->integer = value;
+    if (auto* p = Param(name, AnimatorParameterType::Int, AnimatorParameterType::Int, "int"))
+        p->integer = value;
 }
 void Animator::SetBool(const std::string& name, bool value) {
-    if (auto* p = Param(name, AnimatorParameterType::Bool, AnimatorParameterType::Trigger, "bool")) p->flag = value;
+    if (auto* p = Param(name, AnimatorParameterType::Bool, AnimatorParameterType::Trigger, "bool"))
+        p->flag = value;
 }
 void Animator::SetTrigger(const std::string& name) {
-    if (auto* p = Param(name, AnimatorParameterType::Trigger, AnimatorParameterType::Bool, "trigger")) p->flag = true;
+    if (auto* p = Param(name, AnimatorParameterType::Trigger, AnimatorParameterType::Bool, "trigger"))
+        p->flag = true;
 }
 void Animator::ResetTrigger(const std::string& name) {
-    if (auto* p = Param(name, AnimatorParameterType::Trigger, AnimatorParameterType::Bool, "trigger")) p->flag = false;
+    if (auto* p = Param(name, AnimatorParameterType::Trigger, AnimatorParameterType::Bool, "trigger"))
+        p->flag = false;
 }
 float Animator::GetFloat(const std::string& name) const {
     auto* p = Param(name, AnimatorParameterType::Float, AnimatorParameterType::Float, "float");
@@ -224,7 +231,9 @@ std::string Animator::GetNextStateName() const {
     return s ? s->name : std::string();
 }
 
-float Animator::GetNormalizedTime() const { return NormalizedOf(_current); }
+float Animator::GetNormalizedTime() const {
+    return NormalizedOf(_current);
+}
 
 // ---- Transitions -----------------------------------------------------------------------------
 
@@ -234,12 +243,24 @@ bool Animator::ConditionsHold(const AnimatorTransition& t) const {
         float number = p.type == AnimatorParameterType::Int ? float(p.integer) : p.number;
         bool ok = false;
         switch (c.mode) {
-            case ConditionMode::If: ok = p.flag; break;
-            case ConditionMode::IfNot: ok = !p.flag; break;
-            case ConditionMode::Greater: ok = number > c.threshold; break;
-            case ConditionMode::Less: ok = number < c.threshold; break;
-            case ConditionMode::Equals: ok = p.integer == int(std::lround(c.threshold)); break;
-            case ConditionMode::NotEquals: ok = p.integer != int(std::lround(c.threshold)); break;
+            case ConditionMode::If:
+                ok = p.flag;
+                break;
+            case ConditionMode::IfNot:
+                ok = !p.flag;
+                break;
+            case ConditionMode::Greater:
+                ok = number > c.threshold;
+                break;
+            case ConditionMode::Less:
+                ok = number < c.threshold;
+                break;
+            case ConditionMode::Equals:
+                ok = p.integer == int(std::lround(c.threshold));
+                break;
+            case ConditionMode::NotEquals:
+                ok = p.integer != int(std::lround(c.threshold));
+                break;
         }
         if (!ok) return false;
     }
@@ -341,7 +362,8 @@ Routine Animator::Drive() {
     for (;;) {
         co_await NextFrame();
         if (!enabled()) continue;
-        Advance(_updateMode == AnimatorUpdateMode::UnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime());
+        Advance(_updateMode == AnimatorUpdateMode::UnscaledTime ? Time::unscaledDeltaTime()
+                                                                : Time::deltaTime());
     }
 }
 

@@ -116,7 +116,8 @@ private:
     bool EnsureController() const;
     void ResetState();
     void InitParameters() const;
-    Parameter* Param(const std::string& name, AnimatorParameterType a, AnimatorParameterType b, const char* use) const;
+    Parameter* Param(const std::string& name, AnimatorParameterType a, AnimatorParameterType b,
+                     const char* use) const;
     const AnimatorState* StateOf(const Playback& p) const;
     std::shared_ptr<const AnimationClip> ClipOf(const Playback& p) const;
     float LengthOf(const Playback& p) const;
@@ -139,7 +140,7 @@ private:
     mutable bool _controllerChecked = false;
     mutable std::vector<Parameter> _parameters;
     mutable std::set<std::string> _warned;
-    bool _needsReset = true;
+    bool _needsReset = false;  // set when the object was deactivated
     Playback _current;
     Playback _next;
     bool _fading = false;

@@ -77,7 +77,8 @@ void AnimatorController::Resolve(FieldContext& ctx) {
         AnimatorTransition& t = transitions[i];
         ctx.field = "transitions[" + std::to_string(i) + "]";
         t.fromIndex = t.from == "*" ? -1 : FindState(t.from);
-        if (t.from != "*" && t.fromIndex < 0) ctx.Fail("\"from\" names no state '" + t.from + "' (\"*\": any state)");
+        if (t.from != "*" && t.fromIndex < 0)
+            ctx.Fail("\"from\" names no state '" + t.from + "' (\"*\": any state)");
         t.toIndex = FindState(t.to);
         if (t.toIndex < 0) ctx.Fail("\"to\" names no state '" + t.to + "'");
         if (!t.hasExitTime && t.conditions.empty())
@@ -94,8 +95,8 @@ void AnimatorController::Resolve(FieldContext& ctx) {
             bool modeForInts = c.mode == ConditionMode::Equals || c.mode == ConditionMode::NotEquals;
             if (flag != modeForFlags || (modeForInts && type != AnimatorParameterType::Int))
                 ctx.Fail("the condition mode does not suit the " +
-                         std::string(EnumNames<AnimatorParameterType>::names[int(type)].second) + " parameter '" +
-                         c.parameter + "'");
+                         std::string(EnumNames<AnimatorParameterType>::names[int(type)].second) +
+                         " parameter '" + c.parameter + "'");
         }
     }
     ctx.field.clear();
@@ -118,9 +119,11 @@ std::shared_ptr<AnimatorController> AssetLoader<AnimatorController>::Load(const 
     if (it != cache.end()) return it->second;
     std::shared_ptr<AnimatorController> controller;
     try {
-        controller = std::make_shared<AnimatorController>(AnimatorController::FromJson(Assets::ReadJson(path), path));
+        controller =
+            std::make_shared<AnimatorController>(AnimatorController::FromJson(Assets::ReadJson(path), path));
     } catch (const std::exception& e) {
-        Log::Error(std::string("animator controller ") + path + " could not be read, it plays nothing: " + e.what());
+        Log::Error(std::string("animator controller ") + path +
+                   " could not be read, it plays nothing: " + e.what());
     }
     cache[key] = controller;
     return controller;

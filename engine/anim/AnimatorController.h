@@ -83,7 +83,9 @@ struct OptionalBool {
 template <>
 struct FieldCodec<OptionalBool> {
     static void Read(const Json& j, OptionalBool& v, FieldContext& c);
-    static Json Write(const OptionalBool& v, FieldContext&) { return v.given ? Json(v.value) : Json(nullptr); }
+    static Json Write(const OptionalBool& v, FieldContext&) {
+        return v.given ? Json(v.value) : Json(nullptr);
+    }
 };
 
 struct AnimatorParameter {
@@ -148,7 +150,8 @@ public:
     std::vector<AnimatorTransition> transitions;
 
     void fields(Fields& f) {
-        f("parameters", parameters)("defaultState", defaultState)("states", states)("transitions", transitions);
+        f("parameters", parameters)("defaultState", defaultState)("states", states)("transitions",
+                                                                                    transitions);
     }
 
     /// Reads and checks a controller document; throws LoadError naming `label` and the

@@ -30,12 +30,15 @@ template <>
 struct EnumNames<Ease> {
     static constexpr bool defined = true;
     static constexpr std::pair<Ease, const char*> names[] = {
-        {Ease::Linear, "linear"},         {Ease::InQuad, "inQuad"},         {Ease::OutQuad, "outQuad"},
-        {Ease::InOutQuad, "inOutQuad"},   {Ease::InCubic, "inCubic"},       {Ease::OutCubic, "outCubic"},
-        {Ease::InOutCubic, "inOutCubic"}, {Ease::InSine, "inSine"},         {Ease::OutSine, "outSine"},
-        {Ease::InOutSine, "inOutSine"},   {Ease::InBack, "inBack"},         {Ease::OutBack, "outBack"},
-        {Ease::InOutBack, "inOutBack"},   {Ease::InElastic, "inElastic"},   {Ease::OutElastic, "outElastic"},
-        {Ease::InOutElastic, "inOutElastic"}, {Ease::OutBounce, "outBounce"},
+        {Ease::Linear, "linear"},         {Ease::InQuad, "inQuad"},
+        {Ease::OutQuad, "outQuad"},       {Ease::InOutQuad, "inOutQuad"},
+        {Ease::InCubic, "inCubic"},       {Ease::OutCubic, "outCubic"},
+        {Ease::InOutCubic, "inOutCubic"}, {Ease::InSine, "inSine"},
+        {Ease::OutSine, "outSine"},       {Ease::InOutSine, "inOutSine"},
+        {Ease::InBack, "inBack"},         {Ease::OutBack, "outBack"},
+        {Ease::InOutBack, "inOutBack"},   {Ease::InElastic, "inElastic"},
+        {Ease::OutElastic, "outElastic"}, {Ease::InOutElastic, "inOutElastic"},
+        {Ease::OutBounce, "outBounce"},
     };
 };
 

@@ -14,8 +14,10 @@ namespace {
 // `write` receives the eased fraction and returns false once its target is gone.
 Routine Run(float seconds, TweenOptions options, std::function<bool(float)> write) {
     if (options.delay > 0) {
-        if (options.unscaled) co_await RealSeconds(options.delay);
-        else co_await GameSeconds(options.delay);
+        if (options.unscaled)
+            co_await RealSeconds(options.delay);
+        else
+            co_await GameSeconds(options.delay);
     }
     float elapsed = 0;
     if (seconds > 0) {
@@ -41,16 +43,16 @@ void TweenHandle::Cancel() {
     if (auto run = _routine.run().lock()) run->cancelled = true;
 }
 
-TweenHandle Tween::Value(Component& owner, float from, float to, float seconds, std::function<void(float)> apply,
-                         TweenOptions options) {
+TweenHandle Tween::Value(Component& owner, float from, float to, float seconds,
+                         std::function<void(float)> apply, TweenOptions options) {
     return Start(owner, seconds, std::move(options), [from, to, apply = std::move(apply)](float f) {
         apply(math::Lerp(from, to, f));
         return true;
     });
 }
 
-TweenHandle Tween::LocalPosition(Component& owner, Transform& target, const Vec3& from, const Vec3& to, float seconds,
-                                 TweenOptions options) {
+TweenHandle Tween::LocalPosition(Component& owner, Transform& target, const Vec3& from, const Vec3& to,
+                                 float seconds, TweenOptions options) {
     Ref<Transform> ref(&target);
     return Start(owner, seconds, std::move(options), [ref, from, to](float f) {
         if (!ref) return false;
@@ -64,8 +66,8 @@ TweenHandle Tween::LocalPosition(Component& owner, Transform& target, const Vec3
     return LocalPosition(owner, target, target.localPosition(), to, seconds, std::move(options));
 }
 
-TweenHandle Tween::LocalScale(Component& owner, Transform& target, const Vec3& from, const Vec3& to, float seconds,
-                              TweenOptions options) {
+TweenHandle Tween::LocalScale(Component& owner, Transform& target, const Vec3& from, const Vec3& to,
+                              float seconds, TweenOptions options) {
     Ref<Transform> ref(&target);
     return Start(owner, seconds, std::move(options), [ref, from, to](float f) {
         if (!ref) return false;

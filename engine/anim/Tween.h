@@ -51,16 +51,16 @@ private:
 class Tween {
 public:
     /// Calls `apply` with values from `from` to `to` (eased) over `seconds`, owned by `owner`.
-    static TweenHandle Value(Component& owner, float from, float to, float seconds, std::function<void(float)> apply,
-                             TweenOptions options = {});
+    static TweenHandle Value(Component& owner, float from, float to, float seconds,
+                             std::function<void(float)> apply, TweenOptions options = {});
 
     static TweenHandle LocalPosition(Component& owner, Transform& target, const Vec3& from, const Vec3& to,
                                      float seconds, TweenOptions options = {});
     /// From the target's present local position.
     static TweenHandle LocalPosition(Component& owner, Transform& target, const Vec3& to, float seconds,
                                      TweenOptions options = {});
-    static TweenHandle LocalScale(Component& owner, Transform& target, const Vec3& from, const Vec3& to, float seconds,
-                                  TweenOptions options = {});
+    static TweenHandle LocalScale(Component& owner, Transform& target, const Vec3& from, const Vec3& to,
+                                  float seconds, TweenOptions options = {});
     static TweenHandle LocalScale(Component& owner, Transform& target, const Vec3& to, float seconds,
                                   TweenOptions options = {});
     /// Turns through Euler angles in degrees, so a turn of 360 or more spins fully.
