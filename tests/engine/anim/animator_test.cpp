@@ -6,6 +6,7 @@
 #include "engine/anim/AnimComponents.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
+#include "engine/data/ComponentRegistry.h"
 #include "engine/data/SceneFile.h"
 
 using namespace engine;
@@ -174,6 +175,55 @@ TEST_F(AnimatorTest, UnscaledModeRunsWhileTheGameIsPausedAndDisablingFreezes) {
     object->SetActive(false);
     object->SetActive(true);
     EXPECT_TRUE(animator->IsInState("Idle")) << "an object made active again starts at the default state";
+}
+
+class Beat : public Component {
+public:
+    static constexpr const char* TypeName = "TestAnimatorBeat";
+    static void methods(Methods<Beat>& m) { m("Hit", &Beat::Hit); }
+    void Hit() { ++hits; }
+    int hits = 0;
+};
+
+TEST_F(AnimatorTest, StatesDeliverTheirClipsEventsEveryLoop) {
+    ComponentRegistry::Instance().Register<Beat>();
+    auto* beat = object->AddComponent<Beat>();
+    animator->SetController(std::make_shared<AnimatorController>(AnimatorController::FromJson(
+        Json::parse(R"({"states": [{"name": "Pulse", "clip": "animations/beat.json", "speed": 2}]})"),
+        "pulse")));
+    for (int i = 0; i < 30; ++i) animator->Advance(0.05f);  // 1.5 s at speed 2: three loops
+    EXPECT_EQ(beat->hits, 3);
+    animator->SetSpeed(0);
+    for (int i = 0; i < 30; ++i) animator->Advance(0.05f);
+    EXPECT_EQ(beat->hits, 3) << "speed 0 holds the state still";
+}
+
+TEST(AnimatorControllerTest, MistakesNameTheFileAndWhatIsWrong) {
+    Assets::SetRoot(animtest::DataDir());
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"states": [{"name": "A"}], "defaultState": "B"})", "no state 'B'"},
+        {R"({"states": [{"name": "A"}, {"name": "A"}]})", "declared twice"},
+        {R"({"states": [{"name": "A", "clip": "animations/none.json"}]})", "no asset file"},
+        {R"({"states": [{"name": "A"}], "transitions": [{"from": "A", "to": "A"}]})", "needs conditions"},
+        {R"({"states": [{"name": "A"}], "transitions": [{"from": "*", "to": "A",
+             "conditions": [{"parameter": "X", "mode": "if"}]}]})",
+         "no parameter 'X'"},
+        {R"({"parameters": [{"name": "X", "type": "float"}], "states": [{"name": "A"}],
+             "transitions": [{"from": "*", "to": "A", "conditions": [{"parameter": "X", "mode": "if"}]}]})",
+         "does not suit the float parameter 'X'"},
+        {R"({"parameters": [{"name": "X", "type": "bool"}], "states": [{"name": "A", "motionTime": "X"}]})",
+         "must be a float parameter"},
+        {R"({"states": [{"name": "A", "sped": 2}]})", "unknown field"},
+    };
+    for (auto& [doc, message] : cases) {
+        try {
+            AnimatorController::FromJson(Json::parse(doc), "controllers/bad.json");
+            ADD_FAILURE() << "accepted " << doc;
+        } catch (const LoadError& e) {
+            EXPECT_NE(std::string(e.what()).find("controllers/bad.json"), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find(message), std::string::npos) << e.what();
+        }
+    }
 }
 
 TEST(AnimatorSceneTest, ControllerFromASceneFileOpensTheChestOnATrigger) {
