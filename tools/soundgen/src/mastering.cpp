@@ -12,6 +12,8 @@ namespace soundgen {
 
 namespace {
 
+constexpr double kPaddingSeconds = 0.004;
+
 float fromDb(double db) {
     return static_cast<float>(std::pow(10.0, db / 20.0));
 }
@@ -26,7 +28,13 @@ void masterEffect(Signal& signal, bool loop, const MasterTargets& targets) {
     const double toCeiling = targets.ceilingDb - before.peakDb + targets.maxLimitingDb;
     applyGain(signal, fromDb(std::min(toTarget, toCeiling)));
     limitPeaks({&signal}, fromDb(targets.ceilingDb), loop);
-    if (!loop) fadeEdges(signal, 0.002, 0.012);
+    if (!loop) {
+        fadeEdges(signal, 0.002, 0.012);
+        // A few milliseconds of silence at both ends: the Vorbis coder smears a little of the
+        // first attack onto the very first samples otherwise, which a player hears as a tick.
+        signal.insert(signal.begin(), toSamples(kPaddingSeconds), 0.0f);
+        signal.resize(signal.size() + toSamples(kPaddingSeconds), 0.0f);
+    }
 }
 
 void masterMusic(Stereo& music, const MasterTargets& targets) {
