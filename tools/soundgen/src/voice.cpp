@@ -53,13 +53,14 @@ Signal sing(const VoiceLine& line, std::uint64_t seed) {
     Oscillator source(Shape::Saw);
     Phase vibrato;
     Noise breath(seed);
-    OnePole tilt;
+    OnePole tilt, tilt2;  // two poles: a softer, rounder source than a raw saw
     std::array<Svf, 3> formant;
     constexpr std::array<double, 3> kBandwidth = {90.0, 120.0, 170.0};
     return generate(line.seconds, [&](double t) {
         const double wobble = 1.0 + 0.018 * sine(vibrato.advance(5.8)) * std::min(1.0, t / 0.15);
         const double f0 = line.pitchHz.at(t) * wobble;
-        const float buzz = tilt.lowpass(source.next(f0), 2.5 * f0 + 600.0) + 0.04f * breath.white();
+        const float buzz = tilt2.lowpass(tilt.lowpass(source.next(f0), 2.5 * f0 + 600.0), 3.0 * f0 + 900.0) +
+                           0.04f * breath.white();
         const Formants f = blend(line.vowels, line.vowelPosition.at(t));
         float out = 0.0f;
         for (int k = 0; k < 3; ++k) {
