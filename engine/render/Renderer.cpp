@@ -27,7 +27,9 @@ Renderer* Renderer::Current() {
 }
 
 void Renderer::Attach(World& world) {
-    if (_world == &world) return;
+    // A new world may sit where a finished one was: look at its systems, not the address.
+    const auto& systems = world.Systems();
+    if (_world == &world && std::find(systems.begin(), systems.end(), this) != systems.end()) return;
     Detach();
     _world = &world;
     world.AddSystem(this);
