@@ -63,6 +63,8 @@ public:
     void SetBurstCount(int n) { _burstCount = n; }
     void SetRateOverTime(float perSecond) { _rateOverTime = perSecond; }
     void SetLooping(bool looping) { _looping = looping; }
+    /// Length of one emission cycle in seconds.
+    void SetDuration(float seconds) { _duration = seconds; }
     void SetPlayOnAwake(bool play) { _playOnAwake = play; }
     void SetStartDelay(float seconds) { _startDelay = seconds; }
     void SetLifetime(float seconds) { _startLifetime = seconds; }

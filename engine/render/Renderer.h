@@ -59,6 +59,9 @@ public:
     /// A render texture's pixels; false when it has none.
     virtual bool ReadPixels(const RenderTexture& texture, Image& out) { return false; }
 
+    /// Waits until the GPU has finished the frames sent so far (benchmarks time with it).
+    virtual void Finish() {}
+
     const FrameStats& stats() const { return _stats; }
     /// The plan of the last frame (kept for inspection and tests).
     const FramePlan& lastPlan() const { return _plan; }

@@ -30,6 +30,7 @@ public:
     bool DrawsPixels() const override { return true; }
     bool ReadPixels(Image& out) override;
     bool ReadPixels(const RenderTexture& texture, Image& out) override;
+    void Finish() override { glFinish(); }
     /// Copies the last frame to the default frame buffer of `width` x `height` pixels.
     void PresentTo(int width, int height);
     /// Frame buffer size of the last frame.

@@ -50,7 +50,8 @@ inline TubeRenderer* BuildDemoScene() {
     auto platform = Mat(0xF4C58D, 0.15f, 0xF9D9AE), platformDark = Mat(0xE9A66B, 0.15f, 0xF1BC88);
     Part("Platform", {MeshKind::Box, {5, 1, 2}, 0.35f}, {-1.6f, -2.2f, 0}, platform);
     Part("Platform 2", {MeshKind::Box, {3, 1, 2}, 0.35f}, {3.2f, 0.9f, 0}, platformDark);
-    Part("Trampoline", {MeshKind::Cylinder, {2.2f, 0.35f, 2.2f}, 0, 32}, {2.8f, -3.0f, 0}, Mat(0x6FC3A5, 0.4f));
+    Part("Trampoline", {MeshKind::Cylinder, {2.2f, 0.35f, 2.2f}, 0, 32}, {2.8f, -3.0f, 0},
+         Mat(0x6FC3A5, 0.4f));
     Part("Trampoline base", {MeshKind::Box, {2, 0.8f, 1.4f}, 0.25f}, {2.8f, -3.6f, 0}, Mat(0x4FA487));
 
     // The sausage: a glossy tube over its body points, with a face on its head.
@@ -68,14 +69,16 @@ inline TubeRenderer* BuildDemoScene() {
         Part("Eye", {MeshKind::Sphere, {0.42f, 0.42f, 0.2f}}, eye, white);
         Part("Pupil", {MeshKind::Sphere, {0.2f, 0.2f, 0.1f}}, eye + Vec3(0.07f, 0.05f, -0.1f), pupil);
     }
-    Part("Mouth", {MeshKind::Capsule, {0.1f, 0.34f, 0.1f}}, head + Vec3(0.05f, -0.22f, -0.55f), pupil, {0, 0, 90});
+    Part("Mouth", {MeshKind::Capsule, {0.1f, 0.34f, 0.1f}}, head + Vec3(0.05f, -0.22f, -0.55f), pupil,
+         {0, 0, 90});
 
     // The fork: light steel with darker prongs, bigger than the sausage's head.
     auto steel = Mat(0xC8D0D8, 0.8f, 0xE4E9EE), steelDark = Mat(0x9AA4AF, 0.8f);
     Part("Handle", {MeshKind::Box, {0.6f, 4.2f, 0.4f}, 0.2f}, {2.8f, 6.2f, 0}, steel);
     Part("Neck", {MeshKind::Box, {1.9f, 0.5f, 0.35f}, 0.2f}, {2.8f, 4.1f, 0}, steel);
     for (int i = 0; i < 4; ++i)
-        Part("Prong", {MeshKind::Capsule, {0.26f, 1.5f, 0.26f}}, {2.8f - 0.75f + 0.5f * float(i), 3.4f, 0}, steelDark);
+        Part("Prong", {MeshKind::Capsule, {0.26f, 1.5f, 0.26f}}, {2.8f - 0.75f + 0.5f * float(i), 3.4f, 0},
+             steelDark);
 
     // A coin facing the camera.
     Part("Coin", {MeshKind::Cylinder, {0.9f, 0.18f, 0.9f}, 0, 32}, {-2.4f, 2.4f, 0}, Mat(0xFFC83D, 0.6f),

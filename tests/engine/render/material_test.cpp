@@ -74,7 +74,8 @@ TEST_F(Materials, OverridesChangeOneRendererAndNeverTheSharedMaterial) {
     EXPECT_EQ(a->GetColor("_Color"), blue) << "both names of the base colour agree";
     EXPECT_EQ(a->Resolve().color, blue);
     EXPECT_EQ(a->Resolve().specColor, Color(0, 0, 0));
-    EXPECT_EQ(a->Resolve().topColor, Color::Hex(0xF2A58E)) << "what is not overridden comes from the material";
+    EXPECT_EQ(a->Resolve().topColor, Color::Hex(0xF2A58E))
+        << "what is not overridden comes from the material";
     EXPECT_EQ(a->GetColor("_SchemeAccent"), Color(1, 0, 1));
     EXPECT_EQ(b->Resolve().color, Color::Hex(0xD9735B));
     EXPECT_EQ(shared->color, Color::Hex(0xD9735B));
@@ -113,6 +114,7 @@ TEST_F(Materials, SceneFilesSetRenderComponentFields) {
     EXPECT_EQ(platform->Resolve().color, Color::Hex(0xD9735B));
     EXPECT_FLOAT_EQ(Light::main()->intensity(), 0.6f);
 
-    Json bad = Json::parse(R"({"objects": [{"name": "X", "components": [{"type": "MeshRenderer", "_mesh": "Donut"}]}]})");
+    Json bad = Json::parse(
+        R"({"objects": [{"name": "X", "components": [{"type": "MeshRenderer", "_mesh": "Donut"}]}]})");
     EXPECT_THROW(SceneFile::LoadJson(world, *scene, bad, "bad scene"), std::exception);
 }

@@ -32,7 +32,8 @@ TEST_P(Shapes, ExtentsNormalsAndWindingAgree) {
     }
     int wrong = 0;
     for (std::size_t i = 0; i < m.indices.size(); i += 3) {
-        const Vertex &a = m.vertices[m.indices[i]], &b = m.vertices[m.indices[i + 1]], &d = m.vertices[m.indices[i + 2]];
+        const Vertex &a = m.vertices[m.indices[i]], &b = m.vertices[m.indices[i + 1]],
+                     &d = m.vertices[m.indices[i + 2]];
         Vec3 face = glm::cross(b.position - a.position, d.position - a.position);
         if (glm::length(face) < 1e-9f) continue;  // collapsed at a pole
         if (glm::dot(face, a.normal + b.normal + d.normal) <= 0) ++wrong;

@@ -55,7 +55,8 @@ TEST(NullRenderer, CollectsCullsAndSortsTheSceneWithoutGl) {
 
     const FramePlan& plan = platform.renderer().lastPlan();
     ASSERT_EQ(plan.passes.size(), 2u);
-    EXPECT_EQ(plan.passes[0].camera, texCam) << "texture cameras draw before screen cameras, whatever their depth";
+    EXPECT_EQ(plan.passes[0].camera, texCam)
+        << "texture cameras draw before screen cameras, whatever their depth";
     EXPECT_EQ(plan.passes[0].opaque.size(), 1u);
     const CameraPass& main = plan.passes[1];
     ASSERT_EQ(main.opaque.size(), 2u);

@@ -75,8 +75,9 @@ TEST_F(Screenshot, TransparentObjectBlendsOverOpaqueOne) {
     Color overClear = MeanColor(img, 135 + 130, 240);
     EXPECT_GT(through.r, behind.r + 0.15f) << "the white glass should lighten the green behind it";
     EXPECT_GT(through.g, through.r) << "but the green must still show through";
-    EXPECT_LT(Distance(overClear, Color(0.5f + 0.5f * kClear.r, 0.5f + 0.5f * kClear.g, 0.5f + 0.5f * kClear.b)),
-              0.03f);
+    EXPECT_LT(
+        Distance(overClear, Color(0.5f + 0.5f * kClear.r, 0.5f + 0.5f * kClear.g, 0.5f + 0.5f * kClear.b)),
+        0.03f);
 }
 
 TEST_F(Screenshot, RenderTextureCameraDrawsItsLayerOnlyAndTheUiShowsIt) {
