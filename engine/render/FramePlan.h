@@ -1,0 +1,77 @@
+// FramePlan: everything one frame draws, as plain data: per camera its matrices, clear,
+// target and the sorted draw items, plus the light. The scene collector builds it from
+// the world's components; a backend only has to draw it (the null backend drops it), so
+// culling, sorting and material resolution run the same with and without a GPU.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshData.h"
+#include "engine/render/RenderTexture.h"
+
+namespace engine {
+
+class Component;
+
+enum class Shading {
+    Lit,           // the light, ambient, highlight and rim
+    Unlit,         // colour times vertex colour
+    SoftParticle,  // unlit round soft dot (uv 0..1 across a quad)
+};
+
+enum class CameraClear { SolidColor, Gradient, DepthOnly, Nothing };
+
+template <>
+struct EnumNames<CameraClear> {
+    static constexpr bool defined = true;
+    static constexpr std::pair<CameraClear, const char*> names[] = {{CameraClear::SolidColor, "SolidColor"},
+                                                                    {CameraClear::Gradient, "Gradient"},
+                                                                    {CameraClear::DepthOnly, "DepthOnly"},
+                                                                    {CameraClear::Nothing, "Nothing"}};
+};
+
+struct DrawItem {
+    std::shared_ptr<const MeshData> mesh;
+    bool dynamic = false;  // rebuilt every frame: streamed, not cached
+    Mat4 model{1};
+    glm::mat3 normalMatrix{1};
+    ResolvedMaterial material;
+    Shading shading = Shading::Lit;
+    float viewDepth = 0;  // distance along the camera's forward, for sorting
+    int order = 0;        // sorting order of the renderer, then the material's queue
+    const Component* source = nullptr;
+};
+
+struct LightSetup {
+    Vec3 direction = glm::normalize(Vec3(0.38f, -0.64f, 0.66f));  // where the light travels
+    Color color{1.0f, 0.97f, 0.92f, 1};
+    float intensity = 0.55f;
+    Color ambientSky{0.56f, 0.56f, 0.6f, 1};
+    Color ambientGround{0.46f, 0.44f, 0.46f, 1};
+};
+
+struct CameraPass {
+    Mat4 view{1}, projection{1};
+    Vec3 position{0, 0, 0}, forward{0, 0, 1}, right{1, 0, 0}, up{0, 1, 0};
+    CameraClear clear = CameraClear::SolidColor;
+    Color background{0.9f, 0.9f, 0.9f, 1};
+    Color backgroundBottom{0.8f, 0.8f, 0.8f, 1};
+    std::shared_ptr<RenderTexture> target;  // null: the screen
+    int width = 1, height = 1;
+    std::vector<DrawItem> opaque;       // front to back
+    std::vector<DrawItem> transparent;  // back to front
+    const Component* camera = nullptr;
+};
+
+struct FramePlan {
+    int screenWidth = 1, screenHeight = 1;
+    LightSetup light;
+    std::vector<CameraPass> passes;  // render-texture cameras first, then by depth
+    std::size_t DrawCount() const;
+    std::size_t TriangleCount() const;
+};
+
+}  // namespace engine

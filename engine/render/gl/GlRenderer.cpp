@@ -1,0 +1,415 @@
+// GlRenderer, 3D part: frame buffers, render textures, the mesh cache and the camera
+// passes. The 2D list is drawn by GlUi.cpp.
+#include "engine/render/gl/GlRenderer.h"
+
+#include <cstddef>
+
+#include "engine/core/Log.h"
+
+namespace engine::gl {
+
+namespace {
+void SetupVertexLayout() {
+    const GLsizei stride = sizeof(Vertex);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(Vertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(Vertex, normal)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, uv)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, color)));
+}
+
+void SetColor(GLint location, const Color& c) {
+    glUniform4f(location, c.r, c.g, c.b, c.a);
+}
+}  // namespace
+
+GlRenderer::GlRenderer(GlOptions options) : _options(options) {
+    _ok = _scene.Build("scene", kSceneVertex, kSceneFragment) &&
+          _backdrop.Build("backdrop", kBackdropVertex, kBackdropFragment) &&
+          _ui.Build("ui", kUiVertex, kUiFragment);
+    if (!_ok) Log::Error("the GL renderer could not build its shaders: frames stay empty");
+    _loc = {_scene.Uniform("u_model"),    _scene.Uniform("u_normalMatrix"), _scene.Uniform("u_mode"),
+            _scene.Uniform("u_color"),    _scene.Uniform("u_topColor"),     _scene.Uniform("u_specColor"),
+            _scene.Uniform("u_emission"), _scene.Uniform("u_rimColor"),     _scene.Uniform("u_gloss")};
+
+    glGenVertexArrays(1, &_emptyVao);
+    glGenVertexArrays(1, &_streamVao);
+    glGenBuffers(1, &_streamVbo);
+    glGenBuffers(1, &_streamIbo);
+    glBindVertexArray(_streamVao);
+    glBindBuffer(GL_ARRAY_BUFFER, _streamVbo);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _streamIbo);
+    SetupVertexLayout();
+
+    glGenVertexArrays(1, &_uiVao);
+    glGenBuffers(1, &_uiVbo);
+    glBindVertexArray(_uiVao);
+    glBindBuffer(GL_ARRAY_BUFFER, _uiVbo);
+    const GLsizei stride = 20 * sizeof(float);
+    const int sizes[7] = {2, 2, 2, 4, 2, 4, 4};
+    int offset = 0;
+    for (GLuint i = 0; i < 7; ++i) {
+        glEnableVertexAttribArray(i);
+        glVertexAttribPointer(i, sizes[i], GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<void*>(std::size_t(offset) * sizeof(float)));
+        offset += sizes[i];
+    }
+    glBindVertexArray(0);
+
+    const std::uint8_t white[4] = {255, 255, 255, 255};
+    glGenTextures(1, &_white);
+    glBindTexture(GL_TEXTURE_2D, _white);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+
+    glGenTextures(1, &_atlas);
+    glBindTexture(GL_TEXTURE_2D, _atlas);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glBindTexture(GL_TEXTURE_2D, 0);
+}
+
+GlRenderer::~GlRenderer() {
+    for (auto& [id, m] : _meshes) {
+        glDeleteVertexArrays(1, &m.vao);
+        glDeleteBuffers(1, &m.vbo);
+        glDeleteBuffers(1, &m.ibo);
+    }
+    for (auto& [id, t] : _targets) {
+        glDeleteFramebuffers(1, &t.fbo);
+        glDeleteTextures(1, &t.color);
+        glDeleteRenderbuffers(1, &t.depth);
+    }
+    for (auto& [path, tex] : _textures)
+        if (tex) glDeleteTextures(1, &tex);
+    GLuint textures[] = {_white, _atlas, _frameColor};
+    glDeleteTextures(3, textures);
+    GLuint renderbuffers[] = {_msColor, _msDepth, _frameDepth};
+    glDeleteRenderbuffers(3, renderbuffers);
+    GLuint fbos[] = {_msFbo, _frameFbo};
+    glDeleteFramebuffers(2, fbos);
+    GLuint buffers[] = {_streamVbo, _streamIbo, _uiVbo};
+    glDeleteBuffers(3, buffers);
+    GLuint vaos[] = {_emptyVao, _streamVao, _uiVao};
+    glDeleteVertexArrays(3, vaos);
+}
+
+// ---- Frame buffers ----------------------------------------------------------------------
+
+void GlRenderer::EnsureFrame(int w, int h) {
+    if (w == _frameW && h == _frameH && _frameFbo) return;
+    GLuint textures[] = {_frameColor};
+    glDeleteTextures(1, textures);
+    GLuint renderbuffers[] = {_msColor, _msDepth, _frameDepth};
+    glDeleteRenderbuffers(3, renderbuffers);
+    GLuint fbos[] = {_msFbo, _frameFbo};
+    glDeleteFramebuffers(2, fbos);
+    _msFbo = _msColor = _msDepth = 0;
+    _frameW = w;
+    _frameH = h;
+    _haveFrame = false;
+
+    glGenFramebuffers(1, &_frameFbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, _frameFbo);
+    glGenTextures(1, &_frameColor);
+    glBindTexture(GL_TEXTURE_2D, _frameColor);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _frameColor, 0);
+    glGenRenderbuffers(1, &_frameDepth);
+    glBindRenderbuffer(GL_RENDERBUFFER, _frameDepth);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, w, h);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, _frameDepth);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+        Log::Error("the frame buffer is incomplete");
+
+    GLint maxSamples = 0;
+    glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
+    int samples = std::min(_options.samples, int(maxSamples));
+    if (samples > 1) {
+        glGenFramebuffers(1, &_msFbo);
+        glBindFramebuffer(GL_FRAMEBUFFER, _msFbo);
+        glGenRenderbuffers(1, &_msColor);
+        glBindRenderbuffer(GL_RENDERBUFFER, _msColor);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, w, h);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, _msColor);
+        glGenRenderbuffers(1, &_msDepth);
+        glBindRenderbuffer(GL_RENDERBUFFER, _msDepth);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH_COMPONENT24, w, h);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, _msDepth);
+        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+            Log::Warning("multisampling is not available; drawing without it");
+            glDeleteFramebuffers(1, &_msFbo);
+            _msFbo = 0;
+        }
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+GlRenderer::GpuTarget* GlRenderer::FindTarget(std::uint64_t id) {
+    auto it = _targets.find(id);
+    return it == _targets.end() ? nullptr : &it->second;
+}
+
+GlRenderer::GpuTarget* GlRenderer::TargetFor(const std::shared_ptr<RenderTexture>& texture) {
+    if (GpuTarget* t = FindTarget(texture->id())) return t;
+    GpuTarget t;
+    t.owner = texture;
+    t.size = texture->width();
+    glGenFramebuffers(1, &t.fbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, t.fbo);
+    glGenTextures(1, &t.color);
+    glBindTexture(GL_TEXTURE_2D, t.color);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t.size, t.size, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, t.color, 0);
+    glGenRenderbuffers(1, &t.depth);
+    glBindRenderbuffer(GL_RENDERBUFFER, t.depth);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT16, t.size, t.size);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, t.depth);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+        Log::Error("render texture of " + std::to_string(t.size) + " pixels is incomplete");
+    // Never drawn yet: transparent, so a UI showing it shows nothing rather than noise.
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    return &(_targets[texture->id()] = t);
+}
+
+void GlRenderer::ReleaseUnused() {
+    for (auto it = _targets.begin(); it != _targets.end();) {
+        if (it->second.owner.expired()) {
+            glDeleteFramebuffers(1, &it->second.fbo);
+            glDeleteTextures(1, &it->second.color);
+            glDeleteRenderbuffers(1, &it->second.depth);
+            it = _targets.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto it = _meshes.begin(); it != _meshes.end();) {
+        if (_frame - it->second.lastUsed > 600) {
+            glDeleteVertexArrays(1, &it->second.vao);
+            glDeleteBuffers(1, &it->second.vbo);
+            glDeleteBuffers(1, &it->second.ibo);
+            it = _meshes.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+// ---- Meshes -----------------------------------------------------------------------------
+
+GlRenderer::GpuMesh& GlRenderer::Upload(const MeshData& mesh) {
+    GpuMesh& g = _meshes[mesh.id];
+    if (!g.vao) {
+        glGenVertexArrays(1, &g.vao);
+        glGenBuffers(1, &g.vbo);
+        glGenBuffers(1, &g.ibo);
+        glBindVertexArray(g.vao);
+        glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
+        SetupVertexLayout();
+    }
+    if (g.revision != mesh.revision) {
+        glBindVertexArray(g.vao);
+        glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(mesh.vertices.size() * sizeof(Vertex)), mesh.vertices.data(),
+                     GL_STATIC_DRAW);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(mesh.indices.size() * sizeof(std::uint32_t)),
+                     mesh.indices.data(), GL_STATIC_DRAW);
+        g.count = GLsizei(mesh.indices.size());
+        g.revision = mesh.revision;
+    }
+    g.lastUsed = _frame;
+    return g;
+}
+
+void GlRenderer::StreamDraw(const MeshData& mesh) {
+    glBindVertexArray(_streamVao);
+    glBindBuffer(GL_ARRAY_BUFFER, _streamVbo);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(mesh.vertices.size() * sizeof(Vertex)), mesh.vertices.data(),
+                 GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(mesh.indices.size() * sizeof(std::uint32_t)),
+                 mesh.indices.data(), GL_STREAM_DRAW);
+    glDrawElements(GL_TRIANGLES, GLsizei(mesh.indices.size()), GL_UNSIGNED_INT, nullptr);
+}
+
+// ---- Frame ------------------------------------------------------------------------------
+
+void GlRenderer::Draw(const FramePlan& plan, const UiDrawList& ui) {
+    ++_frame;
+    if (!_ok) return;
+    EnsureFrame(plan.screenWidth, plan.screenHeight);
+    GLuint drawFbo = _msFbo ? _msFbo : _frameFbo;
+
+    // A frame without a screen camera still starts from a calm colour, not old pixels.
+    glBindFramebuffer(GL_FRAMEBUFFER, drawFbo);
+    glViewport(0, 0, _frameW, _frameH);
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    glClearColor(0.93f, 0.91f, 0.88f, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+    for (const CameraPass& pass : plan.passes) DrawPass(pass, plan.light);
+
+    glBindFramebuffer(GL_FRAMEBUFFER, drawFbo);
+    DrawUi(ui, _frameW, _frameH);
+
+    if (_msFbo) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, _msFbo);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _frameFbo);
+        glBlitFramebuffer(0, 0, _frameW, _frameH, 0, 0, _frameW, _frameH, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glBindVertexArray(0);
+    _haveFrame = true;
+    if (_frame % 120 == 0) ReleaseUnused();
+}
+
+void GlRenderer::DrawPass(const CameraPass& pass, const LightSetup& light) {
+    int w = _frameW, h = _frameH;
+    if (pass.target) {
+        GpuTarget* t = TargetFor(pass.target);
+        glBindFramebuffer(GL_FRAMEBUFFER, t->fbo);
+        w = h = t->size;
+    } else {
+        glBindFramebuffer(GL_FRAMEBUFFER, _msFbo ? _msFbo : _frameFbo);
+    }
+    glViewport(0, 0, w, h);
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    switch (pass.clear) {
+        case CameraClear::SolidColor:
+            glClearColor(pass.background.r, pass.background.g, pass.background.b, pass.background.a);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            break;
+        case CameraClear::Gradient:
+            glClear(GL_DEPTH_BUFFER_BIT);
+            glDisable(GL_DEPTH_TEST);
+            glDisable(GL_CULL_FACE);
+            glUseProgram(_backdrop.id());
+            SetColor(_backdrop.Uniform("u_top"), pass.background);
+            SetColor(_backdrop.Uniform("u_bottom"), pass.backgroundBottom);
+            glBindVertexArray(_emptyVao);
+            glDrawArrays(GL_TRIANGLES, 0, 3);
+            break;
+        case CameraClear::DepthOnly:
+            glClear(GL_DEPTH_BUFFER_BIT);
+            break;
+        case CameraClear::Nothing:
+            break;
+    }
+
+    glUseProgram(_scene.id());
+    Mat4 viewProjection = pass.projection * pass.view;
+    glUniformMatrix4fv(_scene.Uniform("u_viewProjection"), 1, GL_FALSE, &viewProjection[0][0]);
+    Vec3 dir = glm::normalize(light.direction);
+    glUniform3f(_scene.Uniform("u_lightDir"), dir.x, dir.y, dir.z);
+    Color lc = light.color;
+    glUniform3f(_scene.Uniform("u_lightColor"), lc.r * light.intensity, lc.g * light.intensity,
+                lc.b * light.intensity);
+    glUniform3f(_scene.Uniform("u_ambientSky"), light.ambientSky.r, light.ambientSky.g, light.ambientSky.b);
+    glUniform3f(_scene.Uniform("u_ambientGround"), light.ambientGround.r, light.ambientGround.g,
+                light.ambientGround.b);
+    glUniform3f(_scene.Uniform("u_cameraPos"), pass.position.x, pass.position.y, pass.position.z);
+    glUniform3f(_scene.Uniform("u_cameraForward"), pass.forward.x, pass.forward.y, pass.forward.z);
+    const bool ortho = pass.projection[3][3] == 1.0f;
+    glUniform1i(_scene.Uniform("u_orthographic"), ortho ? 1 : 0);
+
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glFrontFace(GL_CW);  // our meshes face the camera clockwise (x right, y up, z away)
+    glCullFace(GL_BACK);
+    for (const engine::DrawItem& item : pass.opaque) DrawItem(item, viewProjection);
+
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    for (const engine::DrawItem& item : pass.transparent) DrawItem(item, viewProjection);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+}
+
+void GlRenderer::DrawItem(const engine::DrawItem& item, const Mat4&) {
+    const ResolvedMaterial& m = item.material;
+    glUniformMatrix4fv(_loc.model, 1, GL_FALSE, &item.model[0][0]);
+    glUniformMatrix3fv(_loc.normalMatrix, 1, GL_FALSE, &item.normalMatrix[0][0]);
+    glUniform1i(_loc.mode, item.shading == Shading::Lit ? 0 : item.shading == Shading::Unlit ? 1 : 2);
+    SetColor(_loc.color, m.color);
+    SetColor(_loc.topColor, m.topColor);
+    SetColor(_loc.specColor, m.specColor);
+    SetColor(_loc.emission, m.emission);
+    SetColor(_loc.rimColor, m.rimColor);
+    glUniform1f(_loc.gloss, m.glossiness);
+    // Closed lit shapes hide their back faces; ribbons and dots show both sides.
+    if (item.shading == Shading::Lit)
+        glEnable(GL_CULL_FACE);
+    else
+        glDisable(GL_CULL_FACE);
+    if (item.dynamic) {
+        StreamDraw(*item.mesh);
+    } else {
+        GpuMesh& g = Upload(*item.mesh);
+        glBindVertexArray(g.vao);
+        glDrawElements(GL_TRIANGLES, g.count, GL_UNSIGNED_INT, nullptr);
+    }
+}
+
+// ---- Read-back and presenting -----------------------------------------------------------
+
+bool GlRenderer::ReadPixels(Image& out) {
+    if (!_haveFrame) return false;
+    out.width = _frameW;
+    out.height = _frameH;
+    out.pixels.resize(std::size_t(_frameW) * std::size_t(_frameH) * 4);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, _frameFbo);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, _frameW, _frameH, GL_RGBA, GL_UNSIGNED_BYTE, out.pixels.data());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    return true;
+}
+
+bool GlRenderer::ReadPixels(const RenderTexture& texture, Image& out) {
+    GpuTarget* t = FindTarget(texture.id());
+    if (!t) return false;
+    out.width = out.height = t->size;
+    out.pixels.resize(std::size_t(t->size) * std::size_t(t->size) * 4);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, t->fbo);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, t->size, t->size, GL_RGBA, GL_UNSIGNED_BYTE, out.pixels.data());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    return true;
+}
+
+void GlRenderer::PresentTo(int width, int height) {
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glViewport(0, 0, width, height);
+    if (!_haveFrame) {
+        glClearColor(0.93f, 0.91f, 0.88f, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        return;
+    }
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, _frameFbo);
+    bool same = width == _frameW && height == _frameH;
+    glBlitFramebuffer(0, 0, _frameW, _frameH, 0, 0, width, height, GL_COLOR_BUFFER_BIT,
+                      same ? GL_NEAREST : GL_LINEAR);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+}
+
+}  // namespace engine::gl
