@@ -28,6 +28,9 @@ World::~World() {
     // Objects go without their OnDestroy: the world is going away as a whole.
     _components.clear();
     _objects.clear();
+    _systems.clear();
+    // Owned systems go last, newest first: components may call them while being freed.
+    while (!_ownedSystems.empty()) _ownedSystems.pop_back();
     g_current = _previous;
 }
 
