@@ -64,8 +64,8 @@ public:
 
     /// Reads from `source` (an object of field values).
     Fields(const Json& source, FieldContext& ctx) : _mode(Mode::Read), _in(&source), _ctx(ctx) {}
-    /// Writes into `sink`.
-    Fields(Json& sink, FieldContext& ctx) : _mode(Mode::Write), _out(&sink), _ctx(ctx) {}
+    /// Writes into `*sink` (a pointer, so that a non-const Json never picks this by mistake).
+    Fields(Json* sink, FieldContext& ctx) : _mode(Mode::Write), _out(sink), _ctx(ctx) {}
 
     Mode mode() const { return _mode; }
     FieldContext& context() { return _ctx; }
@@ -110,7 +110,7 @@ void ReadFields(const Json& source, T& value, FieldContext& ctx) {
 template <class T>
 Json WriteFields(T& value, FieldContext& ctx) {
     Json out = Json::object();
-    Fields f(out, ctx);
+    Fields f(&out, ctx);
     value.fields(f);
     return out;
 }

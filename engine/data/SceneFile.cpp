@@ -303,7 +303,7 @@ public:
             if (!c->enabled()) cj["enabled"] = false;
             if (type->fields) {
                 Json fields = Json::object();
-                Fields f(fields, ctx);
+                Fields f(&fields, ctx);
                 type->fields(*c, f);
                 for (auto it = fields.begin(); it != fields.end(); ++it) cj[it.key()] = it.value();
             }
