@@ -13,8 +13,8 @@ namespace engine {
 
 /// One angular limit of a joint.
 struct SoftJointLimit {
-    float limit = 0;        // degrees
-    float bounciness = 0;   // 0..1
+    float limit = 0;       // degrees
+    float bounciness = 0;  // 0..1
     float contactDistance = 0;
     void fields(Fields& f) {
         f("limit", limit);

@@ -37,7 +37,9 @@ void Collider::SetBounciness(float bounciness) {
     Changed();
 }
 
-Rigidbody* Collider::attachedRigidbody() const { return _rec && _rec->owner ? _rec->owner->rb : nullptr; }
+Rigidbody* Collider::attachedRigidbody() const {
+    return _rec && _rec->owner ? _rec->owner->rb : nullptr;
+}
 
 void Collider::fields(Fields& f) {
     f("isTrigger", _isTrigger);

@@ -26,10 +26,10 @@ struct ColliderShape {
     enum class Kind { Box, Sphere, Capsule, Mesh };
     Kind kind = Kind::Box;
     Vec3 center{0};
-    Vec3 size{1};       // box
-    float radius = 0.5f;  // sphere, capsule
-    float height = 2;     // capsule, end to end
-    int direction = 1;    // capsule axis: 0 x, 1 y, 2 z
+    Vec3 size{1};                                 // box
+    float radius = 0.5f;                          // sphere, capsule
+    float height = 2;                             // capsule, end to end
+    int direction = 1;                            // capsule axis: 0 x, 1 y, 2 z
     const std::vector<Vec3>* vertices = nullptr;  // mesh
     const std::vector<int>* indices = nullptr;    // mesh, three per triangle
 };

@@ -18,7 +18,9 @@ PhysicsWorld* Current() {
 }
 }  // namespace
 
-PhysicsWorld& Physics::Attach(World& world) { return PhysicsWorld::Of(world); }
+PhysicsWorld& Physics::Attach(World& world) {
+    return PhysicsWorld::Of(world);
+}
 
 Vec3 Physics::gravity() {
     PhysicsWorld* w = Current();
@@ -35,8 +37,8 @@ void Physics::SetQueriesHitTriggers(bool hit) {
     if (PhysicsWorld* w = Current()) w->queriesHitTriggers = hit;
 }
 
-bool Physics::Raycast(const Vec3& origin, const Vec3& direction, RaycastHit& hit, float maxDistance, int layerMask,
-                      QueryTriggerInteraction triggers) {
+bool Physics::Raycast(const Vec3& origin, const Vec3& direction, RaycastHit& hit, float maxDistance,
+                      int layerMask, QueryTriggerInteraction triggers) {
     PhysicsWorld* w = Current();
     return w && w->Raycast(origin, direction, hit, maxDistance, layerMask, triggers);
 }
@@ -73,8 +75,14 @@ bool Physics::GetIgnoreCollision(const Collider& a, const Collider& b) {
 
 // ---- Small helpers of the result types ------------------------------------------------
 
-GameObject* Collision::gameObject() const { return collider ? &collider->gameObject() : nullptr; }
-Transform* Collision::transform() const { return collider ? &collider->transform() : nullptr; }
-Transform* RaycastHit::transform() const { return collider ? &collider->transform() : nullptr; }
+GameObject* Collision::gameObject() const {
+    return collider ? &collider->gameObject() : nullptr;
+}
+Transform* Collision::transform() const {
+    return collider ? &collider->transform() : nullptr;
+}
+Transform* RaycastHit::transform() const {
+    return collider ? &collider->transform() : nullptr;
+}
 
 }  // namespace engine

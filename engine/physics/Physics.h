@@ -29,21 +29,22 @@ public:
     static void SetQueriesHitTriggers(bool hit);
 
     /// Nearest hit along a ray, into `hit`; false when nothing is hit.
-    static bool Raycast(const Vec3& origin, const Vec3& direction, RaycastHit& hit, float maxDistance = Infinity,
-                        int layerMask = layers::DefaultRaycastLayers,
+    static bool Raycast(const Vec3& origin, const Vec3& direction, RaycastHit& hit,
+                        float maxDistance = Infinity, int layerMask = layers::DefaultRaycastLayers,
                         QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
     /// Whether the ray hits anything.
     static bool Raycast(const Vec3& origin, const Vec3& direction, float maxDistance = Infinity,
                         int layerMask = layers::DefaultRaycastLayers,
                         QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
     /// Every hit along the ray, nearest first.
-    static std::vector<RaycastHit> RaycastAll(const Vec3& origin, const Vec3& direction,
-                                              float maxDistance = Infinity,
-                                              int layerMask = layers::DefaultRaycastLayers,
-                                              QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+    static std::vector<RaycastHit> RaycastAll(
+        const Vec3& origin, const Vec3& direction, float maxDistance = Infinity,
+        int layerMask = layers::DefaultRaycastLayers,
+        QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
     /// Colliders touching or inside the sphere.
-    static std::vector<Collider*> OverlapSphere(const Vec3& center, float radius, int layerMask = layers::AllLayers,
-                                                QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+    static std::vector<Collider*> OverlapSphere(
+        const Vec3& center, float radius, int layerMask = layers::AllLayers,
+        QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
 
     static void IgnoreLayerCollision(int layerA, int layerB, bool ignore = true);
     static bool GetIgnoreLayerCollision(int layerA, int layerB);

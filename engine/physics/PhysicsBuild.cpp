@@ -20,7 +20,9 @@ namespace {
 constexpr float kMinSize = 1e-4f;
 constexpr float kPi = 3.14159265358979f;
 
-float Positive(float v) { return std::isfinite(v) && v > kMinSize ? v : kMinSize; }
+float Positive(float v) {
+    return std::isfinite(v) && v > kMinSize ? v : kMinSize;
+}
 
 std::unique_ptr<btCollisionShape> MakeShape(const ColliderShape& s, const Vec3& scale, ColliderRec& rec,
                                             const std::string& where) {
@@ -63,7 +65,8 @@ std::unique_ptr<btCollisionShape> MakeShape(const ColliderShape& s, const Vec3& 
                                " indexes past the vertices; the mesh is left out");
                     return nullptr;
                 }
-                mesh->addTriangle(ToBt(v[std::size_t(idx[i])] * scale), ToBt(v[std::size_t(idx[i + 1])] * scale),
+                mesh->addTriangle(ToBt(v[std::size_t(idx[i])] * scale),
+                                  ToBt(v[std::size_t(idx[i + 1])] * scale),
                                   ToBt(v[std::size_t(idx[i + 2])] * scale));
             }
             if (mesh->getNumTriangles() == 0) return nullptr;
@@ -99,7 +102,9 @@ bool IsIdentity(const btTransform& t) {
     return t.getOrigin() == btVector3(0, 0, 0) && t.getBasis() == btMatrix3x3::getIdentity();
 }
 
-std::string Where(const Collider& c) { return "collider " + c.TypeName() + " on '" + c.gameObject().name + "'"; }
+std::string Where(const Collider& c) {
+    return "collider " + c.TypeName() + " on '" + c.gameObject().name + "'";
+}
 
 }  // namespace
 
@@ -238,7 +243,8 @@ void PhysicsWorld::Impl::RefreshBody(BodyRec& b) {
     for (ColliderRec* t : b.triggers) t->dynamic = b.dynamic;
 
     // Mass and inertia: each part's share by volume, moved to the body's origin.
-    int flags = body.getCollisionFlags() & ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT);
+    int flags = body.getCollisionFlags() &
+                ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT);
     if (b.kinematic) {
         body.setCollisionFlags(flags | btCollisionObject::CF_KINEMATIC_OBJECT);
         body.setMassProps(0, btVector3(0, 0, 0));
@@ -255,21 +261,25 @@ void PhysicsWorld::Impl::RefreshBody(BodyRec& b) {
             const btMatrix3x3& r = c->local.getBasis();
             const btVector3& p = c->local.getOrigin();
             for (int j = 0; j < 3; ++j) {
-                btScalar rotated = r[j][0] * r[j][0] * own[0] + r[j][1] * r[j][1] * own[1] + r[j][2] * r[j][2] * own[2];
+                btScalar rotated =
+                    r[j][0] * r[j][0] * own[0] + r[j][1] * r[j][1] * own[1] + r[j][2] * r[j][2] * own[2];
                 inertia[j] += rotated + m * (p.length2() - p[j] * p[j]);
             }
         }
         if (!(inertia.x() > 0 && inertia.y() > 0 && inertia.z() > 0)) {
             const btScalar solid = btScalar(0.4f * mass * 0.25f);  // a ball of radius 0.5
-            inertia = btVector3(std::max(inertia.x(), solid), std::max(inertia.y(), solid), std::max(inertia.z(), solid));
+            inertia = btVector3(std::max(inertia.x(), solid), std::max(inertia.y(), solid),
+                                std::max(inertia.z(), solid));
         }
         body.setMassProps(mass, inertia);
     }
     body.updateInertiaTensor();
 
     const int c = int(rb.constraints());
-    body.setLinearFactor(btVector3(c & FreezePositionX ? 0 : 1, c & FreezePositionY ? 0 : 1, c & FreezePositionZ ? 0 : 1));
-    body.setAngularFactor(btVector3(c & FreezeRotationX ? 0 : 1, c & FreezeRotationY ? 0 : 1, c & FreezeRotationZ ? 0 : 1));
+    body.setLinearFactor(
+        btVector3(c & FreezePositionX ? 0 : 1, c & FreezePositionY ? 0 : 1, c & FreezePositionZ ? 0 : 1));
+    body.setAngularFactor(
+        btVector3(c & FreezeRotationX ? 0 : 1, c & FreezeRotationY ? 0 : 1, c & FreezeRotationZ ? 0 : 1));
     ApplyDamping(b, lastDt);
     // Asleep below about 0.1 m/s and 0.1 rad/s, as a slow body comes to rest.
     body.setSleepingThresholds(btScalar(0.1), btScalar(0.1));
@@ -286,12 +296,16 @@ void PhysicsWorld::Impl::RefreshBody(BodyRec& b) {
         body.setFriction(b.solids[0]->collider->friction());
         body.setRestitution(b.solids[0]->collider->bounciness());
     }
-    if (rb.useGravity()) body.setFlags(body.getFlags() & ~BT_DISABLE_WORLD_GRAVITY);
-    else body.setFlags(body.getFlags() | BT_DISABLE_WORLD_GRAVITY);
+    if (rb.useGravity())
+        body.setFlags(body.getFlags() & ~BT_DISABLE_WORLD_GRAVITY);
+    else
+        body.setFlags(body.getFlags() | BT_DISABLE_WORLD_GRAVITY);
 
     world->addRigidBody(&body, -1, -1);
-    if (b.kinematic || !rb.useGravity()) body.setGravity(btVector3(0, 0, 0));
-    else body.setGravity(world->getGravity());
+    if (b.kinematic || !rb.useGravity())
+        body.setGravity(btVector3(0, 0, 0));
+    else
+        body.setGravity(world->getGravity());
     b.inWorld = true;
     UpdateFollowers(b);
 }

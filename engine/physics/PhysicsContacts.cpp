@@ -60,15 +60,27 @@ void Send(const PendingCallback& e) {
         if (!c->IsAlive() || !e.selfLife->alive) continue;
         if (e.trigger) {
             switch (e.phase) {
-                case Phase::Enter: c->OnTriggerEnter(*e.other); break;
-                case Phase::Stay: c->OnTriggerStay(*e.other); break;
-                case Phase::Exit: c->OnTriggerExit(*e.other); break;
+                case Phase::Enter:
+                    c->OnTriggerEnter(*e.other);
+                    break;
+                case Phase::Stay:
+                    c->OnTriggerStay(*e.other);
+                    break;
+                case Phase::Exit:
+                    c->OnTriggerExit(*e.other);
+                    break;
             }
         } else {
             switch (e.phase) {
-                case Phase::Enter: c->OnCollisionEnter(e.collision); break;
-                case Phase::Stay: c->OnCollisionStay(e.collision); break;
-                case Phase::Exit: c->OnCollisionExit(e.collision); break;
+                case Phase::Enter:
+                    c->OnCollisionEnter(e.collision);
+                    break;
+                case Phase::Stay:
+                    c->OnCollisionStay(e.collision);
+                    break;
+                case Phase::Exit:
+                    c->OnCollisionExit(e.collision);
+                    break;
             }
         }
     }
@@ -164,7 +176,8 @@ void PhysicsWorld::Impl::GatherContacts() {
                     const btManifoldPoint& pt = m->getContactPoint(grp.points[std::size_t(k)]);
                     // Bullet's normal points from the second object towards the first.
                     const Vec3 normal = ToVec(pt.m_normalWorldOnB);
-                    const Vec3 point = ToVec((pt.getPositionWorldOnA() + pt.getPositionWorldOnB()) * btScalar(0.5));
+                    const Vec3 point =
+                        ToVec((pt.getPositionWorldOnA() + pt.getPositionWorldOnB()) * btScalar(0.5));
                     const float sep = float(pt.getDistance());
                     ca.contacts.push_back({point, normal, sep, grp.a, grp.b});
                     cb.contacts.push_back({point, -normal, sep, grp.b, grp.a});
@@ -215,8 +228,7 @@ void PhysicsWorld::Impl::EndTouches(const std::vector<Collider*>& gone, bool not
     }
     touches = std::move(kept);
     touchIndex.clear();
-    for (std::size_t i = 0; i < touches.size(); ++i)
-        touchIndex[MakeKey(touches[i].idA, touches[i].idB)] = i;
+    for (std::size_t i = 0; i < touches.size(); ++i) touchIndex[MakeKey(touches[i].idA, touches[i].idB)] = i;
     // Told at once, while the leaving collider can still be read.
     for (const PendingCallback& e : exits) Send(e);
 }

@@ -46,10 +46,11 @@ enum class CollisionDetectionMode { Discrete, Continuous, ContinuousDynamic, Con
 template <>
 struct EnumNames<ForceMode> {
     static constexpr bool defined = true;
-    static constexpr std::pair<ForceMode, const char*> names[] = {{ForceMode::Force, "Force"},
-                                                                  {ForceMode::Acceleration, "Acceleration"},
-                                                                  {ForceMode::Impulse, "Impulse"},
-                                                                  {ForceMode::VelocityChange, "VelocityChange"}};
+    static constexpr std::pair<ForceMode, const char*> names[] = {
+        {ForceMode::Force, "Force"},
+        {ForceMode::Acceleration, "Acceleration"},
+        {ForceMode::Impulse, "Impulse"},
+        {ForceMode::VelocityChange, "VelocityChange"}};
 };
 
 template <>

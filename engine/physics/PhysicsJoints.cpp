@@ -126,7 +126,8 @@ void PhysicsWorld::Impl::RebuildJoint(JointRec& rec) {
         if (lo > hi) std::swap(lo, hi);
         c->setAngularLowerLimit(btVector3(lo, -s1, -s2));
         c->setAngularUpperLimit(btVector3(hi, s1, s2));
-        c->setBounce(3, std::max(character->lowTwistLimit().bounciness, character->highTwistLimit().bounciness));
+        c->setBounce(3,
+                     std::max(character->lowTwistLimit().bounciness, character->highTwistLimit().bounciness));
         c->setBounce(4, character->swing1Limit().bounciness);
         c->setBounce(5, character->swing2Limit().bounciness);
         SoftenLimit(*c, 3, character->twistLimitSpring(), lastDt);

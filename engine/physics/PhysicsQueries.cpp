@@ -52,7 +52,8 @@ bool PhysicsWorld::Impl::PairAllowed(const ObjRec& a, const ObjRec& b) const {
     if (!ignoredPairs.empty()) {
         bool ignored = false;
         ForEachColliderId(a, [&](std::uint64_t ia) {
-            ForEachColliderId(b, [&](std::uint64_t ib) { ignored = ignored || ignoredPairs.count(MakeKey(ia, ib)); });
+            ForEachColliderId(
+                b, [&](std::uint64_t ib) { ignored = ignored || ignoredPairs.count(MakeKey(ia, ib)); });
         });
         if (ignored) return false;
     }
@@ -171,8 +172,9 @@ struct RayCallback : btCollisionWorld::RayResultCallback {
         Collider* c = impl.ColliderOf(r.m_collisionObject, child);
         if (!c || !Accepts(*c, mask, hitTriggers)) return m_closestHitFraction;
         if (!all && r.m_hitFraction >= m_closestHitFraction) return m_closestHitFraction;
-        const btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
-                                               : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        const btVector3 n = normalInWorldSpace
+                                ? r.m_hitNormalLocal
+                                : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
         RaycastHit hit;
         hit.point = ToVec(from.lerp(to, r.m_hitFraction));
         hit.normal = ToVec(n.fuzzyZero() ? n : n.normalized());
@@ -211,7 +213,8 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Vec3& origin, const Vec3&
                      [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
     // One hit per collider (a mesh may report several triangles), the nearest.
     for (const RaycastHit& h : cb.hits)
-        if (std::none_of(out.begin(), out.end(), [&](const RaycastHit& o) { return o.collider == h.collider; }))
+        if (std::none_of(out.begin(), out.end(),
+                         [&](const RaycastHit& o) { return o.collider == h.collider; }))
             out.push_back(h);
     return out;
 }
@@ -248,7 +251,8 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(const Vec3& center, float rad
         int mask;
         bool hitTriggers;
         std::vector<Collider*>& out;
-        Callback(const PhysicsWorld::Impl& i, const btCollisionObject* p, int m, bool t, std::vector<Collider*>& o)
+        Callback(const PhysicsWorld::Impl& i, const btCollisionObject* p, int m, bool t,
+                 std::vector<Collider*>& o)
             : impl(i), probe(p), mask(m), hitTriggers(t), out(o) {}
         bool needsCollision(btBroadphaseProxy* proxy) const override {
             return ObjectMayAccept(static_cast<btCollisionObject*>(proxy->m_clientObject), mask, hitTriggers);

@@ -68,14 +68,18 @@ PhysicsWorld::Impl::~Impl() {
 PhysicsWorld::PhysicsWorld() : _impl(std::make_unique<Impl>()) {}
 PhysicsWorld::~PhysicsWorld() = default;
 
-PhysicsWorld& PhysicsWorld::Of(World& world) { return world.OwnedSystem<PhysicsWorld>(); }
+PhysicsWorld& PhysicsWorld::Of(World& world) {
+    return world.OwnedSystem<PhysicsWorld>();
+}
 
 PhysicsWorld* PhysicsWorld::Current() {
     World* w = World::Current();
     return w ? &Of(*w) : nullptr;
 }
 
-Vec3 PhysicsWorld::gravity() const { return ToVec(_impl->world->getGravity()); }
+Vec3 PhysicsWorld::gravity() const {
+    return ToVec(_impl->world->getGravity());
+}
 
 void PhysicsWorld::SetGravity(const Vec3& g) {
     _impl->world->setGravity(ToBt(g));
@@ -84,7 +88,9 @@ void PhysicsWorld::SetGravity(const Vec3& g) {
         if (b->inWorld && (b->kinematic || !b->rb->useGravity())) b->body->setGravity(btVector3(0, 0, 0));
 }
 
-int PhysicsWorld::bodyCount() const { return int(_impl->bodies.size()); }
+int PhysicsWorld::bodyCount() const {
+    return int(_impl->bodies.size());
+}
 
 // ---- Step -----------------------------------------------------------------------------
 
@@ -101,9 +107,13 @@ void PhysicsWorld::FixedStep(float dt) {
     m.GatherContacts();
 }
 
-void PhysicsWorld::AfterFixedStep() { _impl->Deliver(); }
+void PhysicsWorld::AfterFixedStep() {
+    _impl->Deliver();
+}
 
-void PhysicsWorld::Sync() { _impl->Sync(); }
+void PhysicsWorld::Sync() {
+    _impl->Sync();
+}
 
 // ---- Sync -----------------------------------------------------------------------------
 
@@ -176,7 +186,8 @@ void PhysicsWorld::Impl::SyncPoses() {
         const std::uint64_t v = t.version();
         if (c.owner) {
             // Parts of a body on other objects: their place in the body may have changed.
-            if (!c.inCompound() || v == c.seenVersion || &c.collider->gameObject() == &c.owner->rb->gameObject())
+            if (!c.inCompound() || v == c.seenVersion ||
+                &c.collider->gameObject() == &c.owner->rb->gameObject())
                 continue;
             c.seenVersion = v;
             btTransform local;
@@ -234,7 +245,8 @@ void PhysicsWorld::Impl::WriteBack() {
             const float maxW = b.rb->maxAngularVelocity();
             btVector3 w = b.body->getAngularVelocity();
             const btScalar w2 = w.length2();
-            if (maxW >= 0 && w2 > btScalar(maxW) * maxW) b.body->setAngularVelocity(w * (maxW / std::sqrt(w2)));
+            if (maxW >= 0 && w2 > btScalar(maxW) * maxW)
+                b.body->setAngularVelocity(w * (maxW / std::sqrt(w2)));
         }
         if ((!b.kinematic && awake) || b.moved) {
             const btTransform& x = b.body->getWorldTransform();

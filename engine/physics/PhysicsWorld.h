@@ -59,8 +59,9 @@ public:
                                        int layerMask = layers::DefaultRaycastLayers,
                                        QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
     /// Colliders touching or inside a sphere.
-    std::vector<Collider*> OverlapSphere(const Vec3& center, float radius, int layerMask = layers::AllLayers,
-                                         QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+    std::vector<Collider*> OverlapSphere(
+        const Vec3& center, float radius, int layerMask = layers::AllLayers,
+        QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
 
     // ---- Collision filtering ----------------------------------------------------------
     /// Symmetric layer collision matrix; takes effect at once, even for touching pairs.

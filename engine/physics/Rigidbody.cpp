@@ -12,7 +12,9 @@ namespace engine {
 using namespace physics_detail;
 
 namespace {
-btRigidBody* BodyOf(BodyRec* rec) { return rec ? rec->body.get() : nullptr; }
+btRigidBody* BodyOf(BodyRec* rec) {
+    return rec ? rec->body.get() : nullptr;
+}
 }  // namespace
 
 Rigidbody::~Rigidbody() {
@@ -171,15 +173,25 @@ void Rigidbody::AddForce(const Vec3& force, ForceMode mode) {
     if (!b || _isKinematic) return;
     const btVector3 f = ToBt(force);
     switch (mode) {
-        case ForceMode::Force: b->applyCentralForce(f); break;
-        case ForceMode::Acceleration: b->applyCentralForce(f * _mass); break;
-        case ForceMode::Impulse: b->applyCentralImpulse(f); break;
-        case ForceMode::VelocityChange: b->setLinearVelocity(b->getLinearVelocity() + f * b->getLinearFactor()); break;
+        case ForceMode::Force:
+            b->applyCentralForce(f);
+            break;
+        case ForceMode::Acceleration:
+            b->applyCentralForce(f * _mass);
+            break;
+        case ForceMode::Impulse:
+            b->applyCentralImpulse(f);
+            break;
+        case ForceMode::VelocityChange:
+            b->setLinearVelocity(b->getLinearVelocity() + f * b->getLinearFactor());
+            break;
     }
     b->activate(true);
 }
 
-void Rigidbody::AddRelativeForce(const Vec3& force, ForceMode mode) { AddForce(rotation() * force, mode); }
+void Rigidbody::AddRelativeForce(const Vec3& force, ForceMode mode) {
+    AddForce(rotation() * force, mode);
+}
 
 void Rigidbody::AddTorque(const Vec3& torque, ForceMode mode) {
     btRigidBody* b = BodyOf(_rec);
@@ -190,9 +202,15 @@ void Rigidbody::AddTorque(const Vec3& torque, ForceMode mode) {
         return r * (b->getLocalInertia() * (r.transpose() * a));
     };
     switch (mode) {
-        case ForceMode::Force: b->applyTorque(t); break;
-        case ForceMode::Acceleration: b->applyTorque(inertiaWorld(t)); break;
-        case ForceMode::Impulse: b->applyTorqueImpulse(t); break;
+        case ForceMode::Force:
+            b->applyTorque(t);
+            break;
+        case ForceMode::Acceleration:
+            b->applyTorque(inertiaWorld(t));
+            break;
+        case ForceMode::Impulse:
+            b->applyTorqueImpulse(t);
+            break;
         case ForceMode::VelocityChange:
             b->setAngularVelocity(b->getAngularVelocity() + t * b->getAngularFactor());
             break;
@@ -200,7 +218,9 @@ void Rigidbody::AddTorque(const Vec3& torque, ForceMode mode) {
     b->activate(true);
 }
 
-void Rigidbody::AddRelativeTorque(const Vec3& torque, ForceMode mode) { AddTorque(rotation() * torque, mode); }
+void Rigidbody::AddRelativeTorque(const Vec3& torque, ForceMode mode) {
+    AddTorque(rotation() * torque, mode);
+}
 
 void Rigidbody::AddForceAtPosition(const Vec3& force, const Vec3& position, ForceMode mode) {
     btRigidBody* b = BodyOf(_rec);
@@ -208,15 +228,25 @@ void Rigidbody::AddForceAtPosition(const Vec3& force, const Vec3& position, Forc
     const btVector3 f = ToBt(force);
     const btVector3 rel = ToBt(position) - b->getWorldTransform().getOrigin();
     switch (mode) {
-        case ForceMode::Force: b->applyForce(f, rel); break;
-        case ForceMode::Acceleration: b->applyForce(f * _mass, rel); break;
-        case ForceMode::Impulse: b->applyImpulse(f, rel); break;
-        case ForceMode::VelocityChange: b->applyImpulse(f * _mass, rel); break;
+        case ForceMode::Force:
+            b->applyForce(f, rel);
+            break;
+        case ForceMode::Acceleration:
+            b->applyForce(f * _mass, rel);
+            break;
+        case ForceMode::Impulse:
+            b->applyImpulse(f, rel);
+            break;
+        case ForceMode::VelocityChange:
+            b->applyImpulse(f * _mass, rel);
+            break;
     }
     b->activate(true);
 }
 
-void Rigidbody::ResetInertiaTensor() { SettingsChanged(); }
+void Rigidbody::ResetInertiaTensor() {
+    SettingsChanged();
+}
 
 void Rigidbody::Sleep() {
     if (btRigidBody* b = BodyOf(_rec)) {

@@ -30,11 +30,21 @@ namespace engine::physics_detail {
 
 // ---- Conversions ------------------------------------------------------------------------
 
-inline btVector3 ToBt(const Vec3& v) { return btVector3(v.x, v.y, v.z); }
-inline Vec3 ToVec(const btVector3& v) { return Vec3(v.x(), v.y(), v.z()); }
-inline btQuaternion ToBt(const Quat& q) { return btQuaternion(q.x, q.y, q.z, q.w); }
-inline Quat ToQuat(const btQuaternion& q) { return Quat(q.w(), q.x(), q.y(), q.z()); }
-inline btTransform ToBt(const Vec3& p, const Quat& q) { return btTransform(ToBt(q), ToBt(p)); }
+inline btVector3 ToBt(const Vec3& v) {
+    return btVector3(v.x, v.y, v.z);
+}
+inline Vec3 ToVec(const btVector3& v) {
+    return Vec3(v.x(), v.y(), v.z());
+}
+inline btQuaternion ToBt(const Quat& q) {
+    return btQuaternion(q.x, q.y, q.z, q.w);
+}
+inline Quat ToQuat(const btQuaternion& q) {
+    return Quat(q.w(), q.x(), q.y(), q.z());
+}
+inline btTransform ToBt(const Vec3& p, const Quat& q) {
+    return btTransform(ToBt(q), ToBt(p));
+}
 
 // ---- Records ----------------------------------------------------------------------------
 
@@ -47,8 +57,8 @@ struct ObjRec {
     ObjKind kind;
     int layer = 0;
     bool trigger = false;
-    bool hasBody = false;  // part of (or following) a rigid body
-    bool dynamic = false;  // part of a non-kinematic body
+    bool hasBody = false;    // part of (or following) a rigid body
+    bool dynamic = false;    // part of a non-kinematic body
     bool solidless = false;  // a body without solid colliders: collides with nothing
     const BodyRec* ownerBody = nullptr;
     explicit ObjRec(ObjKind k) : kind(k) {}
@@ -58,8 +68,8 @@ struct ObjRec {
 struct ColliderRec : ObjRec {
     ColliderRec() : ObjRec(ObjKind::Collider) {}
     Collider* collider = nullptr;
-    std::uint64_t id = 0;   // the collider's instance id (ignore pairs, ordering)
-    BodyRec* owner = nullptr;  // the body it is part of or follows; null when static
+    std::uint64_t id = 0;                     // the collider's instance id (ignore pairs, ordering)
+    BodyRec* owner = nullptr;                 // the body it is part of or follows; null when static
     std::unique_ptr<btCollisionShape> shape;  // the leaf shape, scale applied
     std::unique_ptr<btTriangleMesh> mesh;
     /// Own Bullet object: a static collider, or a trigger (which follows its body, if any).
@@ -78,10 +88,10 @@ struct BodyRec : ObjRec {
     std::uint64_t id = 0;
     std::unique_ptr<btRigidBody> body;
     std::unique_ptr<btCompoundShape> compound;  // when the body is not one centred shape
-    btEmptyShape empty;                          // when it has no solid collider
-    std::vector<ColliderRec*> solids;            // compound children, in this order
-    std::vector<ColliderRec*> triggers;          // trigger colliders that follow it
-    bool shapeDirty = true;   // colliders or settings changed: rebuild before the step
+    btEmptyShape empty;                         // when it has no solid collider
+    std::vector<ColliderRec*> solids;           // compound children, in this order
+    std::vector<ColliderRec*> triggers;         // trigger colliders that follow it
+    bool shapeDirty = true;                     // colliders or settings changed: rebuild before the step
     bool inWorld = false;
     bool kinematic = false;
     std::uint64_t writtenVersion = 0;  // transform version after our last write
@@ -121,7 +131,9 @@ struct PairKeyHash {
     }
 };
 using PairKey = std::pair<std::uint64_t, std::uint64_t>;
-inline PairKey MakeKey(std::uint64_t a, std::uint64_t b) { return a < b ? PairKey{a, b} : PairKey{b, a}; }
+inline PairKey MakeKey(std::uint64_t a, std::uint64_t b) {
+    return a < b ? PairKey{a, b} : PairKey{b, a};
+}
 
 enum class Phase { Enter, Stay, Exit };
 
@@ -165,7 +177,7 @@ struct PhysicsWorld::Impl {
     std::unique_ptr<btDiscreteDynamicsWorld> world;
     physics_detail::PairFilter filter;
 
-    std::vector<std::unique_ptr<BodyRec>> bodies;        // in the order they were added
+    std::vector<std::unique_ptr<BodyRec>> bodies;         // in the order they were added
     std::vector<std::unique_ptr<ColliderRec>> colliders;  // in the order they were added
     std::vector<std::unique_ptr<JointRec>> joints;
     // Shapes of detached colliders, kept until the bodies using them are rebuilt.

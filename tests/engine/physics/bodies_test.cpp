@@ -51,8 +51,10 @@ TEST(Bodies, FrozenAxesDoNotMove) {
         t.Steps(10);
         const Vec3 p = g->transform().position();
         for (int axis = 0; axis < 3; ++axis) {
-            if (c.moves[axis] == 0) EXPECT_EQ(p[axis], 0.0f) << int(c.freeze) << " axis " << axis;
-            else EXPECT_NE(p[axis], 0.0f) << int(c.freeze) << " axis " << axis;
+            if (c.moves[axis] == 0)
+                EXPECT_EQ(p[axis], 0.0f) << int(c.freeze) << " axis " << axis;
+            else
+                EXPECT_NE(p[axis], 0.0f) << int(c.freeze) << " axis " << axis;
         }
         EXPECT_EQ(rb->angularVelocity(), Vec3(0));
         EXPECT_EQ(g->transform().rotation(), Quat(1, 0, 0, 0));

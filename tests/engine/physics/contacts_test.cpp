@@ -86,10 +86,11 @@ TEST_P(ContactEnds, TheOtherSideGetsOneExitAndNoMoreStays) {
 
 INSTANTIATE_TEST_SUITE_P(
     Physics, ContactEnds,
-    ::testing::Values(EndCase{"DisableCollider", [](GameObject& g) { g.GetComponent<BoxCollider>()->SetEnabled(false); }},
-                      EndCase{"DeactivateObject", [](GameObject& g) { g.SetActive(false); }},
-                      EndCase{"DestroyObject", [](GameObject& g) { Object::Destroy(&g); }},
-                      EndCase{"DestroyCollider", [](GameObject& g) { Object::Destroy(g.GetComponent<BoxCollider>()); }}),
+    ::testing::Values(
+        EndCase{"DisableCollider", [](GameObject& g) { g.GetComponent<BoxCollider>()->SetEnabled(false); }},
+        EndCase{"DeactivateObject", [](GameObject& g) { g.SetActive(false); }},
+        EndCase{"DestroyObject", [](GameObject& g) { Object::Destroy(&g); }},
+        EndCase{"DestroyCollider", [](GameObject& g) { Object::Destroy(g.GetComponent<BoxCollider>()); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The moving side going away: the static side hears the exit.

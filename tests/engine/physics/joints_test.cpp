@@ -67,8 +67,9 @@ TEST(Joints, AddedAndDestroyedAtRunTime) {
     pin->SetAnchor({-kLength / 2, 0, 0});
     t.Steps(150);
     EXPECT_LT(LargestGap(parts), 0.05f);
-    EXPECT_NEAR(glm::length(parts[0]->transform().TransformPoint({-kLength / 2, 0, 0}) - Vec3(-kLength / 2, 0, 0)),
-                0.0f, 0.02f);
+    EXPECT_NEAR(
+        glm::length(parts[0]->transform().TransformPoint({-kLength / 2, 0, 0}) - Vec3(-kLength / 2, 0, 0)),
+        0.0f, 0.02f);
     // Hanging down, as far as the 30° swing limits of each joint let it bend.
     EXPECT_LT(parts[5]->transform().position().y, -1.5f);
 

@@ -25,11 +25,8 @@ TEST(Queries, RaycastFindsTheNearestColliderThatTheMaskAllows) {
         int mask;
         const char* expect;  // name of the nearest hit, or "" for none
     } cases[] = {
-        {layers::DefaultRaycastLayers, "A"},
-        {1 << 8, "B"},
-        {layers::AllLayers & ~1, "B"},
-        {1 << layers::IgnoreRaycast, "C"},
-        {1 << 9, ""},
+        {layers::DefaultRaycastLayers, "A"}, {1 << 8, "B"}, {layers::AllLayers & ~1, "B"},
+        {1 << layers::IgnoreRaycast, "C"},   {1 << 9, ""},
     };
     for (const Case& c : cases) {
         RaycastHit hit;
@@ -69,7 +66,8 @@ TEST(Queries, TriggersAndBodyPartsInQueries) {
     RaycastHit hit;
     ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {1, 0, 0}, hit));
     EXPECT_EQ(hit.collider->gameObject().name, "A");
-    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {1, 0, 0}, hit, 100, layers::AllLayers, QueryTriggerInteraction::Ignore));
+    ASSERT_TRUE(
+        Physics::Raycast({0, 0, 0}, {1, 0, 0}, hit, 100, layers::AllLayers, QueryTriggerInteraction::Ignore));
     EXPECT_EQ(hit.collider->gameObject().name, "B");
     Physics::SetQueriesHitTriggers(false);
     ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {1, 0, 0}, hit));
@@ -91,8 +89,9 @@ TEST(Queries, TriggersAndBodyPartsInQueries) {
     };
     EXPECT_EQ(names(Physics::OverlapSphere({3, 0, 0}, 1.0f)), (Events{"A", "B"}));
     EXPECT_EQ(names(Physics::OverlapSphere({3, 0, 0}, 1.0f, 1 << 8)), (Events{"B"}));
-    EXPECT_EQ(names(Physics::OverlapSphere({3, 0, 0}, 1.0f, layers::AllLayers, QueryTriggerInteraction::Ignore)),
-              (Events{"B"}));
+    EXPECT_EQ(
+        names(Physics::OverlapSphere({3, 0, 0}, 1.0f, layers::AllLayers, QueryTriggerInteraction::Ignore)),
+        (Events{"B"}));
     EXPECT_EQ(names(Physics::OverlapSphere({3, 0, 0}, 0.3f)), (Events{}));
     EXPECT_EQ(names(Physics::OverlapSphere({10, 1.2f, 0}, 0.1f)), (Events{"Upper"}));
 }

@@ -70,7 +70,8 @@ TEST(SceneFiles, PhysicsComponentsLoadWithTheirFields) {
     t.Steps(100);
     EXPECT_NEAR(head->position().y, 0.2f, 0.1f);
     EXPECT_EQ(head->position().z, 0.0f);
-    EXPECT_NEAR(glm::length(GameObject::Find("Tail")->transform().position() - head->position()), 0.8f, 0.05f);
+    EXPECT_NEAR(glm::length(GameObject::Find("Tail")->transform().position() - head->position()), 0.8f,
+                0.05f);
     RaycastHit hit;
     ASSERT_TRUE(Physics::Raycast({5.3f, 5, 0.3f}, {0, -1, 0}, hit, 10, ~(1 << 4)));
     EXPECT_EQ(hit.collider->gameObject().name, "Level");
@@ -98,7 +99,8 @@ TEST(SceneFiles, BadPhysicsFieldsNameTheField) {
     };
     for (const Case& c : cases) {
         TestWorld t;
-        std::string text = std::string(R"({"objects": [{"name": "Thing", "components": [)") + c.component + "]}]}";
+        std::string text =
+            std::string(R"({"objects": [{"name": "Thing", "components": [)") + c.component + "]}]}";
         try {
             Load(t.world, text);
             ADD_FAILURE() << "loaded: " << c.component;

@@ -63,7 +63,8 @@ TEST(Triggers, SilentPairs) {
     std::vector<Recorder*> recorders;
     for (GameObject* g : {a, b, zone, corner, near}) recorders.push_back(g->AddComponent<Recorder>());
     t.Steps(10);
-    for (Recorder* r : recorders) EXPECT_TRUE(r->log.empty()) << r->gameObject().name << ": " << r->log.front();
+    for (Recorder* r : recorders)
+        EXPECT_TRUE(r->log.empty()) << r->gameObject().name << ": " << r->log.front();
 
     // Moving the ball into the corner box does report.
     near->GetComponent<Rigidbody>()->SetPosition({20.6f, 0.6f, 0});
