@@ -31,6 +31,9 @@ World::~World() {
     Sweep();
     _components.clear();
     _objects.clear();
+    _systems.clear();
+    // Owned systems go last, newest first: components may call them while being freed.
+    while (!_ownedSystems.empty()) _ownedSystems.pop_back();
     g_current = _previous;
 }
 

@@ -97,6 +97,25 @@ public:
     void Frame(double realDelta);
     void AddSystem(WorldSystem* system);
     void RemoveSystem(WorldSystem* system);
+    /// The system of type T that this world owns, made (and added) on first use; it is
+    /// destroyed after every object of the world, so components may use it until the end.
+    template <class T>
+    T& OwnedSystem() {
+        for (auto& s : _ownedSystems)
+            if (auto* t = dynamic_cast<T*>(s.get())) return *t;
+        auto made = std::make_unique<T>();
+        T& ref = *made;
+        _ownedSystems.push_back(std::move(made));
+        AddSystem(&ref);
+        return ref;
+    }
+    /// The owned system of type T, or null when none was made.
+    template <class T>
+    T* FindOwnedSystem() const {
+        for (auto& s : _ownedSystems)
+            if (auto* t = dynamic_cast<T*>(s.get())) return t;
+        return nullptr;
+    }
     const std::vector<WorldSystem*>& Systems() const { return _systems; }
     RoutineScheduler& Routines() { return _routines; }
 
@@ -145,6 +164,7 @@ private:
     std::vector<Object*> _destroyQueue;
     std::vector<TimedDestroy> _timedDestroys;
     std::vector<WorldSystem*> _systems;
+    std::vector<std::unique_ptr<WorldSystem>> _ownedSystems;
     RoutineScheduler _routines;
     World* _previous = nullptr;
 };
