@@ -5,7 +5,12 @@
 #include "engine/app/Application.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioComponents.h"
+#include "engine/anim/AnimComponents.h"
 #include "engine/nav/NavComponents.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsComponents.h"
+#include "engine/render/RenderComponents.h"
+#include "engine/render/SdlPlatform.h"
 #include "engine/data/ComponentRegistry.h"
 #include "src/core/Bootstrap.h"
 #include "src/core/GameOptionsStore.h"
@@ -45,6 +50,9 @@ void RegisterAllComponents() {
     engine::RegisterCameraComponents();
     engine::RegisterAudioComponents();
     engine::RegisterNavComponents();
+    engine::RegisterPhysicsComponents();
+    engine::RegisterRenderComponents();
+    engine::RegisterAnimComponents();
     r.Register<GameManagement::RemoteService>();
     r.Register<GameManagement::LevelsService>();
     r.Register<LocalPublisher>();
@@ -59,6 +67,8 @@ int RunGame(const engine::AppOptions& options, const GameOptions& game) {
     int code = 0;
     {
         engine::Application app(options);
+        app.SetPlatform(engine::MakePlatform(options));
+        engine::Physics::Attach(app.world());
         engine::Audio::Open(options.headless ? engine::AudioOutput::Null : engine::AudioOutput::Device);
         Tavro::Storage::Storage::Reset();  // the record of this run's data folder
         if (game.level >= 1) {
