@@ -29,6 +29,8 @@ public:
     /// Uses a material made in code (or another loaded one) instead of the asset.
     void SetSharedMaterial(std::shared_ptr<Material> material) { _materialOverride = std::move(material); }
     void SetMaterialAsset(const std::string& path) { _material = AssetRef<Material>(path); }
+    /// The asset path of the shared material ("materials/Standart/Wall.json"); empty when none.
+    const std::string& materialPath() const { return _material.path(); }
 
     /// Overrides a named colour for this renderer only ("_Color", "_DiffuseColor", ...).
     void SetColor(const std::string& name, const Color& color) { _block.SetColor(name, color); }

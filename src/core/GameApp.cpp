@@ -18,7 +18,11 @@
 #include "src/game/SceneService.h"
 #include "engine/camera/CameraBrain.h"
 #include "src/player/InputService.h"
+#include "src/game/GameService.h"
+#include "src/player/PlayerClickReceiver.h"
 #include "src/player/camera/CameraLook.h"
+#include "src/player/camera/ColorSchemesController.h"
+#include "src/player/camera/GameCameras.h"
 #include "src/player/camera/CameraShaker.h"
 #include "src/player/camera/FollowTargetAxis.h"
 #include "src/player/camera/GameCameraController.h"
@@ -42,6 +46,10 @@ void RegisterAllComponents() {
     r.Register<TargetFramerate>();
     r.Register<GameManagement::SceneService>();
     r.Register<InputService>();
+    r.Register<GameManagement::GameService>();
+    r.Register<PlayerInput::PlayerClickReceiver>();
+    r.Register<GameCameras>();
+    r.Register<ColorSchemesController>();
     r.Register<GameCameraController>();
     r.Register<CameraShaker>();
     r.Register<CameraLook>();

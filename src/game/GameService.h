@@ -1,0 +1,111 @@
+// GameService: runs the life of one loaded scene. Initialises a level once the scene
+// service has loaded it, prepares the player's sausages, relays touches, ends the level
+// with a victory or a defeat and moves on to the next scene. It also owns the music,
+// sound and haptic toggles, the automatic change of location and the green-screen mode.
+// The payout of coins and keys and the screens after a victory live in GameRewards.cpp.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "src/core/services/IGameService.h"
+#include "src/game/levels/EpisodeInfo.h"
+
+namespace GameManagement {
+
+class GameService final : public engine::Component, public IGameService {
+public:
+    static constexpr const char* TypeName = "GameService";
+    static inline engine::Ref<GameService> Instance;
+
+    // ---- IGameService -----------------------------------------------------------------
+    int Level() const override { return _level; }
+    LocationType Location() const override;
+    void SetLocation(LocationType location) override;
+    bool StartFromLevelMenu() const override { return _startFromLevelMenu; }
+    void SetStartFromLevelMenu(bool value) override { _startFromLevelMenu = value; }
+    bool IsGameOver() const override { return _gameOver; }
+    const EpisodeInfo& GetEpisodeInfo() const override { return _episodeInfo; }
+    engine::Event<>& ScreenTouchStarted() override { return _screenTouchStarted; }
+    engine::Event<>& ScreenTouchHold() override { return _screenTouchHold; }
+    engine::Event<>& ScreenTouchEnded() override { return _screenTouchEnded; }
+    engine::Event<engine::Transform*>& ForkInitialized() override { return _forkInitialized; }
+    engine::Event<engine::Vec2>& SausageSwiped() override { return _sausageSwiped; }
+    engine::Event<float, float, float>& ScreenShake() override { return _screenShake; }
+    const std::vector<PlayerController*>& PlayerControllers() const override { return _playerControllers; }
+    void Init() override;
+    void DeInit() override;
+    void Victory() override;
+    void Defeat() override;
+    void Restart() override;
+    void PlayerStartedClick() override;
+    void PlayerHold() override;
+    void PlayerEndedClick() override;
+    void ToggleSound() override;
+    void ToggleMusic() override;
+    void ToggleHaptic() override;
+    void SetMusicVolume(float targetValue, float time) override;
+    void LaunchMainMenu() override;
+    void LoadLevelByIndex(int index) override;
+    void AddCoins(int count, engine::Vec3 worldPosition) override;
+    void AddKeys(int count) override;
+    bool IsStage() const override { return _episodeInfo.EpisodeLength >= 0; }
+    void SausageOnFork(PlayerController* sausage) override;
+
+    // ---- Scene moves and end-of-level flow --------------------------------------------
+    void GameOver();
+    /// Loads the level that the saved level number selects.
+    void OnNextButton();
+    void OnNextButton(int index, bool init);
+    void OnVictoryRestartButton();
+    void OnSkipButton();
+    /// Banks the level's coins and keys and goes on after the victory.
+    void OnNoThanksButton();
+    /// Chooses what follows a victory (bonus screens, then the next level).
+    void OnVictoryContinue();
+    void SaveLevelData();
+    void Shake(float duration, float amplitude, float frequency);
+    /// The location that follows winning `level` in the automatic cycle (None: unchanged).
+    static LocationType NextLocationAfter(int level, int changeColorSchemeAfter);
+
+    bool IsMenu() const;
+    bool IsEndScreen() const;
+    int CollectedCoins() const { return _coins; }
+    int CollectedKeys() const { return _keys; }
+
+private:
+    void Awake() override;
+    void Start() override;
+    engine::Routine FirstRun();
+    engine::Routine LoadLevel(int buildIndex, bool isRestart);
+    engine::Routine RefreshPlayersLater();
+    engine::Routine FadeMusic(float targetValue, float time);
+    engine::Routine DebugGesture();
+    engine::Routine ContinueWithoutVictoryScreen();
+    void OnStartGameInterstitial();
+    void ChangeLocation();
+    void GreenScreenCheck();
+    void CollectPlayers();
+    void ApplySoundSettings();
+
+    int _level = 0;
+    EpisodeInfo _episodeInfo;
+    engine::Event<> _screenTouchStarted, _screenTouchHold, _screenTouchEnded;
+    engine::Event<engine::Transform*> _forkInitialized;
+    engine::Event<engine::Vec2> _sausageSwiped;
+    engine::Event<float, float, float> _screenShake;
+    std::vector<PlayerController*> _playerControllers;
+    bool _startFromLevelMenu = false;
+    bool _gameOver = false;
+    int _coins = 0;
+    int _keys = 0;
+    int _currentMultiplier = 1;
+    std::string _unlockedContentDataId;
+    std::vector<engine::Ref<PlayerController>> _allPlayers;
+    engine::RoutineHandle MusicVolumeCor;
+};
+
+}  // namespace GameManagement

@@ -1,0 +1,60 @@
+// GameCameras: the level's virtual cameras (default, small sausage, victory, long-level
+// introduction). Keeps the target point at the centre of the free player sausages,
+// switches the live camera, plays the long-level introduction and sets up the victory shot.
+#pragma once
+
+#include <vector>
+
+#include "engine/camera/CameraBrain.h"
+#include "engine/camera/VirtualCamera.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/data/Fields.h"
+
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "src/player/camera/CameraLook.h"
+
+enum class GameCamera : int { Default = 0, SmallSausage = 1, Victory = 2, LongLevelTransition = 3 };
+
+class GameCameras final : public engine::Component {
+public:
+    static constexpr const char* TypeName = "GameCameras";
+    static inline engine::Ref<GameCameras> Instance;
+
+    void fields(engine::Fields& f) {
+        f("Cameras", Cameras)("_mainCamera", _mainCamera)("_blendTime", _blendTime)("_followSpeed", _followSpeed);
+        f("_targetGroupTarget", _targetGroupTarget)("_gameCameraLook", _gameCameraLook);
+    }
+
+    std::vector<engine::Ref<engine::VirtualCamera>> Cameras;
+
+    engine::Transform* CameraTarget() const { return _targetGroupTarget.Get(); }
+    engine::Vec3 SausagesCenter() const;
+    bool IsCameraTransition() const { return _isCameraTransition; }
+    engine::Camera* Main() const { return _mainCamera.Get(); }
+
+    /// Makes one camera live (priority 100, the others 0); the brain blends to it.
+    void SetCameraActive(GameCamera id);
+    /// At a boss or challenge level start: show the fork, then blend to the game camera.
+    void InitLongLevelCamera(engine::Transform* fork);
+    /// Frames the fork for the victory, blending over `transitionTime` (0: a cut).
+    void VictoryCamera(float transitionTime, engine::Transform* fork);
+
+private:
+    void Awake() override;
+    void Start() override;
+    void FixedUpdate() override;
+    engine::Routine LongLevelIntroduction();
+    engine::VirtualCamera* Cam(GameCamera id) const;
+    void SetBlend(float seconds);
+
+    engine::Ref<engine::Camera> _mainCamera;
+    float _blendTime = 1;
+    float _followSpeed = 25;
+    engine::Ref<engine::Transform> _targetGroupTarget;
+    engine::Ref<CameraLook> _gameCameraLook;
+    bool _longLevelCameraTransition = false;
+    bool _isCameraTransition = false;
+    engine::Ref<engine::CameraBrain> _brain;
+};
