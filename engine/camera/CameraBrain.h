@@ -2,6 +2,8 @@
 // blending over defaultBlend seconds when the live camera changes (0: a cut).
 #pragma once
 
+#include <memory>
+
 #include "engine/camera/CameraState.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/Component.h"
@@ -23,7 +25,8 @@ public:
     VirtualCamera* ActiveVirtualCamera() const { return _live.Get(); }
     bool IsBlending() const { return _blendDuration > 0 && _blendElapsed < _blendDuration; }
     const CameraState& Output() const { return _output; }
-    /// Where the lens goes (the rendering camera on this object, found when it first runs).
+    /// Where the lens goes; by default the rendering camera on this object (found when it
+    /// first runs).
     void SetLensTarget(LensTarget* target) { _lens = target; }
     /// Chooses and applies the shot now (it also runs after every LateUpdate).
     void ManualUpdate();
@@ -40,6 +43,7 @@ private:
     float _blendDuration = 0;
     bool _hasOutput = false;
     LensTarget* _lens = nullptr;
+    std::unique_ptr<LensTarget> _ownLens;  // the rendering camera's lens, when it is the target
 };
 
 /// Registers the rig's component types for scene files.

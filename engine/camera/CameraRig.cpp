@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/data/ComponentRegistry.h"
+#include "engine/render/Camera.h"
 
 namespace engine {
 
@@ -49,8 +50,32 @@ CameraState VirtualCamera::State() const {
     return s;
 }
 
+namespace {
+// Puts the rig's lens on the rendering camera of the brain's object.
+class CameraLens final : public LensTarget {
+public:
+    explicit CameraLens(Camera* camera) : _camera(camera) {}
+    void SetLens(float orthographicSize, float fieldOfView) override {
+        if (Camera* c = _camera.Get()) {
+            c->SetOrthographicSize(orthographicSize);
+            c->SetFieldOfView(fieldOfView);
+        }
+    }
+
+private:
+    Ref<Camera> _camera;
+};
+}  // namespace
+
 void CameraBrain::Start() {
-    if (!_lens) _lens = gameObject().GetComponent<LensTarget>();
+    if (_lens) return;
+    _lens = gameObject().GetComponent<LensTarget>();
+    if (!_lens) {
+        if (Camera* camera = gameObject().GetComponent<Camera>()) {
+            _ownLens = std::make_unique<CameraLens>(camera);
+            _lens = _ownLens.get();
+        }
+    }
 }
 
 VirtualCamera* CameraBrain::ChooseLive() const {
