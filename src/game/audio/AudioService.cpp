@@ -24,11 +24,6 @@ engine::Ref<engine::GameObject>& Container() {
     return container;
 }
 
-void WarnOnce(const std::string& message) {
-    static std::set<std::string> logged;
-    if (logged.insert(message).second) Debug::LogWarning(message);
-}
-
 }  // namespace
 
 void AudioService::Awake() {
@@ -54,6 +49,10 @@ void AudioService::Awake() {
 
 void AudioService::OnDestroy() {
     if (Instance.Get() == this) Instance = nullptr;
+}
+
+void AudioService::WarnOnce(const std::string& message) {
+    if (_warned.insert(message).second) Debug::LogWarning(message);
 }
 
 void AudioService::ConfigureMixer() {

@@ -15,6 +15,7 @@
 // and `_sfxGroup` (group names), `_mute`.
 #pragma once
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -94,6 +95,8 @@ private:
     void Awake() override;
     void OnDestroy() override;
     void ConfigureMixer();
+    /// Logs each distinct problem once for this service.
+    void WarnOnce(const std::string& message);
     engine::AudioSource* SourceById(int id) const;
     engine::AudioSource* FindSource(const std::string& name) const;
     void Play(engine::AudioSource* source, AudioServiceData& data, bool loop);
@@ -112,6 +115,7 @@ private:
     engine::Ref<engine::AudioSource> _musicSource;
     engine::Ref<engine::AudioSource> _sfxSource;
     std::vector<engine::Ref<engine::AudioSource>> _otherSfxSources;
+    std::set<std::string> _warned;
 };
 
 }  // namespace GameManagement

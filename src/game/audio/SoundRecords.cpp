@@ -9,10 +9,10 @@
 
 namespace {
 
-/// Logs each distinct message once per run (the audio service may start more than once).
+/// Logs each distinct message once per assets folder (the audio service may start again).
 void WarnOnce(const std::string& message) {
     static std::set<std::string> logged;
-    if (logged.insert(message).second) Debug::LogWarning(message);
+    if (logged.insert(engine::Assets::Root() + "|" + message).second) Debug::LogWarning(message);
 }
 
 std::vector<std::string> Alternatives(const std::string& entry) {
