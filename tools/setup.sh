@@ -11,7 +11,7 @@ packages=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
   libepoxy-dev libglm-dev libbullet-dev librecast-dev libimgui-dev libtweeny-dev
   nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev libstb-dev
-  libgl1-mesa-dri libegl-dev xvfb fonts-dejavu-core
+  libgl1-mesa-dri libegl-dev xvfb fonts-dejavu-core fonts-noto-cjk
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -16,6 +16,14 @@
 #include "src/core/GameOptionsStore.h"
 #include "src/core/storage/Storage.h"
 #include "src/game/SceneService.h"
+#include "src/game/audio/AudioService.h"
+#include "src/game/feedback/FeedbackService.h"
+#include "src/game/localisation/LocalisationComponents.h"
+#include "src/game/localisation/LocalisationService.h"
+#include "src/game/localisation/LocalizationObject.h"
+#include "src/game/localisation/TextLabel.h"
+#include "src/platform/device/SystemLanguage.h"
+#include "src/platform/haptics/Haptics.h"
 #include "engine/camera/CameraBrain.h"
 #include "src/player/InputService.h"
 #include "src/game/GameService.h"
@@ -38,6 +46,7 @@ void GameOptions::AddTo(CLI::App& cli) {
     cli.add_option("--remote-config", remoteConfigDir, "Folder of the remote configuration texts");
     cli.add_option("--level", level, "Start with this saved level number (written to the save)")
         ->check(CLI::PositiveNumber);
+    cli.add_option("--lang", lang, "Language code to use in place of the system's (ja, de, zh-Hant...)");
 }
 
 void RegisterAllComponents() {
@@ -67,11 +76,22 @@ void RegisterAllComponents() {
     r.Register<CyclicPermutation>();
     r.Register<SplashUI>();
     r.Register<TransitionController>();
+    r.Register<GameManagement::AudioService>();
+    r.Register<GameManagement::FeedbackService>();
+    r.Register<GameManagement::LocalisationService>();
+    r.Register<Tavro::Localisation::LocalizationObject>();
+    r.Register<Tavro::Localisation::LocalisationId>();
+    r.Register<Tavro::Localisation::LocalisationTextMesh>();
+    r.Register<Tavro::Localisation::LocalisationTextMeshValue>();
+    r.Register<Tavro::Localisation::LocalisationTextMeshFont>();
+    r.Register<TextLabel>();
 }
 
 int RunGame(const engine::AppOptions& options, const GameOptions& game) {
     RegisterAllComponents();
     GameOptionsStore::Set(game);
+    SystemLanguage::SetOverride(game.lang);
+    Haptics::EnableController(!options.headless);  // headless runs never touch a controller
     int code = 0;
     {
         engine::Application app(options);
@@ -89,5 +109,6 @@ int RunGame(const engine::AppOptions& options, const GameOptions& game) {
         code = app.Run();
     }
     engine::Audio::Close();
+    Haptics::Shutdown();
     return code;
 }

@@ -1,7 +1,9 @@
 // GameSettings: the gameplay configuration asset (resource "GameSettings"). Every field
 // has the default of a newly created asset; the authored values are in
-// assets/GameSettings.json. Templates, effects, sounds and fonts are named by their asset
-// path (empty: none). Times in seconds, distances in world units.
+// assets/GameSettings.json. Templates and effects are named by their asset path (empty:
+// none); sounds are AudioServiceData records (their clips are wired from the sound manifest
+// when the audio service starts, see SoundRecords); fonts are font assets under
+// assets/fonts/. Times in seconds, distances in world units.
 #pragma once
 
 #include <string>
@@ -9,7 +11,9 @@
 
 #include "engine/core/Math.h"
 #include "engine/data/Fields.h"
+#include "src/core/config/AudioServiceData.h"
 #include "src/core/config/Config.h"
+#include "src/core/config/FontAsset.h"
 #include "src/core/config/JsonValueField.h"
 
 /// Ranges from which the pop-it toy draws its haptic intensity and sharpness.
@@ -81,36 +85,66 @@ struct GameSettings : Config {
     float LongLevelTransitionTime = 1.5f;         // duration of that transition
     ::PopitHapticSettings PopitHapticSettings;    // haptic ranges of the pop-it toy
     std::string CoinsPrizePrefab;                 // coin prize of the gift box
-    std::string Audio_Gift;
-    std::string Audio_Coins;
-    std::string Audio_Keys;
-    std::string Audio_Chest;
-    std::string Audio_Fortuna;
-    std::string Audio_Sausage_OnAFork;
-    std::string Audio_Sausage_HardHit;
-    std::string Audio_Sausage_MediumHit;
-    std::string Audio_Sausage_SoftHit;
-    std::string Audio_Pudding;
-    std::string Audio_Saw_sausage;
-    std::string Audio_Button;
-    std::string Audio_Level_Selection;
-    std::string Audio_Win_3Stars;
-    std::string Audio_Toaster;
-    std::string Audio_Object_Fall_Small;
-    std::string Audio_Object_Fall_Med;
-    std::string Audio_Object_Fall_Big;
-    std::string Audio_Bomb;
-    std::string Audio_Sad;
-    std::string Audio_Happy;
-    std::string Audio_Background;
-    std::string Audio_Background_Birds;
-    std::string Audio_Popit;
-    std::string Audio_Swipe;
+    AudioServiceData Audio_Gift;                  // a gift present box opens
+    AudioServiceData Audio_Coins;                 // coin collected
+    AudioServiceData Audio_Keys;                  // key collected or granted
+    AudioServiceData Audio_Chest;                 // a chest present box opens
+    AudioServiceData Audio_Fortuna;               // spin toy part collision
+    AudioServiceData Audio_Sausage_OnAFork;       // sausage lands on the fork
+    AudioServiceData Audio_Sausage_HardHit;       // hard body part impact
+    AudioServiceData Audio_Sausage_MediumHit;     // medium body part impact
+    AudioServiceData Audio_Sausage_SoftHit;       // soft body part impact
+    AudioServiceData Audio_Pudding;               // trampoline bounce
+    AudioServiceData Audio_Saw_sausage;           // a hazard cuts the sausage
+    AudioServiceData Audio_Button;                // a level button is pressed
+    AudioServiceData Audio_Level_Selection;       // a level starts
+    AudioServiceData Audio_Win_3Stars;            // win panel jingle
+    AudioServiceData Audio_Toaster;               // toaster launch
+    AudioServiceData Audio_Object_Fall_Small;     // loose object impact, mass up to 0.15
+    AudioServiceData Audio_Object_Fall_Med;       // loose object impact, mass 0.15 to 0.5
+    AudioServiceData Audio_Object_Fall_Big;       // loose object impact, mass above 0.5
+    AudioServiceData Audio_Bomb;                  // explosion
+    AudioServiceData Audio_Sad;                   // face loses
+    AudioServiceData Audio_Happy;                 // face wins
+    AudioServiceData Audio_Background;            // background music
+    AudioServiceData Audio_Background_Birds;      // alternative background music
+    AudioServiceData Audio_Popit;                 // pop-it toy pops
+    AudioServiceData Audio_Swipe;                 // sausage launched
     engine::Json UnlockMechanics = engine::Json::array();  // what the unlock box shows for a new mechanic
     engine::Json UnlockLocations = engine::Json::array();  // what the unlock box shows for a new location
-    std::string EuropeanFont;                              // font of localised labels
-    std::string AsianFont;                                 // the same for Chinese, Japanese and Korean
+    engine::AssetRef<FontAsset> EuropeanFont;              // font of localised labels
+    engine::AssetRef<FontAsset> AsianFont;                 // the same for Chinese, Japanese and Korean
     bool IsDebug = false;                                  // simulated adverts, debug panel
+
+    /// Visits every sound record with its field name, in declaration order.
+    template <class F>
+    void sounds(F&& visit) {
+        visit("Audio_Gift", Audio_Gift);
+        visit("Audio_Coins", Audio_Coins);
+        visit("Audio_Keys", Audio_Keys);
+        visit("Audio_Chest", Audio_Chest);
+        visit("Audio_Fortuna", Audio_Fortuna);
+        visit("Audio_Sausage_OnAFork", Audio_Sausage_OnAFork);
+        visit("Audio_Sausage_HardHit", Audio_Sausage_HardHit);
+        visit("Audio_Sausage_MediumHit", Audio_Sausage_MediumHit);
+        visit("Audio_Sausage_SoftHit", Audio_Sausage_SoftHit);
+        visit("Audio_Pudding", Audio_Pudding);
+        visit("Audio_Saw_sausage", Audio_Saw_sausage);
+        visit("Audio_Button", Audio_Button);
+        visit("Audio_Level_Selection", Audio_Level_Selection);
+        visit("Audio_Win_3Stars", Audio_Win_3Stars);
+        visit("Audio_Toaster", Audio_Toaster);
+        visit("Audio_Object_Fall_Small", Audio_Object_Fall_Small);
+        visit("Audio_Object_Fall_Med", Audio_Object_Fall_Med);
+        visit("Audio_Object_Fall_Big", Audio_Object_Fall_Big);
+        visit("Audio_Bomb", Audio_Bomb);
+        visit("Audio_Sad", Audio_Sad);
+        visit("Audio_Happy", Audio_Happy);
+        visit("Audio_Background", Audio_Background);
+        visit("Audio_Background_Birds", Audio_Background_Birds);
+        visit("Audio_Popit", Audio_Popit);
+        visit("Audio_Swipe", Audio_Swipe);
+    }
 
     void fields(engine::Fields& f) {
         f("ConfettiEffect", ConfettiEffect);
@@ -167,31 +201,7 @@ struct GameSettings : Config {
         f("LongLevelTransitionTime", LongLevelTransitionTime);
         f("PopitHapticSettings", PopitHapticSettings);
         f("CoinsPrizePrefab", CoinsPrizePrefab);
-        f("Audio_Gift", Audio_Gift);
-        f("Audio_Coins", Audio_Coins);
-        f("Audio_Keys", Audio_Keys);
-        f("Audio_Chest", Audio_Chest);
-        f("Audio_Fortuna", Audio_Fortuna);
-        f("Audio_Sausage_OnAFork", Audio_Sausage_OnAFork);
-        f("Audio_Sausage_HardHit", Audio_Sausage_HardHit);
-        f("Audio_Sausage_MediumHit", Audio_Sausage_MediumHit);
-        f("Audio_Sausage_SoftHit", Audio_Sausage_SoftHit);
-        f("Audio_Pudding", Audio_Pudding);
-        f("Audio_Saw_sausage", Audio_Saw_sausage);
-        f("Audio_Button", Audio_Button);
-        f("Audio_Level_Selection", Audio_Level_Selection);
-        f("Audio_Win_3Stars", Audio_Win_3Stars);
-        f("Audio_Toaster", Audio_Toaster);
-        f("Audio_Object_Fall_Small", Audio_Object_Fall_Small);
-        f("Audio_Object_Fall_Med", Audio_Object_Fall_Med);
-        f("Audio_Object_Fall_Big", Audio_Object_Fall_Big);
-        f("Audio_Bomb", Audio_Bomb);
-        f("Audio_Sad", Audio_Sad);
-        f("Audio_Happy", Audio_Happy);
-        f("Audio_Background", Audio_Background);
-        f("Audio_Background_Birds", Audio_Background_Birds);
-        f("Audio_Popit", Audio_Popit);
-        f("Audio_Swipe", Audio_Swipe);
+        sounds([&f](const char* name, AudioServiceData& record) { f(name, record); });
         f("UnlockMechanics", UnlockMechanics);
         f("UnlockLocations", UnlockLocations);
         f("EuropeanFont", EuropeanFont);

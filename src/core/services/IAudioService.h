@@ -1,4 +1,5 @@
-// Music, sound effects and named sound sources.
+// Music, sound effects and named sound sources. Records are taken by reference because
+// choosing a clip advances the record's own state (the clip it played last).
 #pragma once
 
 #include <string>
@@ -12,16 +13,16 @@ class IAudioService {
 public:
     virtual ~IAudioService() = default;
     virtual engine::AudioSource* NewSource(const std::string& name, bool isInGameSfx) = 0;
-    virtual void PlaySource(int id, const AudioServiceData& data, bool loop) = 0;
-    virtual void PlaySource(const std::string& name, const AudioServiceData& data, bool loop) = 0;
-    virtual void PlaySourceOnce(int id, const AudioServiceData& data) = 0;
-    virtual void PlaySourceOnce(const std::string& name, const AudioServiceData& data) = 0;
+    virtual void PlaySource(int id, AudioServiceData& data, bool loop) = 0;
+    virtual void PlaySource(const std::string& name, AudioServiceData& data, bool loop) = 0;
+    virtual void PlaySourceOnce(int id, AudioServiceData& data) = 0;
+    virtual void PlaySourceOnce(const std::string& name, AudioServiceData& data) = 0;
     virtual void StopSource(const std::string& name) = 0;
     virtual void StopSource(int id) = 0;
-    virtual void PlayMusic(const AudioServiceData& data, bool loop) = 0;
+    virtual void PlayMusic(AudioServiceData& data, bool loop) = 0;
     virtual void StopMusic() = 0;
-    virtual void PlayFX(const AudioServiceData& data) = 0;
-    virtual void PlayFX(const AudioServiceData& data, float delay) = 0;
+    virtual void PlayFX(AudioServiceData& data) = 0;
+    virtual void PlayFX(AudioServiceData& data, float delay) = 0;
     virtual void SetFloatParam(const std::string& name, float value) = 0;
     virtual void SetActiveSnapshot(const std::string& name, float time) = 0;
     virtual bool Mute() const = 0;

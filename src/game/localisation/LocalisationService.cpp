@@ -1,0 +1,44 @@
+#include "src/game/localisation/LocalisationService.h"
+
+#include "src/core/Debug.h"
+#include "src/core/Services.h"
+#include "src/core/config/Configs.h"
+#include "src/game/localisation/LanguageMapping.h"
+#include "src/game/localisation/LocalisationSingleton.h"
+#include "src/platform/device/SystemLanguage.h"
+
+namespace GameManagement {
+
+using Tavro::Localisation::LocalisationSingleton;
+
+void LocalisationService::Awake() {
+    Instance = this;
+    Services::Register<ILocalisationService>(this);
+    // One mapping decides both the font and the table, so they always agree.
+    _systemLanguage = LocalisationSingleton::GetSystemLanguage();
+    _isAsianFont = Tavro::Localisation::IsAsianLanguage(_systemLanguage);
+    Debug::Log("Localisation: system language " + ::SystemLanguage::Locale() + " -> " +
+               Tavro::Localisation::LanguageName(_systemLanguage));
+    LocalisationSingleton::SetLanguage(_systemLanguage);
+}
+
+void LocalisationService::OnDestroy() {
+    if (Instance.Get() == this) Instance = nullptr;
+}
+
+std::string LocalisationService::GetLocalizedValue(const std::string& id, const std::string& fallback) {
+    std::optional<std::string> text = LocalisationSingleton::GetText(id);
+    return text && !text->empty() ? *text : fallback;
+}
+
+FontFace LocalisationService::LabelFont() const {
+    GameSettings& settings = Configs::Game.Get();
+    if (!_isAsianFont) return FontAsset::ResolvePath(settings.EuropeanFont.path());
+    FontFace face = FontAsset::ResolvePath(settings.AsianFont.path());
+    // The Asian font is one collection with a face per language; a fallback font is not.
+    if (face.asset == settings.AsianFont.path())
+        face.index = Tavro::Localisation::CjkFaceIndex(_systemLanguage);
+    return face;
+}
+
+}  // namespace GameManagement
