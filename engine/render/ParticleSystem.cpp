@@ -164,9 +164,9 @@ void ParticleSystem::AddStar(MeshData& m, const Particle& p, const DrawContext& 
     for (int k = 0; k < 8; ++k) {
         float a = p.angle + float(k) * kPi / 4;
         bool tip = k % 2 == 0;
-        float radius = size * 0.5f * (tip ? 1.0f : 0.22f);
+        float radius = size * 0.5f * (tip ? 1.0f : 0.3f);
         Vec3 at = p.position + (right * std::cos(a) + up * std::sin(a)) * radius;
-        PushVertex(m, at, SoftUv(tip ? 0.92f : 0.35f), c, -ctx.camera.forward);
+        PushVertex(m, at, SoftUv(tip ? 0.8f : 0.3f), c, -ctx.camera.forward);
     }
     for (std::uint32_t k = 0; k < 8; ++k) m.Triangle(base, base + 1 + (k + 1) % 8, base + 1 + k);
 }
