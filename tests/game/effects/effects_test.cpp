@@ -100,11 +100,12 @@ TEST(Effects, TwoEmitsInOneFrameShareOneLiveCopyAndBothBurst) {
     EXPECT_EQ(container->transform().childCount(), 1u);
     EffectSettings* copy = container->LiveCopy(asset.get());
     w.Frames(1);
-    ASSERT_EQ(ParticlesOf(copy), 2 * copy->emissionCount);
+    engine::ParticleSystem* puff = copy->Effect();
+    ASSERT_EQ(puff->particleCount(), 2 * copy->emissionCount);
     int nearA = 0, nearB = 0;
-    for (const Vec3& p : AllParticlePositions()) {
-        nearA += glm::length(Vec3(p.x, p.y, 0) - a) < 1;
-        nearB += glm::length(Vec3(p.x, p.y, 0) - b) < 1;
+    for (const auto& p : puff->particles()) {
+        nearA += glm::length(Vec3(p.position.x, p.position.y, 0) - a) < 1;
+        nearB += glm::length(Vec3(p.position.x, p.position.y, 0) - b) < 1;
     }
     EXPECT_EQ(nearA, copy->emissionCount);
     EXPECT_EQ(nearB, copy->emissionCount);
@@ -168,7 +169,7 @@ TEST(Effects, SwitchedOffAssetsAreSilentAndChildrenBurstWithTheirParent) {
     ASSERT_NE(own, nullptr);
     ASSERT_NE(child, nullptr);
     EXPECT_GT(ParticlesOf(own), 0);
-    EXPECT_EQ(ParticlesOf(child), child->emissionCount) << "the child burst at the same time";
+    EXPECT_EQ(child->Effect()->particleCount(), child->emissionCount) << "the child burst at the same time";
     for (const Vec3& p : AllParticlePositions())
         EXPECT_LT(glm::length(Vec3(p.x, p.y, 0) - Vec3(2, 2, 0)), 1.5f);
 }
@@ -183,9 +184,9 @@ TEST(Effects, StartDelayPostponesTheBurst) {
     copy->Effect()->SetStartDelay(0.5f);
     VFX::Emit(path, Vec3(0));
     w.Frames(1 + 28);  // one frame, then not quite the delay
-    EXPECT_EQ(ParticlesOf(copy), 0);
+    EXPECT_EQ(copy->Effect()->particleCount(), 0);
     w.Frames(3);
-    EXPECT_EQ(ParticlesOf(copy), copy->emissionCount);
+    EXPECT_EQ(copy->Effect()->particleCount(), copy->emissionCount);
 }
 
 TEST(Effects, BrokenAssetsAreReportedByNameAndPlayNothing) {
