@@ -53,35 +53,35 @@ struct GameSettings : Config {
     float CameraWinSize = 0;                // victory camera size, ordinary level
     float CameraWinSizeStage = 0;           // victory camera size, stage
     engine::Vec3 CameraWinOffset{0, 0, 0};  // victory camera follow offset, ordinary level
-    engine::Vec3 CameraWinOffsetStage{0, 0, 0};  // victory camera follow offset, stage
-    float PartMagnitudeForParticle = 2;          // smallest impact speed that plays the touch effect
-    std::string SausageTouch;                    // effect: body part hits something
-    std::string SausageForkTouch;                // effect: body part sticks to the fork
-    std::string StarPickUp;                      // effect: star or power ball collected
-    std::string KeyPickup;                       // effect: key collected
-    std::string CoinIdleParticles;               // idle particles on a star
-    std::string KeyIdleParticles;                // idle particles on a key
-    std::vector<engine::Template> Trails;        // trail templates (each with a TrailGUID), found by id
-    float PartMagnitudeForMiddleSound = 8;       // impact speed of the medium hit sound
-    float PartMagnitudeForHighSound = 15;        // impact speed of the hard hit sound
-    float TimeBetweenSounds = 1;                 // least time between two hit sounds
-    float LowVolumeValue = 0.1f;                 // music volume under the win jingle
-    float TimeForLowVolume = 0.2f;               // fade time down to LowVolumeValue
-    float TimeForFullVolume = 1;                 // fade time back to full volume
-    bool HandUIEnabledInEditor = true;           // tutorial hand shown in the editor
-    float HandFadeDuration = 0.5f;               // tutorial hand fade-out time
-    float HandFadeInertia = 0.1f;                // tutorial hand fade-out inertia
-    float HandFadeScaleTo = 0.5f;                // tutorial hand scale at the end of its fade
-    float DelayAfterGetMoney = 2;                // wait after multiplied coins are paid
-    int AddCoinsRewardAmount = 300;              // coins of the rewarded add-coins advert
-    float NoThanksButtonAppearTime = 2;          // delay of the victory screen's no-thanks button
-    float ReduceSize = 0.5f;                     // scale of the reduced sausage
-    int LoopLevelsAfter = 50;                    // level number after which the level order cycles
-    int ChangeColorSchemeAfter = 50;             // levels per location in the automatic cycle
-    float LongLevelStartTransitionDelay = 3;     // delay of the long-level camera transition
-    float LongLevelTransitionTime = 1.5f;        // duration of that transition
-    ::PopitHapticSettings PopitHapticSettings;   // haptic ranges of the pop-it toy
-    std::string CoinsPrizePrefab;                // coin prize of the gift box
+    engine::Vec3 CameraWinOffsetStage{0, 0, 0};   // victory camera follow offset, stage
+    float PartMagnitudeForParticle = 2;           // smallest impact speed that plays the touch effect
+    std::string SausageTouch;                     // effect: body part hits something
+    std::string SausageForkTouch;                 // effect: body part sticks to the fork
+    std::string StarPickUp;                       // effect: star or power ball collected
+    std::string KeyPickup;                        // effect: key collected
+    std::string CoinIdleParticles;                // idle particles on a star
+    std::string KeyIdleParticles;                 // idle particles on a key
+    std::vector<engine::Template> Trails;         // trail templates (each with a TrailGUID)
+    float PartMagnitudeForMiddleSound = 8;        // impact speed of the medium hit sound
+    float PartMagnitudeForHighSound = 15;         // impact speed of the hard hit sound
+    float TimeBetweenSounds = 1;                  // least time between two hit sounds
+    float LowVolumeValue = 0.1f;                  // music volume under the win jingle
+    float TimeForLowVolume = 0.2f;                // fade time down to LowVolumeValue
+    float TimeForFullVolume = 1;                  // fade time back to full volume
+    bool HandUIEnabledInEditor = true;            // tutorial hand shown in the editor
+    float HandFadeDuration = 0.5f;                // tutorial hand fade-out time
+    float HandFadeInertia = 0.1f;                 // tutorial hand fade-out inertia
+    float HandFadeScaleTo = 0.5f;                 // tutorial hand scale at the end of its fade
+    float DelayAfterGetMoney = 2;                 // wait after multiplied coins are paid
+    int AddCoinsRewardAmount = 300;               // coins of the rewarded add-coins advert
+    float NoThanksButtonAppearTime = 2;           // delay of the victory screen's no-thanks button
+    float ReduceSize = 0.5f;                      // scale of the reduced sausage
+    int LoopLevelsAfter = 50;                     // level number after which the level order cycles
+    int ChangeColorSchemeAfter = 50;              // levels per location in the automatic cycle
+    float LongLevelStartTransitionDelay = 3;      // delay of the long-level camera transition
+    float LongLevelTransitionTime = 1.5f;         // duration of that transition
+    ::PopitHapticSettings PopitHapticSettings;    // haptic ranges of the pop-it toy
+    std::string CoinsPrizePrefab;                 // coin prize of the gift box
     std::string Audio_Gift;
     std::string Audio_Coins;
     std::string Audio_Keys;
