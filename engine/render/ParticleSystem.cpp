@@ -43,27 +43,39 @@ void ParticleSystem::Stop(bool clear) {
 }
 
 void ParticleSystem::Emit(int count) {
-    for (int i = 0; i < count && int(_particles.size()) < std::max(0, _maxParticles); ++i) Spawn();
+    for (int i = 0; i < count && int(_particles.size()) < std::max(0, _maxParticles); ++i) Spawn(nullptr);
 }
 
-void ParticleSystem::Spawn() {
+void ParticleSystem::Emit(int count, const ParticleEmitParams& params) {
+    for (int i = 0; i < count && int(_particles.size()) < std::max(0, _maxParticles); ++i) Spawn(&params);
+}
+
+void ParticleSystem::Spawn(const ParticleEmitParams* params) {
     const Transform& t = transform();
-    // A direction within `_spread` degrees of the object's up axis, spread evenly over the cap.
+    const Quat rotation = params && params->rotation ? *params->rotation : t.rotation();
+    const Vec3 origin = params && params->position ? *params->position : t.position();
+    // A direction within `_spread` degrees of the up axis, spread evenly over the cap.
     float cosMax = std::cos(std::clamp(_spread, 0.0f, 180.0f) * kPi / 180.0f);
     float cz = 1 - Random01() * (1 - cosMax);
     float sz = std::sqrt(std::max(0.0f, 1 - cz * cz));
     float phi = 2 * kPi * Random01();
     Vec3 local(sz * std::cos(phi), cz, sz * std::sin(phi));
-    Vec3 dir = t.rotation() * local;
+    Vec3 dir = rotation * local;
     Vec3 offset(Random01() * 2 - 1, Random01() * 2 - 1, Random01() * 2 - 1);
     if (glm::length(offset) > 1) offset = glm::normalize(offset);
 
     Particle p;
-    p.position = t.position() + offset * _shapeRadius;
+    p.position = origin + (params && !params->applyShape ? Vec3(0) : offset * _shapeRadius);
     float speed = _startSpeed * (1 - _startSpeedRandom * Random01());
     p.velocity = dir * speed;
     p.lifetime = std::max(0.01f, _startLifetime * (0.8f + 0.4f * Random01()));
     p.size = 0.75f + 0.5f * Random01();
+    // Draws beyond the basic ones only for the features in use, so that plain systems keep
+    // their sequence.
+    if (!_colors.empty())
+        p.color = _colors[std::min(_colors.size() - 1, std::size_t(Random01() * float(_colors.size())))];
+    if (_shape == ParticleShape::Square || _shape == ParticleShape::Star) p.angle = 2 * kPi * Random01();
+    if (_rotationSpeed != 0) p.spin = (Random01() * 2 - 1) * _rotationSpeed * kPi / 180.0f;
     _particles.push_back(p);
 }
 
@@ -97,37 +109,115 @@ void ParticleSystem::Simulate(float dt) {
         p.velocity += gravity * dt;
         if (_drag > 0) p.velocity *= std::max(0.0f, 1 - _drag * dt);
         p.position += p.velocity * dt;
+        p.angle += p.spin * dt;
     }
     std::erase_if(_particles, [](const Particle& p) { return p.age >= p.lifetime; });
+}
+
+namespace {
+
+void PushVertex(MeshData& m, const Vec3& position, const Vec2& uv, const Color& c, const Vec3& normal) {
+    Vertex v;
+    v.position = position;
+    v.normal = normal;
+    v.uv = uv;
+    v.color = {c.r, c.g, c.b, c.a};
+    m.vertices.push_back(v);
+}
+
+/// The uv that the soft-dot shading reads as distance `d` from the centre (0 solid, 1 gone).
+Vec2 SoftUv(float d) {
+    return {0.5f + 0.5f * d, 0.5f};
+}
+
+}  // namespace
+
+void ParticleSystem::AddQuad(MeshData& m, const Particle& p, const DrawContext& ctx, float size,
+                             const Color& c) const {
+    Vec3 right = ctx.camera.right, up = ctx.camera.up;
+    float halfW = size * 0.5f, halfH = size * 0.5f;
+    bool solid = _shape == ParticleShape::Square;
+    if (solid) {
+        // A flat piece turning in the view plane and flipping over as it spins.
+        float ca = std::cos(p.angle), sa = std::sin(p.angle);
+        Vec3 r2 = right * ca + up * sa, u2 = up * ca - right * sa;
+        right = r2;
+        up = u2;
+        halfW *= _aspect * std::max(0.2f, std::fabs(std::cos(p.angle * 1.7f + p.size * 5.0f)));
+    }
+    Vec3 r = right * halfW, u = up * halfH;
+    std::uint32_t base = std::uint32_t(m.vertices.size());
+    const Vec3 corners[4] = {p.position - r - u, p.position + r - u, p.position + r + u, p.position - r + u};
+    const Vec2 uvs[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    for (int k = 0; k < 4; ++k) PushVertex(m, corners[k], solid ? SoftUv(0) : uvs[k], c, -ctx.camera.forward);
+    // Front faces are clockwise as seen from the camera.
+    m.Triangle(base, base + 3, base + 2);
+    m.Triangle(base, base + 2, base + 1);
+}
+
+void ParticleSystem::AddStar(MeshData& m, const Particle& p, const DrawContext& ctx, float size,
+                             const Color& c) const {
+    // A centre and eight rim points: four long tips and four short waists between them.
+    const Vec3 right = ctx.camera.right, up = ctx.camera.up;
+    std::uint32_t base = std::uint32_t(m.vertices.size());
+    PushVertex(m, p.position, SoftUv(0), c, -ctx.camera.forward);
+    for (int k = 0; k < 8; ++k) {
+        float a = p.angle + float(k) * kPi / 4;
+        bool tip = k % 2 == 0;
+        float radius = size * 0.5f * (tip ? 1.0f : 0.3f);
+        Vec3 at = p.position + (right * std::cos(a) + up * std::sin(a)) * radius;
+        PushVertex(m, at, SoftUv(tip ? 0.8f : 0.3f), c, -ctx.camera.forward);
+    }
+    for (std::uint32_t k = 0; k < 8; ++k) m.Triangle(base, base + 1 + (k + 1) % 8, base + 1 + k);
+}
+
+void ParticleSystem::AddRing(MeshData& m, const Particle& p, const DrawContext& ctx, float size,
+                             const Color& c) const {
+    // Three circles (inner edge, middle, outer edge): solid along the middle, soft to both edges.
+    constexpr int kSegments = 32;
+    const Vec3 right = ctx.camera.right, up = ctx.camera.up;
+    const float outer = size * 0.5f, width = outer * 0.28f;
+    const float radii[3] = {outer - width, outer - width * 0.5f, outer};
+    const float soft[3] = {1.0f, 0.0f, 1.0f};
+    std::uint32_t base = std::uint32_t(m.vertices.size());
+    for (int k = 0; k < kSegments; ++k) {
+        float a = float(k) * 2 * kPi / float(kSegments);
+        Vec3 dir = right * std::cos(a) + up * std::sin(a);
+        for (int ring = 0; ring < 3; ++ring)
+            PushVertex(m, p.position + dir * radii[ring], SoftUv(soft[ring]), c, -ctx.camera.forward);
+    }
+    for (std::uint32_t k = 0; k < std::uint32_t(kSegments); ++k) {
+        std::uint32_t a = base + k * 3, b = base + ((k + 1) % kSegments) * 3;
+        for (std::uint32_t ring = 0; ring < 2; ++ring) {
+            // Clockwise as seen from the camera, like the quads.
+            m.Triangle(a + ring, b + ring + 1, a + ring + 1);
+            m.Triangle(a + ring, b + ring, b + ring + 1);
+        }
+    }
 }
 
 void ParticleSystem::Collect(DrawContext& ctx) {
     if (_particles.empty()) return;
     auto m = std::make_shared<MeshData>();
-    m->vertices.reserve(_particles.size() * 4);
-    m->indices.reserve(_particles.size() * 6);
-    const Vec3 right = ctx.camera.right, up = ctx.camera.up;
+    std::size_t perParticle = _shape == ParticleShape::Ring ? 96 : _shape == ParticleShape::Star ? 9 : 4;
+    m->vertices.reserve(_particles.size() * perParticle);
     for (const Particle& p : _particles) {
         float life = std::clamp(p.age / p.lifetime, 0.0f, 1.0f);
         float size =
             _startSize * p.size * (_sizeOverLifetime.empty() ? 1.0f : _sizeOverLifetime.Evaluate(life));
-        Color c = math::Lerp(_startColor, _endColor, life);
-        Vec3 r = right * (size * 0.5f), u = up * (size * 0.5f);
-        std::uint32_t base = std::uint32_t(m->vertices.size());
-        const Vec3 corners[4] = {p.position - r - u, p.position + r - u, p.position + r + u,
-                                 p.position - r + u};
-        const Vec2 uvs[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-        for (int k = 0; k < 4; ++k) {
-            Vertex v;
-            v.position = corners[k];
-            v.normal = -ctx.camera.forward;
-            v.uv = uvs[k];
-            v.color = {c.r, c.g, c.b, c.a};
-            m->vertices.push_back(v);
+        Color g = math::Lerp(_startColor, _endColor, life);
+        Color c(g.r * p.color.r, g.g * p.color.g, g.b * p.color.b, g.a * p.color.a);
+        switch (_shape) {
+            case ParticleShape::Star:
+                AddStar(*m, p, ctx, size, c);
+                break;
+            case ParticleShape::Ring:
+                AddRing(*m, p, ctx, size, c);
+                break;
+            default:
+                AddQuad(*m, p, ctx, size, c);
+                break;
         }
-        // Front faces are clockwise as seen from the camera.
-        m->Triangle(base, base + 3, base + 2);
-        m->Triangle(base, base + 2, base + 1);
     }
     m->Finish();
     DrawItem item = MakeItem(m, Mat4(1), Shading::SoftParticle);

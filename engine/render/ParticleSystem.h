@@ -2,17 +2,45 @@
 // start at the object (inside a sphere of `_shapeRadius`), fly within `_spread` degrees of
 // its up axis, fall with gravity, and change size and colour over their life. Playing
 // fires a burst after the start delay, then emits at a steady rate; a looping system
-// fires again every `_duration` seconds. Simulated on game time in Update, so headless
-// runs behave the same; drawn as soft round dots facing the camera.
+// fires again every `_duration` seconds. Emit(count, params) fires particles on request at
+// any place (one system can serve bursts all over a level). Simulated on game time in
+// Update, so headless runs behave the same; drawn facing the camera as soft round dots,
+// spinning flat pieces (confetti), four-point sparkles or soft rings, each particle in a
+// colour picked from `_colors` (when given) times the start-to-end colour.
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/anim/Curve.h"
 #include "engine/render/Drawable.h"
 
 namespace engine {
+
+/// How one particle is drawn.
+enum class ParticleShape {
+    Dot,     // soft round dot
+    Square,  // flat solid piece, `_aspect` wide per unit tall, flipping as it spins
+    Star,    // four-point sparkle with a soft glow
+    Ring,    // soft ring (an expanding shock ring with a size curve)
+};
+
+template <>
+struct EnumNames<ParticleShape> {
+    static constexpr bool defined = true;
+    static constexpr std::pair<ParticleShape, const char*> names[] = {{ParticleShape::Dot, "Dot"},
+                                                                      {ParticleShape::Square, "Square"},
+                                                                      {ParticleShape::Star, "Star"},
+                                                                      {ParticleShape::Ring, "Ring"}};
+};
+
+/// Where and how Emit(count, params) places its particles; unset members take the object's.
+struct ParticleEmitParams {
+    std::optional<Vec3> position;  // world position of the emission
+    std::optional<Quat> rotation;  // orientation of the emission cone (its up axis)
+    bool applyShape = true;        // spread over the shape sphere; false: exactly at the position
+};
 
 class ParticleSystem final : public Drawable {
 public:
@@ -36,6 +64,10 @@ public:
         f("_maxParticles", _maxParticles);
         f("_shapeRadius", _shapeRadius);
         f("_spread", _spread);
+        f("_shape", _shape);
+        f("_colors", _colors);
+        f("_rotationSpeed", _rotationSpeed);
+        f("_aspect", _aspect);
         DrawableFields(f);
     }
 
@@ -45,6 +77,9 @@ public:
         float age = 0;
         float lifetime = 1;
         float size = 1;
+        Color color{1, 1, 1, 1};  // picked from `_colors`
+        float angle = 0;          // radians about the view axis
+        float spin = 0;           // radians per second
     };
 
     /// Starts (or restarts) emitting: the burst fires after the start delay.
@@ -54,6 +89,8 @@ public:
     void Clear() { _particles.clear(); }
     /// Emits `count` particles now.
     void Emit(int count);
+    /// Emits `count` particles now at the given place instead of the object's.
+    void Emit(int count, const ParticleEmitParams& params);
     bool isPlaying() const { return _playing; }
     /// Playing or still has particles in flight.
     bool isAlive() const { return _playing || !_particles.empty(); }
@@ -76,6 +113,20 @@ public:
     }
     void SetGravity(float multiplier) { _gravity = multiplier; }
     void SetSpread(float degrees) { _spread = degrees; }
+    void SetShape(ParticleShape shape) { _shape = shape; }
+    /// Colours each particle picks one of at random (empty: white).
+    void SetPalette(std::vector<Color> colors) { _colors = std::move(colors); }
+    /// Largest spin in degrees per second (each particle picks a speed and a direction).
+    void SetRotationSpeed(float degreesPerSecond) { _rotationSpeed = degreesPerSecond; }
+
+    float startDelay() const { return _startDelay; }
+    float startLifetime() const { return _startLifetime; }
+    float rateOverTime() const { return _rateOverTime; }
+    bool playOnAwake() const { return _playOnAwake; }
+    bool looping() const { return _looping; }
+    int burstCount() const { return _burstCount; }
+    ParticleShape shape() const { return _shape; }
+    const std::vector<Color>& palette() const { return _colors; }
 
     /// Advances the simulation (Update calls it with the frame's game time).
     void Simulate(float dt);
@@ -87,7 +138,10 @@ protected:
 
 private:
     float Random01();
-    void Spawn();
+    void Spawn(const ParticleEmitParams* params);
+    void AddQuad(MeshData& m, const Particle& p, const DrawContext& ctx, float size, const Color& c) const;
+    void AddStar(MeshData& m, const Particle& p, const DrawContext& ctx, float size, const Color& c) const;
+    void AddRing(MeshData& m, const Particle& p, const DrawContext& ctx, float size, const Color& c) const;
 
     float _duration = 1;
     bool _looping = false;
@@ -107,6 +161,10 @@ private:
     int _maxParticles = 500;
     float _shapeRadius = 0.1f;
     float _spread = 180;
+    ParticleShape _shape = ParticleShape::Dot;
+    std::vector<Color> _colors;
+    float _rotationSpeed = 0;  // degrees per second, largest
+    float _aspect = 1;         // width per height of Square pieces
 
     std::vector<Particle> _particles;
     bool _playing = false;

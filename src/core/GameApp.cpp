@@ -41,6 +41,12 @@
 #include "src/platform/publisher/LocalPublisher.h"
 #include "src/ui/SplashUI.h"
 #include "src/ui/TransitionController.h"
+#include "src/player/effects/EffectAutoDestroy.h"
+#include "src/player/effects/EffectSettings.h"
+#include "src/player/effects/EffectsContainer.h"
+#include "src/player/effects/TrailGUID.h"
+#include "src/player/effects/TrailReceiver.h"
+#include "src/player/effects/TrailTrigger.h"
 
 void GameOptions::AddTo(CLI::App& cli) {
     cli.add_option("--remote-config", remoteConfigDir, "Folder of the remote configuration texts");
@@ -85,6 +91,12 @@ void RegisterAllComponents() {
     r.Register<Tavro::Localisation::LocalisationTextMeshValue>();
     r.Register<Tavro::Localisation::LocalisationTextMeshFont>();
     r.Register<TextLabel>();
+    r.Register<EffectSettings>();
+    r.Register<EffectsContainer>();
+    r.Register<EffectAutoDestroy>();
+    r.Register<TrailGUID>();
+    r.Register<TrailReceiver>();
+    r.Register<TrailTrigger>();
 }
 
 int RunGame(const engine::AppOptions& options, const GameOptions& game) {

@@ -12,6 +12,7 @@
 #include "engine/core/Math.h"
 #include "engine/data/Fields.h"
 #include "src/core/config/AudioServiceData.h"
+#include "engine/data/SceneFile.h"
 #include "src/core/config/Config.h"
 #include "src/core/config/FontAsset.h"
 #include "src/core/config/JsonValueField.h"
@@ -64,7 +65,7 @@ struct GameSettings : Config {
     std::string KeyPickup;                        // effect: key collected
     std::string CoinIdleParticles;                // idle particles on a star
     std::string KeyIdleParticles;                 // idle particles on a key
-    engine::Json Trails = engine::Json::array();  // trail effects by id
+    std::vector<engine::Template> Trails;         // trail templates (each with a TrailGUID)
     float PartMagnitudeForMiddleSound = 8;        // impact speed of the medium hit sound
     float PartMagnitudeForHighSound = 15;         // impact speed of the hard hit sound
     float TimeBetweenSounds = 1;                  // least time between two hit sounds

@@ -169,3 +169,51 @@ TEST(NullRenderer, TrailKeepsTheRecentPathAndTubeFollowsItsTargets) {
     world.Frame(1.0 / 60);
     EXPECT_NEAR(tube->mesh()->boundsMin.x, 0.5f, 1e-2f) << "a destroyed target drops out";
 }
+
+TEST(NullRenderer, EmitAtAPlaceTakesItsPositionConeAndPalette) {
+    World world;
+    world.CreateScene("s");
+    HeadlessRenderPlatform platform;
+    platform.PumpEvents();
+    GameObject* g = GameObject::Create("sparks");
+    g->transform().SetPosition({9, 9, 9});
+    auto* ps = g->AddComponent<ParticleSystem>();
+    ps->SetPlayOnAwake(false);
+    ps->SetSpread(0);  // straight along the cone's axis
+    ps->SetGravity(0);
+    ps->SetStartSpeed(2);
+    const std::vector<Color> palette = {Color::Hex(0xFFC83D), Color::Hex(0x6FC3A5)};
+    ps->SetPalette(palette);
+
+    ParticleEmitParams at;
+    at.position = Vec3(1, 2, 0);
+    at.rotation = math::Euler({0, 0, -90});  // up axis turned to +x
+    at.applyShape = false;
+    ps->Emit(8, at);
+    ASSERT_EQ(ps->particleCount(), 8);
+    for (const auto& p : ps->particles()) {
+        EXPECT_LT(glm::length(p.position - Vec3(1, 2, 0)), 1e-5f) << "exactly at the given place";
+        EXPECT_GT(p.velocity.x, 0.9f) << "along the given cone";
+        EXPECT_NEAR(p.velocity.y, 0, 1e-4f);
+        EXPECT_TRUE(p.color == palette[0] || p.color == palette[1]) << "a palette colour";
+    }
+    ps->Emit(40);  // the object's own place, spread over its shape sphere
+    EXPECT_LT(glm::length(ps->particles().back().position - Vec3(9, 9, 9)), 0.11f);
+
+    // Each shape is drawn: flat pieces as quads, sparkles as 8-triangle stars, rings as strips.
+    GameObject* camObj = GameObject::Create("cam");
+    camObj->transform().SetPosition({0, 0, -10});
+    camObj->AddComponent<Camera>();
+    struct {
+        ParticleShape shape;
+        std::size_t trianglesEach;
+    } cases[] = {{ParticleShape::Square, 2}, {ParticleShape::Star, 8}, {ParticleShape::Ring, 128}};
+    for (auto& c : cases) {
+        ps->SetShape(c.shape);
+        world.Frame(1.0 / 60);
+        const CameraPass& pass = platform.renderer().lastPlan().passes.at(0);
+        ASSERT_EQ(pass.transparent.size(), 1u);
+        EXPECT_EQ(pass.transparent[0].mesh->triangleCount(),
+                  c.trianglesEach * std::size_t(ps->particleCount()));
+    }
+}

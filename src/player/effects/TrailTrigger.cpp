@@ -1,0 +1,24 @@
+// TrailTrigger: trail switching on trigger entry and exit.
+#include "src/player/effects/TrailTrigger.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
+#include "src/player/effects/TrailGUID.h"
+#include "src/player/effects/TrailReceiver.h"
+
+TrailReceiver* TrailTrigger::ReceiverOf(engine::Collider& other) {
+    return other.transform().root().gameObject().GetComponent<TrailReceiver>();
+}
+
+void TrailTrigger::OnTriggerEnter(engine::Collider& other) {
+    TrailReceiver* receiver = ReceiverOf(other);
+    if (receiver && TriggerEnterTrail) receiver->PlayTrail(TrailGUID::IdOf(TriggerEnterTrail));
+}
+
+void TrailTrigger::OnTriggerExit(engine::Collider& other) {
+    TrailReceiver* receiver = ReceiverOf(other);
+    if (!receiver) return;
+    if (TriggerEnterTrail) receiver->StopTrail(TrailGUID::IdOf(TriggerEnterTrail));
+    if (TriggerExitTrail) receiver->PlayTrail(TrailGUID::IdOf(TriggerExitTrail));
+}
