@@ -16,6 +16,8 @@
 #include "src/core/GameOptionsStore.h"
 #include "src/core/storage/Storage.h"
 #include "src/game/SceneService.h"
+#include "src/game/ads/AdsService.h"
+#include "src/game/analytics/AnalyticsEvents.h"
 #include "engine/camera/CameraBrain.h"
 #include "src/player/InputService.h"
 #include "src/player/camera/CameraLook.h"
@@ -34,6 +36,10 @@ void GameOptions::AddTo(CLI::App& cli) {
     cli.add_option("--remote-config", remoteConfigDir, "Folder of the remote configuration texts");
     cli.add_option("--level", level, "Start with this saved level number (written to the save)")
         ->check(CLI::PositiveNumber);
+    cli.add_option("--ads", ads,
+                   "Adverts of the offline SDK: always (watched to the end), never (none available), "
+                   "skip (closed early)")
+        ->check(CLI::IsMember({"always", "never", "skip"}));
 }
 
 void RegisterAllComponents() {
@@ -56,6 +62,8 @@ void RegisterAllComponents() {
     r.Register<GameManagement::RemoteService>();
     r.Register<GameManagement::LevelsService>();
     r.Register<LocalPublisher>();
+    r.Register<GameManagement::AdsService>();
+    r.Register<AnalyticsEvents>();
     r.Register<CyclicPermutation>();
     r.Register<SplashUI>();
     r.Register<TransitionController>();

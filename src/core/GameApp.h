@@ -14,6 +14,7 @@ class App;
 struct GameOptions {
     std::string remoteConfigDir;  // folder of the remote texts (default: <data dir>/remote)
     int level = -1;               // start with this saved level number (-1: as saved)
+    std::string ads;              // adverts of the offline SDK: always, never, skip (empty: the player decides)
     void AddTo(CLI::App& cli);
 };
 
