@@ -49,10 +49,17 @@ void RewardShown(const char* placement, const char* line) {
 
 }  // namespace
 
-void AnalyticsEvents::SendProgression(ProgressionStatus status) {
-    // The game service's level is the one being played (the saved number may have moved on).
-    IGameService* game = Services::Game();
-    int level = game ? game->Level() : Tavro::Storage::Storage::Data().Level;
+void AnalyticsEvents::GameStartEvent() {
+    _startedLevel = Tavro::Storage::Storage::Data().Level;
+    SendProgression(ProgressionStatus::Start, PlayedLevel());
+}
+
+int AnalyticsEvents::PlayedLevel() const {
+    if (IGameService* game = Services::Game()) return game->Level();
+    return _startedLevel > 0 ? _startedLevel : Tavro::Storage::Storage::Data().Level;
+}
+
+void AnalyticsEvents::SendProgression(ProgressionStatus status, int level) {
     Debug::LogFormat("Analytics:ProgressionEvent: {0},{1}", StatusName(status), level);
     IPublisherSdk* sdk = Publisher::Sdk();
     if (!sdk) return;

@@ -61,14 +61,21 @@ public:
     /// The catalogue installs the count of its unlocked items here (0 until it does).
     static void SetUnlockedItemsCounter(std::function<int()> counter);
 
-    /// Logs and sends one progression event for the game service's current level.
-    static void SendProgression(ProgressionStatus status);
+    /// Logs and sends one progression event for `level`.
+    static void SendProgression(ProgressionStatus status, int level);
 
 protected:
-    void GameStartEvent() override { SendProgression(ProgressionStatus::Start); }
-    void GameDefeatEvent() override { SendProgression(ProgressionStatus::Fail); }
-    void GameVictoryEvent(bool /*isStage*/) override { SendProgression(ProgressionStatus::Complete); }
+    void GameStartEvent() override;
+    void GameDefeatEvent() override { SendProgression(ProgressionStatus::Fail, PlayedLevel()); }
+    void GameVictoryEvent(bool /*isStage*/) override {
+        SendProgression(ProgressionStatus::Complete, PlayedLevel());
+    }
 
 private:
+    /// The game service's level; without one, the saved level when the level started
+    /// (a victory moves the saved number on before this listener hears of it).
+    int PlayedLevel() const;
     static int UnlockedItemsCount();
+
+    int _startedLevel = 0;
 };
