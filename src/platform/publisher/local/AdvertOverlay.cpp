@@ -56,7 +56,7 @@ void AdvertOverlay::Draw(engine::UiDrawList& list, Vec2 screen) const {
     list.RoundedRect(card, 56 * s, st::Card, 6 * s);
     const bool rewarded = _kind == Kind::Rewarded;
     engine::TextStyle title{
-        .size = 72 * s, .color = st::Ink, .alignX = 0.5f, .alignY = 0.5f, .font = engine::fonts::Bold};
+        .size = 64 * s, .color = st::Ink, .alignX = 0.5f, .alignY = 0.5f, .font = engine::fonts::Bold};
     list.Text({c.x, card.y + card.height - 130 * s}, rewarded ? "REWARDED ADVERT" : "ADVERT", title);
     engine::TextStyle small{.size = 36 * s, .color = st::Soft, .alignX = 0.5f, .alignY = 0.5f};
     list.Text({c.x, card.y + card.height - 220 * s}, _placement, small);
@@ -78,8 +78,10 @@ void AdvertOverlay::Draw(engine::UiDrawList& list, Vec2 screen) const {
     UiRect track{card.x + 80 * s, card.y + 200 * s, card.width - 160 * s, 36 * s};
     list.RoundedRect(track, 18 * s, st::Track);
     float done = _seconds > 0 ? std::min(_elapsed / _seconds, 1.0f) : 1.0f;
+    // Never narrower than the bar is high, so the rounded ends stay round.
     if (done > 0)
-        list.RoundedRect(UiRect{track.x, track.y, track.width * done, track.height}, 18 * s, st::Green);
+        list.RoundedRect(UiRect{track.x, track.y, std::max(track.width * done, track.height), track.height},
+                         18 * s, st::Green);
     std::string hint =
         rewarded ? (_watched ? "Reward earned! Close to collect" : "Watch to the end for your reward")
                  : "The game goes on when the advert ends";
