@@ -257,10 +257,10 @@ void LocalPublisher::SoftCurrencySpend(int amount, int total, const std::string&
 
 void LocalPublisher::Draw(engine::UiDrawList& list) const {
     engine::Vec2 screen = ScreenSize();
-    if (_banner && !_advert) {
+    if (_banner && !_advert && _bannerHeight > 0) {
         namespace st = OverlayStyle;
         float s = st::Scale(screen);
-        engine::UiRect strip{0, 0, screen.x, 90 * s};
+        engine::UiRect strip{0, 0, screen.x, _bannerHeight * s};
         list.RoundedRect(strip, 0, st::Card);
         engine::TextStyle text{.size = 34 * s, .color = st::Soft, .alignX = 0.5f, .alignY = 0.5f};
         list.Text(strip.center(), "Advert", text);

@@ -43,6 +43,7 @@ public:
         f("_rewardedSeconds", _rewardedSeconds);
         f("_skipAfterSeconds", _skipAfterSeconds);
         f("_rateUsSeconds", _rateUsSeconds);
+        f("_bannerHeight", _bannerHeight);
     }
 
     // ---- Remote configuration ---------------------------------------------------------
@@ -110,6 +111,7 @@ private:
     float _rewardedSeconds = 5;      // countdown of a rewarded advert
     float _skipAfterSeconds = 1;     // --ads skip: real seconds before the advert is closed
     float _rateUsSeconds = 2;        // no player: the rating prompt answers "later" after this
+    float _bannerHeight = 90;        // reference pixels of the banner strip (0: not drawn)
     bool _initialized = false;
     std::string _folder;
     RemoteGameConfig _config;
