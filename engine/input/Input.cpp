@@ -43,6 +43,7 @@ Vec2 Input::mousePosition() { return S().mouse; }
 bool Input::GetKey(const std::string& key) { return S().keys.count(key) > 0; }
 bool Input::IsPointerOverUI(int finger) { return S().overUI && S().overUI(finger); }
 void Input::SetOverUIQuery(std::function<bool(int finger)> query) { S().overUI = std::move(query); }
+std::function<bool(int finger)> Input::OverUIQuery() { return S().overUI; }
 bool Input::GetKeyDown(const std::string& key) { return S().keysDown.count(key) > 0; }
 
 void Input::BeginFrame() {

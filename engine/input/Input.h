@@ -53,6 +53,8 @@ public:
     /// Whether the finger (0: the mouse) is over a UI element; the UI layer answers.
     static bool IsPointerOverUI(int finger);
     static void SetOverUIQuery(std::function<bool(int finger)> query);
+    /// The query installed now (empty when none), so an overlay can chain to it.
+    static std::function<bool(int finger)> OverUIQuery();
     static bool GetKeyDown(const std::string& key);
 
     // ---- Feeding (platform, replays, tests) -------------------------------------------

@@ -24,6 +24,8 @@
 #include "src/game/localisation/TextLabel.h"
 #include "src/platform/device/SystemLanguage.h"
 #include "src/platform/haptics/Haptics.h"
+#include "src/game/ads/AdsService.h"
+#include "src/game/analytics/AnalyticsEvents.h"
 #include "engine/camera/CameraBrain.h"
 #include "src/player/InputService.h"
 #include "src/game/GameService.h"
@@ -53,6 +55,10 @@ void GameOptions::AddTo(CLI::App& cli) {
     cli.add_option("--level", level, "Start with this saved level number (written to the save)")
         ->check(CLI::PositiveNumber);
     cli.add_option("--lang", lang, "Language code to use in place of the system's (ja, de, zh-Hant...)");
+    cli.add_option("--ads", ads,
+                   "Adverts of the offline SDK: always (watched to the end), never (none available), "
+                   "skip (closed early)")
+        ->check(CLI::IsMember({"always", "never", "skip"}));
 }
 
 void RegisterAllComponents() {
@@ -79,6 +85,8 @@ void RegisterAllComponents() {
     r.Register<GameManagement::RemoteService>();
     r.Register<GameManagement::LevelsService>();
     r.Register<LocalPublisher>();
+    r.Register<GameManagement::AdsService>();
+    r.Register<AnalyticsEvents>();
     r.Register<CyclicPermutation>();
     r.Register<SplashUI>();
     r.Register<TransitionController>();

@@ -15,6 +15,7 @@ struct GameOptions {
     std::string remoteConfigDir;  // folder of the remote texts (default: <data dir>/remote)
     int level = -1;               // start with this saved level number (-1: as saved)
     std::string lang;             // language code in place of the system's ("ja", "de-AT"; empty: system)
+    std::string ads;              // adverts of the offline SDK: always, never, skip (empty: the player decides)
     void AddTo(CLI::App& cli);
 };
 

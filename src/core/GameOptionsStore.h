@@ -1,4 +1,5 @@
-// The game options of this run, for the services that read them (remote texts folder).
+// The game options of this run, for the services that read them (remote texts folder,
+// advert mode).
 #pragma once
 
 #include "src/core/GameApp.h"

@@ -11,6 +11,7 @@
 #include "src/game/remote/RemoteService.h"
 #include "src/platform/publisher/LocalPublisher.h"
 #include "src/platform/publisher/Publisher.h"
+#include "tests/game/FakePublisherSdk.h"
 #include "tests/game/TestSupport.h"
 
 using GameManagement::RemoteService;
@@ -38,17 +39,7 @@ protected:
     Tavro::Remote::RemoteConfig _saved;
 };
 
-class FakePublisher final : public engine::Component, public IPublisherSdk {
-public:
-    bool ready = false;
-    RemoteGameConfig config;
-    bool IsInitialized() const override { return ready; }
-    RemoteGameConfig GameConfig() const override { return config; }
-    std::string SdkRemoteConfigJson() const override { return "{\"sdk\":\"fake\"}"; }
-
-private:
-    void Awake() override { Publisher::Register(this); }
-};
+using FakePublisher = testing_support::FakePublisherSdk;
 
 }  // namespace
 

@@ -1,0 +1,59 @@
+#include "src/platform/publisher/local/RateUsDialog.h"
+
+#include "src/platform/publisher/local/OverlayStyle.h"
+
+using engine::UiRect;
+using engine::Vec2;
+
+namespace {
+UiRect CardRect(Vec2 screen) {
+    float s = OverlayStyle::Scale(screen);
+    return UiRect{screen.x * 0.5f - 420 * s, screen.y * 0.5f - 320 * s, 840 * s, 640 * s};
+}
+}  // namespace
+
+RateUsDialog::Answer RateUsDialog::Update(float dt, Vec2 screen) {
+    if (_answer != Answer::None) return _answer;
+    if (_rate.Update(RateButtonRect(screen))) return _answer = Answer::Rate;
+    if (_later.Update(LaterButtonRect(screen))) return _answer = Answer::Later;
+    _elapsed += dt;
+    if (_autoLaterAfter >= 0 && _elapsed >= _autoLaterAfter) _answer = Answer::Later;
+    return _answer;
+}
+
+UiRect RateUsDialog::RateButtonRect(Vec2 screen) {
+    float s = OverlayStyle::Scale(screen);
+    UiRect card = CardRect(screen);
+    return UiRect{card.x + card.width - 60 * s - 340 * s, card.y + 60 * s, 340 * s, 132 * s};
+}
+
+UiRect RateUsDialog::LaterButtonRect(Vec2 screen) {
+    float s = OverlayStyle::Scale(screen);
+    UiRect card = CardRect(screen);
+    return UiRect{card.x + 60 * s, card.y + 60 * s, 340 * s, 132 * s};
+}
+
+void RateUsDialog::Draw(engine::UiDrawList& list, Vec2 screen) const {
+    namespace st = OverlayStyle;
+    float s = st::Scale(screen);
+    list.RoundedRect(UiRect{0, 0, screen.x, screen.y}, 0, st::Dim);
+    UiRect card = CardRect(screen);
+    list.RoundedRect(card, 56 * s, st::Card, 6 * s);
+    float cx = card.center().x;
+    engine::TextStyle title{
+        .size = 64 * s, .color = st::Ink, .alignX = 0.5f, .alignY = 0.5f, .font = engine::fonts::Bold};
+    list.Text({cx, card.y + card.height - 110 * s}, "Enjoying the game?", title);
+    engine::TextStyle stars{.size = 110 * s, .color = st::Gold, .alignX = 0.5f, .alignY = 0.5f};
+    list.Text({cx, card.y + card.height - 280 * s}, "\u2605\u2605\u2605\u2605\u2605", stars);
+    engine::TextStyle label{
+        .size = 48 * s, .color = st::White, .alignX = 0.5f, .alignY = 0.5f, .font = engine::fonts::Bold};
+    UiRect rate = RateButtonRect(screen);
+    engine::Color rateFace = _rate.Pressed() ? engine::UiDrawList::BandColorFor(st::Green) : st::Green;
+    list.RoundedRect(rate, rate.height * 0.5f, rateFace, 6 * s);
+    list.Text(rate.center(), "RATE", label);
+    UiRect later = LaterButtonRect(screen);
+    engine::Color laterFace = _later.Pressed() ? engine::UiDrawList::BandColorFor(st::White) : st::White;
+    list.RoundedRect(later, later.height * 0.5f, laterFace, 6 * s);
+    label.color = st::Ink;
+    list.Text(later.center(), "LATER", label);
+}
