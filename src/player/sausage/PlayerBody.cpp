@@ -7,6 +7,7 @@
 #include "engine/physics/CharacterJoint.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Drawable.h"
+#include "engine/render/TubeRenderer.h"
 #include "src/core/Services.h"
 #include "src/core/config/Configs.h"
 #include "src/core/storage/Storage.h"
@@ -86,6 +87,8 @@ void PlayerController::SetSize(float multiplier, bool init, bool dontPushUp) {
     for (auto* j : joints) j->SetAutoConfigureConnectedAnchor(false);
     root.SetLocalScale(_defaultScale * multiplier);
     for (auto* j : joints) j->SetAutoConfigureConnectedAnchor(true);
+    if (auto* skin = dynamic_cast<engine::TubeRenderer*>(_renderer.Get()))
+        if (_defaultSkinRadius > 0) skin->SetRadius(_defaultSkinRadius * multiplier);
 }
 
 // ---- Colour ------------------------------------------------------------------------------

@@ -13,6 +13,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Drawable.h"
+#include "engine/render/TubeRenderer.h"
 #include "src/core/Services.h"
 #include "src/core/ServicesEvents.h"
 #include "src/core/config/Configs.h"
@@ -75,6 +76,7 @@ void PlayerController::Awake() {
         _partsLocalPositions.push_back(part ? part->transform().localPosition() : Vec3(0));
         _partsLocalRotations.push_back(part ? part->transform().localRotation() : engine::Quat(1, 0, 0, 0));
     }
+    if (auto* skin = dynamic_cast<engine::TubeRenderer*>(_renderer.Get())) _defaultSkinRadius = skin->radius();
     Stuck.OnUpdatedEvent.Subscribe(this, &PlayerController::OnStuck);
 }
 

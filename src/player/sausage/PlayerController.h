@@ -219,6 +219,7 @@ private:
     engine::Vec3 _defaultScale{1};
     float _defaultMass = 1;
     engine::Color _defaultColor{1, 1, 1, 1};
+    float _defaultSkinRadius = 0;  // a tube skin is drawn in world units: it is scaled with the body
     engine::Ref<TargetObject> _targetObject;
     std::vector<engine::EventToken> _hitTokens;
 };
