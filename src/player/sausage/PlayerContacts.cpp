@@ -55,7 +55,7 @@ void PlayerController::StickBodyPartOnFork(engine::Collider* part, engine::Colli
     if (part && forkCollider) engine::Physics::IgnoreCollision(*part, *forkCollider);
     if (body) {
         body->SetIsKinematic(true);
-        StartRoutine(BodyPartStickAnimation(body, settings.SausageStickTime, down * settings.SausageStickDisance));
+        BodyPartStickAnimation(body, settings.SausageStickTime, down * settings.SausageStickDisance);
     }
     onFork = true;
     _stickedOnFork = true;
@@ -70,22 +70,22 @@ void PlayerController::StickBodyPartOnFork(engine::Collider* part, engine::Colli
     if (IGameService* game = Services::Game()) game->SausageOnFork(this);
 }
 
-engine::Routine PlayerController::BodyPartStickAnimation(engine::Ref<engine::Rigidbody> part, float duration,
-                                                         Vec3 movement) {
+void PlayerController::BodyPartStickAnimation(engine::Rigidbody* part, float duration, Vec3 movement) {
     EndNearMiss();
     if (_powerSausage) _powerSausage->ForceStopPowerSausage();
     PlayMouth(MouthWinAnimations);
-    if (!part) co_return;
     float scale = CurrentSizeType == SizeType::Reduce ? Configs::Game.Get().ReduceSize : 1.0f;
-    Vec3 start = part->position();
-    Vec3 end = start + movement * scale;
-    float t = 0;
-    while (t < duration) {
-        t = std::min(t + engine::Time::fixedDeltaTime(), duration);
-        if (!part) co_return;
-        part->MovePosition(engine::math::Lerp(start, end, duration > 0 ? t / duration : 1.0f));
-        co_await engine::PhysicsSteps(1);
-    }
+    _stick.part = part;
+    _stick.start = part->position();
+    _stick.end = _stick.start + movement * scale;
+    _stick.t = 0;
+    _stick.duration = duration;
+}
+
+void PlayerController::StepStickAnimation() {
+    if (!_stick.part || _stick.t >= _stick.duration) return;
+    _stick.t = std::min(_stick.t + engine::Time::fixedDeltaTime(), _stick.duration);
+    _stick.part->MovePosition(engine::math::Lerp(_stick.start, _stick.end, _stick.t / _stick.duration));
 }
 
 // ---- Hooks -------------------------------------------------------------------------------

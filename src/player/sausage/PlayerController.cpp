@@ -148,6 +148,7 @@ void PlayerController::OnDestroy() {
 // ---- Per step and per frame --------------------------------------------------------------
 
 void PlayerController::FixedUpdate() {
+    StepStickAnimation();
     if (!IsBot() && !_inited) return;
     if (_isMoving) {
         Vec3 v(0);

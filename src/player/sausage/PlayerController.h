@@ -170,8 +170,10 @@ private:
     void PlayHitSound(float speed);
     void ReleaseHookBySwipe(const engine::Vec2& direction);
     void Hook(engine::Collider* part, HookObject* hookObject, bool active);
-    engine::Routine BodyPartStickAnimation(engine::Ref<engine::Rigidbody> part, float duration,
-                                           engine::Vec3 movement);
+    /// The stick animation: the pinned part slides along `movement` over `duration`, one
+    /// move per physics step (run from FixedUpdate so that no step is skipped).
+    void BodyPartStickAnimation(engine::Rigidbody* part, float duration, engine::Vec3 movement);
+    void StepStickAnimation();
     engine::Routine DelayedLose(bool finish);
     void LoseWinGame();
     bool IsPowered() const;
@@ -222,4 +224,9 @@ private:
     float _defaultSkinRadius = 0;  // a tube skin is drawn in world units: it is scaled with the body
     engine::Ref<TargetObject> _targetObject;
     std::vector<engine::EventToken> _hitTokens;
+    struct StickAnimation {
+        engine::Ref<engine::Rigidbody> part;
+        engine::Vec3 start{0}, end{0};
+        float t = 0, duration = 0;
+    } _stick;
 };

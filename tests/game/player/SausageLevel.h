@@ -214,6 +214,9 @@ public:
         game->PlayerEndedClick();
     }
 
+    int victories() const { return game->victories; }
+    int defeats() const { return game->defeats; }
+
     engine::World world;
     testing_support::TempDataDir data;
     engine::Scene* scene = nullptr;
