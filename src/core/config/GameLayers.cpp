@@ -2,4 +2,6 @@
 
 #include "engine/physics/LayerMask.h"
 
-void GameLayers::Register() { engine::LayerMask::SetLayerName(PlayerBody, PlayerBodyName); }
+void GameLayers::Register() {
+    engine::LayerMask::SetLayerName(PlayerBody, PlayerBodyName);
+}

@@ -6,5 +6,6 @@
 
 void TargetObject::OnTriggerEnter(engine::Collider& other) {
     if (_connected || !other.gameObject().CompareTag(GameObjectTags::BodyPart)) return;
-    if (PlayerController* player = PlayerController::Instance) _connected = player->ConnectTargetObject(this, _offset);
+    if (PlayerController* player = PlayerController::Instance)
+        _connected = player->ConnectTargetObject(this, _offset);
 }

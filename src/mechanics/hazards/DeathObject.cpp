@@ -26,7 +26,9 @@ void DeathObject::fields(engine::Fields& f) {
     f("_isFinishDeathObject", _isFinishDeathObject)("OnDeactivated", OnDeactivated);
 }
 
-void DeathObject::methods(engine::Methods<DeathObject>& m) { m("Deactivate", &DeathObject::Deactivate); }
+void DeathObject::methods(engine::Methods<DeathObject>& m) {
+    m("Deactivate", &DeathObject::Deactivate);
+}
 
 void DeathObject::Start() {
     if (!_loopClip) return;
@@ -63,10 +65,12 @@ void DeathObject::OnCollisionEnter(const engine::Collision& collision) {
         Vec3 d = transform().position() - other.transform().position();
         float length = glm::length(d);
         Vec3 force = _playerCollisionForce;
-        if (length > 0) force = engine::math::LookRotation(d / length, engine::math::Forward) * _playerCollisionForce;
+        if (length > 0)
+            force = engine::math::LookRotation(d / length, engine::math::Forward) * _playerCollisionForce;
         player->KillPlayer(force, collision.rigidbody, _isFinishDeathObject);
         if (Configs::Remote.Get().Data.ForceInsteadDeath && _playerCollisionParticles)
-            for (auto* p : _playerCollisionParticles->gameObject().GetComponentsInChildren<engine::ParticleSystem>())
+            for (auto* p :
+                 _playerCollisionParticles->gameObject().GetComponentsInChildren<engine::ParticleSystem>())
                 p->Play();
         GameSound::PlaySound(Configs::Game.Get().Audio_Saw_sausage);
     }

@@ -9,9 +9,13 @@
 
 namespace GameManagement {
 
-void HookObject::methods(engine::Methods<HookObject>& m) { m("DisconnectPlayer", &HookObject::DisconnectPlayer); }
+void HookObject::methods(engine::Methods<HookObject>& m) {
+    m("DisconnectPlayer", &HookObject::DisconnectPlayer);
+}
 
-void HookObject::Start() { _rigidbody = GetComponent<engine::Rigidbody>(); }
+void HookObject::Start() {
+    _rigidbody = GetComponent<engine::Rigidbody>();
+}
 
 void HookObject::OnCollisionEnter(const engine::Collision& collision) {
     if (_connectedPlayer || !collision.collider) return;

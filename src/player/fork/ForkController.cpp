@@ -22,7 +22,8 @@
 using engine::Vec3;
 
 void ForkController::fields(engine::Fields& f) {
-    f("TopCenterPoint", _topCenterPoint)("LeftSide", LeftSide)("RightSide", RightSide)("Colliders", Colliders);
+    f("TopCenterPoint", _topCenterPoint)("LeftSide", LeftSide)("RightSide", RightSide)("Colliders",
+                                                                                       Colliders);
     f("_winParticles", _winParticles)("_victoryParticles", _victoryParticles);
     f("_sausageParent", _sausageParent)("_funnelObject", _funnelObject);
     f("CurrentSizeType", CurrentSizeType)("LeftEye", LeftEye)("RightEye", RightEye)("Mouth", Mouth);
@@ -30,7 +31,9 @@ void ForkController::fields(engine::Fields& f) {
 
 // ---- Start-up ----------------------------------------------------------------------------
 
-void ForkController::Awake() { _animator = GetComponent<engine::Animator>(); }
+void ForkController::Awake() {
+    _animator = GetComponent<engine::Animator>();
+}
 
 void ForkController::Start() {
     if (_funnelObject) _funnelObject->SetActive(false);
@@ -44,10 +47,13 @@ void ForkController::OnEnable() {
     StartRoutine(DelayedInit());
 }
 
-void ForkController::OnDisable() { StopAllRoutines(); }
+void ForkController::OnDisable() {
+    StopAllRoutines();
+}
 
 void ForkController::OnDestroy() {
-    if (_waitingForPlayer) ServicesEvents::PlayerInitialized.Unsubscribe(this, &ForkController::OnPlayerInitialized);
+    if (_waitingForPlayer)
+        ServicesEvents::PlayerInitialized.Unsubscribe(this, &ForkController::OnPlayerInitialized);
     if (_victoryToken) ServicesEvents::OnVictory.Unsubscribe(_victoryToken);
     if (_victory) engine::Object::Destroy(_victory.Get());
     if (_win) engine::Object::Destroy(_win.Get());
@@ -161,9 +167,9 @@ engine::Routine ForkController::Landing(engine::Ref<PlayerController> sausage) {
     if (sausage && sausage->GetBodyCenterTransform() && !settings.PerfectPrefab.empty() &&
         std::abs(transform().position().x - sausage->GetBodyCenterTransform()->position().x) <
             settings.PerfectWinDisance) {
-        engine::GameObject* sign = engine::Instantiate(engine::Template{settings.PerfectPrefab},
-                                                       transform().position() + settings.PerfectOffset,
-                                                       engine::Quat(1, 0, 0, 0));
+        engine::GameObject* sign =
+            engine::Instantiate(engine::Template{settings.PerfectPrefab},
+                                transform().position() + settings.PerfectOffset, engine::Quat(1, 0, 0, 0));
         if (sign) engine::Object::Destroy(sign, 3);
     }
     transform().SetParent(nullptr, true);
@@ -205,7 +211,8 @@ engine::Routine ForkController::Landing(engine::Ref<PlayerController> sausage) {
 // ---- The win -----------------------------------------------------------------------------
 
 void ForkController::SetWin() {
-    if (!_victoryToken) _victoryToken = ServicesEvents::OnVictory.Subscribe(this, [this](bool) { OnVictory(); });
+    if (!_victoryToken)
+        _victoryToken = ServicesEvents::OnVictory.Subscribe(this, [this](bool) { OnVictory(); });
     if (IGameCameras* cameras = GameCamerasRegistry::Current()) cameras->VictoryCamera(0, this);
     if (IGameService* game = Services::Game()) game->Victory();
     if (_victory) {

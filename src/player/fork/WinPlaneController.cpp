@@ -9,9 +9,13 @@ void WinPlaneController::fields(engine::Fields& f) {
     f("_particles", _particles)("_sprite", _sprite)("_animation", _animation);
 }
 
-void WinPlaneController::OnEnable() { ServicesEvents::OnVictory.Subscribe(this, &WinPlaneController::OnVictory); }
+void WinPlaneController::OnEnable() {
+    ServicesEvents::OnVictory.Subscribe(this, &WinPlaneController::OnVictory);
+}
 
-void WinPlaneController::OnDisable() { ServicesEvents::OnVictory.Unsubscribe(this, &WinPlaneController::OnVictory); }
+void WinPlaneController::OnDisable() {
+    ServicesEvents::OnVictory.Unsubscribe(this, &WinPlaneController::OnVictory);
+}
 
 void WinPlaneController::OnVictory(bool) {
     if (_particles) _particles->SetActive(true);

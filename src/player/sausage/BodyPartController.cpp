@@ -7,7 +7,9 @@
 #include "src/core/config/GameObjectTags.h"
 #include "src/player/effects/VFX.h"
 
-void BodyPartController::Awake() { _rigidbody = GetComponent<engine::Rigidbody>(); }
+void BodyPartController::Awake() {
+    _rigidbody = GetComponent<engine::Rigidbody>();
+}
 
 void BodyPartController::OnCollisionEnter(const engine::Collision& collision) {
     if (!_rigidbody || !collision.collider) return;

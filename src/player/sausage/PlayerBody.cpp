@@ -45,7 +45,8 @@ void PlayerController::ApplySize(SizeType type, bool dontPushUp, bool dontChange
     SetSize(type, dontPushUp, false);
     if (!dontChangeCamera)
         if (IGameCameras* cameras = GameCamerasRegistry::Current())
-            cameras->SetCameraActive(type == SizeType::Reduce ? GameCamera::SmallSausage : GameCamera::Default);
+            cameras->SetCameraActive(type == SizeType::Reduce ? GameCamera::SmallSausage
+                                                              : GameCamera::Default);
     OnSizeChanged.Raise(type);
 }
 
@@ -133,20 +134,26 @@ void PlayerController::SetFaceActive(bool active) {
 
 void PlayerController::PlayMouth(const std::vector<std::string>& set, int index) {
     if (!MouthAnimation || set.empty()) return;
-    std::size_t i = index >= 0 && std::size_t(index) < set.size() ? std::size_t(index)
-                                                                  : std::size_t(engine::Random::Range(0, int(set.size())));
+    std::size_t i = index >= 0 && std::size_t(index) < set.size()
+                        ? std::size_t(index)
+                        : std::size_t(engine::Random::Range(0, int(set.size())));
     MouthAnimation->Play(set[i]);
 }
 
 void PlayerController::ChangeEmote(bool happy, bool sad) {
-    if (happy) PlayMouth(MouthWinAnimations);
-    else if (sad) PlayMouth(MouthLoseAnimations);
-    else PlayMouth(MouthIdleAnimations);
+    if (happy)
+        PlayMouth(MouthWinAnimations);
+    else if (sad)
+        PlayMouth(MouthLoseAnimations);
+    else
+        PlayMouth(MouthIdleAnimations);
 }
 
 void PlayerController::PowerEmote(bool power) {
-    if (power) PlayMouth(MouthWinAnimations, MOUTH_WOW_ANIM_ID);
-    else PlayMouth(MouthIdleAnimations);
+    if (power)
+        PlayMouth(MouthWinAnimations, MOUTH_WOW_ANIM_ID);
+    else
+        PlayMouth(MouthIdleAnimations);
 }
 
 // ---- Shop display ------------------------------------------------------------------------
@@ -159,8 +166,10 @@ void PlayerController::InitForShop(engine::Transform* eyeTarget, bool randomiseE
 }
 
 void PlayerController::ChangeEmotesInShop() {
-    if (happyFace) PlayMouth(MouthWinAnimations);
-    else PlayMouth(MouthIdleAnimations);
+    if (happyFace)
+        PlayMouth(MouthWinAnimations);
+    else
+        PlayMouth(MouthIdleAnimations);
     happyFace = !happyFace;
     Invoke([this] { ChangeEmotesInShop(); }, engine::Random::Range(10.0f, 15.0f));
 }
@@ -179,4 +188,6 @@ void PlayerController::JumpInShop() {
     ScheduleShopJump();
 }
 
-void PlayerController::ScheduleShopJump() { Invoke([this] { JumpInShop(); }, engine::Random::Range(10.0f, 15.0f)); }
+void PlayerController::ScheduleShopJump() {
+    Invoke([this] { JumpInShop(); }, engine::Random::Range(10.0f, 15.0f));
+}

@@ -38,11 +38,14 @@ void Shake(float duration, float amplitude, float frequency) {
 }
 }  // namespace
 
-bool PlayerController::IsPowered() const { return _powerSausage && _powerSausage->IsPowerSausage; }
+bool PlayerController::IsPowered() const {
+    return _powerSausage && _powerSausage->IsPowerSausage;
+}
 
 // ---- The fork ----------------------------------------------------------------------------
 
-void PlayerController::StickBodyPartOnFork(engine::Collider* part, engine::Collider* forkCollider, const Vec3& down) {
+void PlayerController::StickBodyPartOnFork(engine::Collider* part, engine::Collider* forkCollider,
+                                           const Vec3& down) {
     if (onFork) return;
     if (_hook) {  // the fork wins over a hook
         Hook(_hookPart, _hookObject, false);
@@ -63,7 +66,9 @@ void PlayerController::StickBodyPartOnFork(engine::Collider* part, engine::Colli
     if (!IsBot()) Haptics::Play(Haptics::HeavyImpact);
     // The body hangs freely from the pinned part.
     for (auto& p : _bodyParts)
-        if (p) p->SetConstraints(engine::RigidbodyConstraints(int(p->constraints()) & ~int(engine::FreezeRotation)));
+        if (p)
+            p->SetConstraints(
+                engine::RigidbodyConstraints(int(p->constraints()) & ~int(engine::FreezeRotation)));
     // The eyes keep their last look and stop following.
     if (EyeLeft) engine::Object::Destroy(EyeLeft.Get());
     if (EyeRight) engine::Object::Destroy(EyeRight.Get());
@@ -154,8 +159,10 @@ void PlayerController::KillPlayer(const Vec3& force, engine::Rigidbody* nearRigi
         DelayedCall::Schedule(
             [self, finish] {
                 if (!self) return;
-                if (finish) self->LoseWinGame();
-                else self->LoseGame();
+                if (finish)
+                    self->LoseWinGame();
+                else
+                    self->LoseGame();
             },
             0.5f, gameObject().scene());
         Haptics::Play(Haptics::HeavyImpact);
@@ -170,7 +177,8 @@ void PlayerController::KillPlayer(const Vec3& force, engine::Rigidbody* nearRigi
             boom->transform().SetPositionAndRotation(at, engine::math::Euler({own.x, own.y, z}));
         }
         if (!settings.sausageBoomEffectPrefab.empty())
-            if (engine::GameObject* effect = engine::Instantiate(engine::Template{settings.sausageBoomEffectPrefab}))
+            if (engine::GameObject* effect =
+                    engine::Instantiate(engine::Template{settings.sausageBoomEffectPrefab}))
                 effect->transform().SetPosition(at);
     }
     gameObject().SetActive(false);

@@ -38,14 +38,18 @@ void PlayerController::fields(engine::Fields& f) {
     f("DontRespawn", DontRespawn)("BlockInput", BlockInput);
 }
 
-bool PlayerController::IsBot() const { return _isBot; }
+bool PlayerController::IsBot() const {
+    return _isBot;
+}
 
 void PlayerController::SetIsBot(bool value) {
     _isBot = value;
     if (value && Instance.Get() == this) Instance.Reset();
 }
 
-engine::Collider* PlayerController::DepenetrationCapsule() const { return _depenetrationCapsule.Get(); }
+engine::Collider* PlayerController::DepenetrationCapsule() const {
+    return _depenetrationCapsule.Get();
+}
 
 engine::Transform* PlayerController::GetBodyCenterTransform() const {
     engine::Rigidbody* rb = GetBodyCenterRigidbody();
@@ -67,8 +71,8 @@ void PlayerController::Awake() {
     if (!IsBot()) Instance = this;
     _powerSausage = GetComponent<PowerSausage>();
     if (_bodyParts.size() < 3)
-        engine::Log::Error("PlayerController '" + gameObject().name + "' needs at least three body parts, has " +
-                           std::to_string(_bodyParts.size()));
+        engine::Log::Error("PlayerController '" + gameObject().name +
+                           "' needs at least three body parts, has " + std::to_string(_bodyParts.size()));
     if (engine::Transform* centre = GetBodyCenterTransform()) _lastFrameRotation = centre->localRotation().z;
     _defaultScale = transform().localScale();
     if (!_bodyParts.empty() && _bodyParts[0]) _defaultMass = _bodyParts[0]->mass();
@@ -76,7 +80,8 @@ void PlayerController::Awake() {
         _partsLocalPositions.push_back(part ? part->transform().localPosition() : Vec3(0));
         _partsLocalRotations.push_back(part ? part->transform().localRotation() : engine::Quat(1, 0, 0, 0));
     }
-    if (auto* skin = dynamic_cast<engine::TubeRenderer*>(_renderer.Get())) _defaultSkinRadius = skin->radius();
+    if (auto* skin = dynamic_cast<engine::TubeRenderer*>(_renderer.Get()))
+        _defaultSkinRadius = skin->radius();
     Stuck.OnUpdatedEvent.Subscribe(this, &PlayerController::OnStuck);
 }
 
@@ -138,7 +143,9 @@ void PlayerController::UnsubscribeTouches() {
     game->ScreenTouchEnded().Unsubscribe(this, &PlayerController::EndSwipeMovement);
 }
 
-void PlayerController::OnDisable() { UnsubscribeTouches(); }
+void PlayerController::OnDisable() {
+    UnsubscribeTouches();
+}
 
 void PlayerController::OnDestroy() {
     UnsubscribeTouches();
@@ -175,8 +182,10 @@ void PlayerController::Update() {
     if (!IsPowered()) {
         float k = engine::Time::deltaTime() * 15;
         for (EyeController* eye : Eyes()) {
-            if (_isNearMiss) eye->pupilSize = 0;
-            else eye->pupilSize = engine::math::Lerp(eye->pupilSize, _magnitude / 70 * 100, k);
+            if (_isNearMiss)
+                eye->pupilSize = 0;
+            else
+                eye->pupilSize = engine::math::Lerp(eye->pupilSize, _magnitude / 70 * 100, k);
         }
     }
     if (!_isDead && !_stickedOnFork) StuckTest();

@@ -108,7 +108,8 @@ public:
     Observable<bool> Stuck{false};
 
     // ---- Sticking, hooks, death -------------------------------------------------------
-    void StickBodyPartOnFork(engine::Collider* part, engine::Collider* forkCollider, const engine::Vec3& down);
+    void StickBodyPartOnFork(engine::Collider* part, engine::Collider* forkCollider,
+                             const engine::Vec3& down);
     /// Hangs the sausage on a hook; false while it already hangs or has just left one.
     bool StickBodyPartOnHook(engine::Collider* part, HookObject* hookObject);
     bool IsHooked() const { return _hook; }

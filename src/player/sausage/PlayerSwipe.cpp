@@ -17,8 +17,12 @@ using engine::Vec2;
 using engine::Vec3;
 
 namespace {
-bool HoldControl() { return Configs::Remote.Get().Data.HoldControl; }
-Vec2 Flat(const Vec3& v) { return {v.x, v.y}; }
+bool HoldControl() {
+    return Configs::Remote.Get().Data.HoldControl;
+}
+Vec2 Flat(const Vec3& v) {
+    return {v.x, v.y};
+}
 }  // namespace
 
 Vec3 PlayerController::PointerInScreenWidths() {
@@ -110,7 +114,9 @@ void PlayerController::Move(float magnitude, const Vec2& direction, int grabbed,
     float r = settings.MaxFrameRotationValue > 0
                   ? std::min(_rotationDelta / settings.MaxFrameRotationValue, 1.0f)
                   : 1.0f;
-    auto at = [](const std::vector<float>& table, std::size_t k) { return k < table.size() ? table[k] : 0.0f; };
+    auto at = [](const std::vector<float>& table, std::size_t k) {
+        return k < table.size() ? table[k] : 0.0f;
+    };
     std::vector<float> w(n);
     float sum = 0;
     for (std::size_t i = 0; i < n; ++i) {

@@ -4,6 +4,7 @@
 // level is won by the second landing; a bot that lands first makes the player lose.
 #include "tests/game/player/SausageLevel.h"
 
+#include "engine/anim/Animation.h"
 #include "engine/physics/Rigidbody.h"
 
 using namespace sausage_test;
@@ -17,7 +18,9 @@ constexpr float kTopY = 8.1f;
 constexpr float kPart2 = -0.375f;
 
 /// The sausage's root such that body part 2 hangs `offset` right of the fork, 2.9 above its top.
-Vec3 AboveFork(float offset, float height = 2.9f) { return {kForkX + offset - kPart2, kTopY + height, 0}; }
+Vec3 AboveFork(float offset, float height = 2.9f) {
+    return {kForkX + offset - kPart2, kTopY + height, 0};
+}
 
 engine::Rigidbody* PinnedPart(const PlayerController& s) {
     for (auto& p : s.BodyParts())
@@ -38,8 +41,13 @@ TEST(Fork, ADropFromAboveSticksSlidesDownAndWinsOnceAfterTheStraightening) {
     ASSERT_NE(pinned, nullptr);
     float entryY = pinned->position().y;
     EXPECT_EQ(level.game->onFork, std::vector<PlayerController*>{&s});
-    EXPECT_EQ(std::count(level.feedback->haptics.begin(), level.feedback->haptics.end(), 2), 1) << "heavy impact";
+    EXPECT_EQ(std::count(level.feedback->haptics.begin(), level.feedback->haptics.end(), 2), 1)
+        << "heavy impact";
     EXPECT_EQ(level.victories(), 0);
+    auto* mouth = s.gameObject().GetComponentInChildren<engine::Animation>();
+    ASSERT_NE(mouth, nullptr);
+    EXPECT_TRUE(mouth->playingClip() == "MouthSmile" || mouth->playingClip() == "MouthWow")
+        << mouth->playingClip();
 
     // A touch on a sausage stuck on the fork arms nothing.
     engine::Input::Feed({engine::PointerEvent::Kind::Down, 0, level.Pixel(s.Position())});
@@ -127,7 +135,8 @@ TEST(Fork, WithTwoForksTheSecondLandingWinsTheLevel) {
 TEST(Fork, ABotLandingFirstMakesThePlayerLose) {
     Level level([](engine::Json& doc) {
         doc["objects"].push_back(
-            Instance("Sausage", "Bot", AboveFork(0), {{"", {{"components", {{"PlayerController", {{"_isBot", true}}}}}}}}));
+            Instance("Sausage", "Bot", AboveFork(0),
+                     {{"", {{"components", {{"PlayerController", {{"_isBot", true}}}}}}}}));
     });
     ASSERT_EQ(level.game->players.size(), 1u) << "the bot is no player";
     level.Begin();

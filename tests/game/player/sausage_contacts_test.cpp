@@ -11,6 +11,8 @@
 #include "src/mechanics/switches/HookObject.h"
 #include "src/player/face/EyeController.h"
 #include "src/player/sausage/BodyPartController.h"
+#include "src/player/sausage/PlayerCollisionDetector.h"
+#include "src/player/sausage/PlayerTriggerDetector.h"
 
 using namespace sausage_test;
 
@@ -31,10 +33,14 @@ struct HitSounds {
         s.Audio_Coins = "sounds/coin_pickup.ogg";
         token = GameSound::Played.Subscribe([this](const void* record) {
             const GameSettings& g = Configs::Game.Get();
-            if (record == &g.Audio_Sausage_HardHit) played.push_back("hard");
-            else if (record == &g.Audio_Sausage_MediumHit) played.push_back("medium");
-            else if (record == &g.Audio_Sausage_SoftHit) played.push_back("soft");
-            else if (record == &g.Audio_Coins) played.push_back("coins");
+            if (record == &g.Audio_Sausage_HardHit)
+                played.push_back("hard");
+            else if (record == &g.Audio_Sausage_MediumHit)
+                played.push_back("medium");
+            else if (record == &g.Audio_Sausage_SoftHit)
+                played.push_back("soft");
+            else if (record == &g.Audio_Coins)
+                played.push_back("coins");
         });
     }
     ~HitSounds() { GameSound::Played.Unsubscribe(token); }
@@ -66,9 +72,9 @@ TEST(SausageHits, TheSoundShakeAndVibrationGoByImpactSpeedAndAreSpacedOut) {
         float amplitude;  // of the shake; 0: none
         int haptic;       // limited preset; -1: none
     } steps[] = {
-        {0, 16, "hard", 1, 1},          {0.5f, 16, "none", 0, -1},  // within TimeBetweenSounds (1 s)
-        {0.6f, 15, "hard", 1, 1},       // exactly PartMagnitudeForHighSound counts as hard
-        {1.1f, 8, "medium", 0.5f, 0},  {1.1f, 3, "soft", 0, -1},
+        {0, 16, "hard", 1, 1},        {0.5f, 16, "none", 0, -1},  // within TimeBetweenSounds (1 s)
+        {0.6f, 15, "hard", 1, 1},  // exactly PartMagnitudeForHighSound counts as hard
+        {1.1f, 8, "medium", 0.5f, 0}, {1.1f, 3, "soft", 0, -1},
     };
     for (const Step& step : steps) {
         RunGameSeconds(level, step.wait);
@@ -82,7 +88,8 @@ TEST(SausageHits, TheSoundShakeAndVibrationGoByImpactSpeedAndAreSpacedOut) {
         } else {
             EXPECT_TRUE(level.game->shakes.empty()) << step.speed;
         }
-        EXPECT_EQ(level.feedback->limited, step.haptic < 0 ? std::vector<int>{} : std::vector<int>{step.haptic})
+        EXPECT_EQ(level.feedback->limited,
+                  step.haptic < 0 ? std::vector<int>{} : std::vector<int>{step.haptic})
             << step.speed;
     }
 
@@ -101,7 +108,8 @@ TEST(SausageHits, APartSlammingIntoTheFloorReportsItsSpeed) {
     PlayerController& s = *level.Sausage();
     std::vector<float> hits;
     for (auto& p : s.BodyParts())
-        p->GetComponent<BodyPartController>()->PartCollisionHappened.Subscribe([&](float v) { hits.push_back(v); });
+        p->GetComponent<BodyPartController>()->PartCollisionHappened.Subscribe(
+            [&](float v) { hits.push_back(v); });
     for (auto& p : s.BodyParts()) p->SetVelocity({11, -4, 0});
     level.Frames(20);
     ASSERT_FALSE(hits.empty());
@@ -202,10 +210,11 @@ TEST(SausageBody, AnObstacleBetweenTwoPartsSwapsThePartCollidersForTheCapsuleBut
     for (const char* tag : {"Untagged", "Fork"}) {
         Level level([&](engine::Json& doc) {
             // Between parts 2 (x = -1.575) and 3 (x = -0.825), above the floor.
-            doc["objects"].push_back({{"name", "Pole"},
-                                      {"tag", tag},
-                                      {"transform", {{"position", {-1.2f, 2.2f, 0}}}},
-                                      {"components", {{{"type", "BoxCollider"}, {"size", {0.1f, 2.2f, 1}}}}}});
+            doc["objects"].push_back(
+                {{"name", "Pole"},
+                 {"tag", tag},
+                 {"transform", {{"position", {-1.2f, 2.2f, 0}}}},
+                 {"components", {{{"type", "BoxCollider"}, {"size", {0.1f, 2.2f, 1}}}}}});
         });
         level.Begin();
         PlayerController& s = *level.Sausage();
@@ -240,6 +249,82 @@ TEST(SausageBody, ANearMissShrinksThePupilsAndTheEyesLookBackAtTheForkAfterwards
     s.EndNearMiss();
     auto* eye = engine::GameObject::Find("EyeLeft")->GetComponent<EyeController>();
     EXPECT_EQ(eye->target.Get(), &engine::GameObject::FindWithTag("Fork")->transform());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SausageBody, ASizeChangeMidLevelReLaysTheBodyStraightAndLiftsIt) {
+    Level level;
+    std::vector<SizeType> changes;
+    level.Sausage()->OnSizeChanged.Subscribe([&](SizeType t) { changes.push_back(t); });
+    level.Begin();
+    PlayerController& s = *level.Sausage();
+    // Level start: ApplySize(Default, dontPushUp) leaves the body where the scene put it.
+    EXPECT_NEAR(s.BodyParts()[0]->position().x, -1.2f - 1.875f, 1e-3f);
+    level.Frames(20);
+    s.SetGravityActive(false);
+    Vec3 centre = s.Position();
+    s.ApplySize(SizeType::Reduce, false, false);
+    EXPECT_EQ(changes, (std::vector<SizeType>{SizeType::Default, SizeType::Reduce}));
+    EXPECT_EQ(level.cameras->active.back(), GameCamera::SmallSausage);
+    // Straight along x, half as long, centred on where body part 2 was, one unit higher.
+    Vec3 root = s.transform().position();
+    EXPECT_NEAR(root.x, centre.x, 1e-3f);
+    EXPECT_NEAR(root.y, centre.y + 1, 1e-3f);
+    for (std::size_t i = 0; i < s.BodyParts().size(); ++i) {
+        Vec3 p = s.BodyParts()[i]->transform().position();
+        EXPECT_NEAR(p.y, root.y, 1e-3f) << i;
+        EXPECT_NEAR(p.x - root.x, 0.5f * (-1.875f + 0.75f * float(i)), 1e-3f) << i;
+    }
+    s.ApplySize(SizeType::Default, true, true);
+    EXPECT_EQ(level.cameras->active.back(), GameCamera::SmallSausage) << "dontChangeCamera";
+    for (auto& part : s.BodyParts()) EXPECT_FLOAT_EQ(part->mass(), 0.1f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SausageDetectors, ContactsBecomeSceneEventsWithTheSausageAndTriggersFireOncePerPart) {
+    Level level([](engine::Json& doc) {
+        SausageAt({-1.2f, 6, 0})(doc);
+        // A trigger the sausage falls through, then a ledge it lands on; the lamp is switched
+        // off by the ledge's scene-bound event.
+        doc["objects"].push_back(
+            {{"name", "Zone"},
+             {"transform", {{"position", {-1.2f, 4, 0}}}},
+             {"components",
+              {{{"type", "PlayerTriggerDetector"}},
+               {{"type", "BoxCollider"}, {"isTrigger", true}, {"size", {8, 0.5f, 1}}}}}});
+        doc["objects"].push_back({{"name", "Lamp"}});
+        doc["objects"].push_back({{"name", "Ledge"},
+                                  {"transform", {{"position", {-1.2f, 2, 0}}}},
+                                  {"components",
+                                   {{{"type", "PlayerCollisionDetector"},
+                                     {"OnPlayerCollisionEnter",
+                                      {{{"target", "Lamp"},
+                                        {"component", "GameObject"},
+                                        {"method", "SetActive"},
+                                        {"arg", false}}}}},
+                                    {{"type", "BoxCollider"}, {"size", {8, 0.4f, 1}}}}}});
+    });
+    int entered = 0, exited = 0;
+    std::vector<PlayerController*> touched;
+    auto* zone = engine::GameObject::Find("Zone")->GetComponent<PlayerTriggerDetector>();
+    zone->OnPlayerTriggerEnter.AddListener([&] { ++entered; });
+    zone->OnPlayerTriggerExit.AddListener([&] { ++exited; });
+    auto* ledge = engine::GameObject::Find("Ledge")->GetComponent<PlayerCollisionDetector>();
+    ledge->OnPlayerCollisionEnter.AddListener([&](PlayerController* p) { touched.push_back(p); });
+    engine::GameObject* lamp = engine::GameObject::Find("Lamp");
+    level.Begin();
+    level.Frames(90);
+    EXPECT_EQ(entered, 6) << "one per body part";
+    EXPECT_EQ(exited, 6);
+    ASSERT_FALSE(touched.empty());
+    for (PlayerController* p : touched) EXPECT_EQ(p, level.Sausage());
+    EXPECT_FALSE(lamp->activeSelf());
 }
 
 }  // namespace

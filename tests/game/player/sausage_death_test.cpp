@@ -3,6 +3,7 @@
 // contact, spares a small one unless told otherwise, and only pushes with ForceInsteadDeath.
 #include "tests/game/player/SausageLevel.h"
 
+#include "engine/anim/Animation.h"
 #include "engine/physics/Rigidbody.h"
 
 using namespace sausage_test;
@@ -42,7 +43,12 @@ TEST(SausageDeath, AKillEndsTheLevelHalfASecondLaterAndOnlyOnce) {
         EXPECT_EQ(level.defeats(), c.defeats) << c.what;
         EXPECT_EQ(level.victories(), c.victories) << c.what;
         EXPECT_EQ(loses, c.loseActions) << c.what;
-        EXPECT_EQ(std::count(level.feedback->haptics.begin(), level.feedback->haptics.end(), 2), c.bot ? 0 : 1)
+        auto* mouth = s.gameObject().GetComponentInChildren<engine::Animation>(true);
+        ASSERT_NE(mouth, nullptr);
+        bool sad = mouth->playingClip() == "MouthNearMiss" || mouth->playingClip() == "MouthSad";
+        EXPECT_EQ(sad, c.defeats == 1) << c.what << ": " << mouth->playingClip();
+        EXPECT_EQ(std::count(level.feedback->haptics.begin(), level.feedback->haptics.end(), 2),
+                  c.bot ? 0 : 1)
             << c.what << ": heavy impact";
     }
 }

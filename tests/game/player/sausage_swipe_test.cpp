@@ -21,7 +21,8 @@ struct Launch {
 };
 
 /// Swipes from body part `part` by `delta` screen widths and returns what came of it.
-Launch SwipeFrom(Level& level, int part, Vec2 delta, const std::function<void(PlayerController&)>& prepare = {}) {
+Launch SwipeFrom(Level& level, int part, Vec2 delta,
+                 const std::function<void(PlayerController&)>& prepare = {}) {
     level.Begin();
     PlayerController& s = *level.Sausage();
     s.SetGravityActive(false);
@@ -44,8 +45,8 @@ Launch SwipeFrom(Level& level, int part, Vec2 delta, const std::function<void(Pl
 TEST(SausageSwipe, StrengthFollowsTheSwipeLengthUpToFullPower) {
     struct Case {
         const char* what;
-        Vec2 delta;       // screen widths
-        float impulse;    // expected total momentum
+        Vec2 delta;     // screen widths
+        float impulse;  // expected total momentum
         Vec2 direction;
     } cases[] = {
         {"below the dead zone (0.025 < 0.03)", {0.015f, 0.02f}, 0, {0, 0}},
@@ -107,11 +108,56 @@ TEST(SausageSwipe, NothingIsArmedWhileInactiveOrBlocked) {
     for (int variant = 0; variant < 2; ++variant) {
         Level level;
         Launch l = SwipeFrom(level, 2, {0.18f, 0.24f}, [&](PlayerController& s) {
-            if (variant == 0) s.SetActive(false);
-            else s.BlockInput = true;
+            if (variant == 0)
+                s.SetActive(false);
+            else
+                s.BlockInput = true;
         });
         EXPECT_LT(glm::length(l.momentum), 1e-3f) << variant;
         EXPECT_EQ(l.swiped, 0) << variant;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SausageSwipe, HoldControlPushesWhileTheFingerMovesAndReleasesOnlyAMovingFinger) {
+    for (bool stopFirst : {true, false}) {
+        Level level;
+        Configs::Remote.Get().Data.HoldControl = true;
+        level.Begin();
+        PlayerController& s = *level.Sausage();
+        s.SetGravityActive(false);
+        level.Frame();
+        using K = engine::PointerEvent::Kind;
+        Vec2 at = level.Pixel(s.Position());
+        engine::Input::Feed({K::Down, 0, at});
+        level.game->PlayerStartedClick();
+        for (int i = 0; i < 10; ++i) {  // 0.01 screen widths up per frame
+            at += Vec2(0, 0.01f * kScreenWidth);
+            engine::Input::Feed({K::Move, 0, at});
+            level.game->PlayerHold();
+            level.Frame();
+        }
+        if (stopFirst)
+            for (int i = 0; i < 3; ++i) {
+                level.game->PlayerHold();
+                level.Frame();
+            }
+        Vec3 held = Momentum(s);
+        engine::Input::Feed({K::Up, 0, at});
+        level.game->PlayerEndedClick();
+        level.PhysicsSteps(3);
+        Vec3 after = Momentum(s);
+        // Each moving frame pushed with 0.01 x MaxForcePower for a step.
+        EXPECT_NEAR(held.y, 10 * 0.01f * kFullImpulse, 0.15f * kFullImpulse) << stopFirst;
+        if (stopFirst) {
+            EXPECT_NEAR(after.y, held.y, 0.02f * kFullImpulse) << "a stopped finger gives no final launch";
+        } else {
+            // The release launches afresh (velocities zeroed) with the whole swipe's power: 0.1 / 0.3.
+            EXPECT_NEAR(after.y, kFullImpulse / 3, 0.03f * kFullImpulse);
+        }
     }
 }
 
