@@ -5,6 +5,8 @@
 #include "tests/game/player/SausageLevel.h"
 
 #include "engine/physics/Collider.h"
+#include "engine/physics/FixedJoint.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/physics/Rigidbody.h"
 #include "src/game/audio/GameSound.h"
 #include "src/mechanics/challenge/TargetObject.h"
@@ -325,6 +327,57 @@ TEST(SausageDetectors, ContactsBecomeSceneEventsWithTheSausageAndTriggersFireOnc
     ASSERT_FALSE(touched.empty());
     for (PlayerController* p : touched) EXPECT_EQ(p, level.Sausage());
     EXPECT_FALSE(lamp->activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SausageHooks, AHookThatDoesNotFreezeHoldsThePartWithAJointUntilTheSwipe) {
+    Level level([](engine::Json& doc) {
+        SausageAt({-1.2f, 4.0f, 0})(doc);
+        engine::Json hook = HookAt("Hook", {0.675f, 2.8f, 0});
+        hook["components"][0]["_freezePlayer"] = false;
+        doc["objects"].push_back(hook);
+    });
+    level.Begin();
+    PlayerController& s = *level.Sausage();
+    ASSERT_TRUE(level.RunUntil([&] { return s.IsHooked(); }, 120));
+    engine::GameObject* hook = engine::GameObject::Find("Hook");
+    auto* joint = hook->GetComponent<engine::FixedJoint>();
+    ASSERT_NE(joint, nullptr);
+    EXPECT_EQ(joint->connectedBody(), s.BodyParts()[5].Get());
+    EXPECT_FALSE(s.BodyParts()[5]->isKinematic());
+    level.Frames(30);
+    Vec3 held = s.BodyParts()[5]->position();
+    EXPECT_NEAR(held.y, 3.45f, 0.3f) << "hangs on the hook";
+    Vec2 at = level.Pixel(s.Position());
+    level.Swipe(at, at + Vec2(60, 160));
+    level.Frame();
+    EXPECT_EQ(hook->GetComponent<engine::FixedJoint>(), nullptr);
+    EXPECT_FALSE(s.IsHooked());
+}
+
+TEST(WinPlane, ShowsItselfWhenTheLevelIsWon) {
+    Level level([](engine::Json& doc) {
+        doc["objects"].push_back(
+            {{"name", "WinPlane"},
+             {"components",
+              {{{"type", "WinPlaneController"}, {"_particles", "WinPlane/Sparks"}, {"_sprite", "WinPlane/Sign"}}}},
+             {"children",
+              {{{"name", "Sparks"}, {"active", false}},
+               {{"name", "Sign"},
+                {"components", {{{"type", "MeshRenderer"}, {"enabled", false}, {"_mesh", "Plane"}}}}}}}});
+    });
+    level.Begin();
+    engine::Transform* found = engine::GameObject::Find("WinPlane")->transform().Find("Sparks");
+    ASSERT_NE(found, nullptr);
+    engine::GameObject* sparks = &found->gameObject();
+    auto* sign = engine::GameObject::Find("Sign")->GetComponent<engine::MeshRenderer>();
+    EXPECT_FALSE(sparks->activeSelf());
+    ServicesEvents::Victory(false);
+    EXPECT_TRUE(sparks->activeSelf());
+    EXPECT_TRUE(sign->enabled());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "engine/anim/Animation.h"
 #include "engine/physics/Rigidbody.h"
+#include "src/mechanics/hazards/DeathObject.h"
 
 using namespace sausage_test;
 
@@ -95,6 +96,39 @@ TEST(SausageDeath, AHazardKillsOnContactSparesSmallSausagesAndOnlyPushesWhenForc
         // The push looks from the part towards the saw below: (0, 0, -0.5) sends the part up.
         EXPECT_EQ(topSpeed > 1.5f, c.forceInsteadDeath) << c.what << ": " << topSpeed;
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SausageDeath, ADeactivatedHazardIsHarmlessFallsAndShrinksAway) {
+    Level level([&](engine::Json& doc) {
+        SausageAt({-1.2f, 3.5f, 0})(doc);
+        doc["objects"].push_back({{"name", "Saw"},
+                                  {"tag", "Death"},
+                                  {"transform", {{"position", {-1.2f, 1.5f, 0}}}},
+                                  {"components",
+                                   {{{"type", "DeathObject"}},
+                                    {{"type", "BoxCollider"}, {"size", {6, 0.4f, 1}}}}}});
+    });
+    level.Begin();
+    auto* saw = engine::GameObject::Find("Saw")->GetComponent<DeathObject>();
+    int deactivated = 0;
+    saw->OnDeactivated.AddListener([&] { ++deactivated; });
+    saw->Deactivate();
+    saw->Deactivate();
+    EXPECT_EQ(deactivated, 1);
+    EXPECT_NE(saw->GetComponent<engine::Rigidbody>(), nullptr) << "it falls";
+    RunGameSeconds(level, 1.9f);
+    EXPECT_FALSE(level.Sausage()->IsDead()) << "the sausage landed on it and lives";
+    ASSERT_NE(engine::GameObject::Find("Saw"), nullptr);
+    EXPECT_FLOAT_EQ(engine::GameObject::Find("Saw")->transform().localScale().x, 1.0f) << "2 s as it is";
+    RunGameSeconds(level, 0.35f);
+    ASSERT_NE(engine::GameObject::Find("Saw"), nullptr);
+    EXPECT_LT(engine::GameObject::Find("Saw")->transform().localScale().x, 1.0f) << "then shrinking";
+    RunGameSeconds(level, 0.5f);
+    EXPECT_EQ(engine::GameObject::Find("Saw"), nullptr) << "gone 0.5 s later";
 }
 
 }  // namespace
