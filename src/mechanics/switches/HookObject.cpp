@@ -32,7 +32,8 @@ void HookObject::ConnectPlayer(engine::Rigidbody* body) {
     if (!isActiveAndEnabled()) return;
     DisconnectPlayer({0, 0});
     // A joint needs a body on its own object; a hook placed without one holds still.
-    if (!GetComponent<engine::Rigidbody>()) gameObject().AddComponent<engine::Rigidbody>()->SetIsKinematic(true);
+    if (!GetComponent<engine::Rigidbody>())
+        gameObject().AddComponent<engine::Rigidbody>()->SetIsKinematic(true);
     _joint = gameObject().AddComponent<engine::FixedJoint>();
     _joint->SetConnectedBody(body);
 }

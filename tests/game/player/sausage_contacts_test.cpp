@@ -363,7 +363,9 @@ TEST(WinPlane, ShowsItselfWhenTheLevelIsWon) {
         doc["objects"].push_back(
             {{"name", "WinPlane"},
              {"components",
-              {{{"type", "WinPlaneController"}, {"_particles", "WinPlane/Sparks"}, {"_sprite", "WinPlane/Sign"}}}},
+              {{{"type", "WinPlaneController"},
+                {"_particles", "WinPlane/Sparks"},
+                {"_sprite", "WinPlane/Sign"}}}},
              {"children",
               {{{"name", "Sparks"}, {"active", false}},
                {{"name", "Sign"},

@@ -105,12 +105,11 @@ namespace {
 TEST(SausageDeath, ADeactivatedHazardIsHarmlessFallsAndShrinksAway) {
     Level level([&](engine::Json& doc) {
         SausageAt({-1.2f, 3.5f, 0})(doc);
-        doc["objects"].push_back({{"name", "Saw"},
-                                  {"tag", "Death"},
-                                  {"transform", {{"position", {-1.2f, 1.5f, 0}}}},
-                                  {"components",
-                                   {{{"type", "DeathObject"}},
-                                    {{"type", "BoxCollider"}, {"size", {6, 0.4f, 1}}}}}});
+        doc["objects"].push_back(
+            {{"name", "Saw"},
+             {"tag", "Death"},
+             {"transform", {{"position", {-1.2f, 1.5f, 0}}}},
+             {"components", {{{"type", "DeathObject"}}, {{"type", "BoxCollider"}, {"size", {6, 0.4f, 1}}}}}});
     });
     level.Begin();
     auto* saw = engine::GameObject::Find("Saw")->GetComponent<DeathObject>();
