@@ -7,6 +7,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/FixedJoint.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/TubeRenderer.h"
 #include "engine/physics/Rigidbody.h"
 #include "src/game/audio/GameSound.h"
 #include "src/mechanics/challenge/TargetObject.h"
@@ -380,6 +381,32 @@ TEST(WinPlane, ShowsItselfWhenTheLevelIsWon) {
     ServicesEvents::Victory(false);
     EXPECT_TRUE(sparks->activeSelf());
     EXPECT_TRUE(sign->enabled());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SausageBody, ATintIsBlendedFromTheDefaultColourForThisSausageOnly) {
+    Level level([](engine::Json& doc) {
+        doc["objects"].push_back(Instance("Sausage", "Sausage2", {-1.2f, 4, 0}));
+    });
+    level.Begin();
+    PlayerController& s = *level.Sausage();
+    auto* skin = s.gameObject().GetComponentInChildren<engine::TubeRenderer>();
+    auto* other = level.Sausage("Sausage2")->gameObject().GetComponentInChildren<engine::TubeRenderer>();
+    const engine::Color base = engine::Color::Hex(0xD9735B);
+    auto near = [](engine::Color a, engine::Color b) {
+        return std::fabs(a.r - b.r) < 1e-4f && std::fabs(a.g - b.g) < 1e-4f && std::fabs(a.b - b.b) < 1e-4f;
+    };
+    EXPECT_TRUE(near(skin->GetColor("_DiffuseColor"), base));
+    s.SetColor(engine::Color(0, 0, 1), 0.5f, false);
+    EXPECT_TRUE(
+        near(skin->GetColor("_DiffuseColor"), engine::math::Lerp(base, engine::Color(0, 0, 1), 0.5f)));
+    EXPECT_TRUE(near(other->GetColor("_DiffuseColor"), base)) << "the shared material is untouched";
+    s.SetColor(engine::Color(0, 1, 0), 1, true);
+    s.SetColor(engine::Color(1, 1, 1), 0, false);
+    EXPECT_TRUE(near(skin->GetColor("_DiffuseColor"), engine::Color(0, 1, 0))) << "the new default";
 }
 
 }  // namespace
