@@ -161,7 +161,10 @@ void RoutineScheduler::Step(RoutineRun& run) {
 
 bool RoutineScheduler::Ready(const RoutineRun& run, Phase phase) const {
     const WaitSpec& w = run.wait;
-    if (w.madeInFrame == Time::frameCount() && w.madeInPhase == phase) return false;
+    // Physics-step waits count steps, so several may end within one frame; every other
+    // wait skips the phase in which it was made.
+    if (w.kind != WaitSpec::Kind::PhysicsSteps && w.madeInFrame == Time::frameCount() && w.madeInPhase == phase)
+        return false;
     const TimeState& t = Time::State();
     switch (w.kind) {
         case WaitSpec::Kind::None: return phase == AfterUpdate;

@@ -37,6 +37,19 @@
 #include "src/player/camera/FollowTargetAxis.h"
 #include "src/player/camera/GameCameraController.h"
 #include "src/player/face/EyeController.h"
+#include "src/core/DelayedCall.h"
+#include "src/core/config/GameLayers.h"
+#include "src/mechanics/challenge/TargetObject.h"
+#include "src/mechanics/hazards/DeathObject.h"
+#include "src/mechanics/power/PowerSausage.h"
+#include "src/mechanics/switches/HookObject.h"
+#include "src/mechanics/switches/StarObject.h"
+#include "src/player/fork/ForkController.h"
+#include "src/player/fork/WinPlaneController.h"
+#include "src/player/sausage/BodyPartController.h"
+#include "src/player/sausage/PlayerCollisionDetector.h"
+#include "src/player/sausage/PlayerController.h"
+#include "src/player/sausage/PlayerTriggerDetector.h"
 #include "src/game/levels/CyclicPermutation.h"
 #include "src/game/levels/LevelsService.h"
 #include "src/game/remote/RemoteService.h"
@@ -76,6 +89,19 @@ void RegisterAllComponents() {
     r.Register<CameraLook>();
     r.Register<FollowTargetAxis>();
     r.Register<EyeController>();
+    r.Register<PlayerController>();
+    r.Register<BodyPartController>();
+    r.Register<PlayerCollisionDetector>();
+    r.Register<PlayerTriggerDetector>();
+    r.Register<ForkController>();
+    r.Register<WinPlaneController>();
+    r.Register<GameManagement::DeathObject>();
+    r.Register<GameManagement::StarObject>();
+    r.Register<GameManagement::HookObject>();
+    r.Register<TargetObject>();
+    r.Register<PowerSausage>();
+    r.Register<DelayedCall>();
+    GameLayers::Register();
     engine::RegisterCameraComponents();
     engine::RegisterAudioComponents();
     engine::RegisterNavComponents();

@@ -7,6 +7,7 @@ struct GameObjectTags {
     static constexpr const char* Balloon = "Balloon";
     static constexpr const char* BilliardHole = "BilliardHole";
     static constexpr const char* Death = "Death";  // hazards
+    static constexpr const char* Fork = "Fork";    // the fork (the level's goal)
     // The engine's built-in tags.
     static constexpr const char* Untagged = "Untagged";
     static constexpr const char* Respawn = "Respawn";

@@ -5,6 +5,12 @@
 //
 // Body part 2 (the third) is the body centre: the sausage's position, the camera target,
 // the attachment bone and the part whose rotation is watched.
+//
+// The implementation is split by subject:
+//   PlayerController.cpp  lifecycle, Init, per-step and per-frame bookkeeping, stuck test
+//   PlayerSwipe.cpp       arming, holding and releasing a swipe; the launch force
+//   PlayerBody.cpp        size changes, colour, gravity, forces, the face and the shop display
+//   PlayerContacts.cpp    sticking to the fork, hooks, hits, death, near misses, carried objects
 #pragma once
 
 #include <string>
@@ -23,10 +29,14 @@ class Rigidbody;
 class Collider;
 class Transform;
 class GameObject;
-class TubeRenderer;
+class Drawable;
+class Animation;
 }  // namespace engine
 class EyeController;
+namespace GameManagement {
 class HookObject;
+}
+using GameManagement::HookObject;
 class TargetObject;
 class PowerSausage;
 
@@ -41,17 +51,23 @@ public:
 
     /// The player sausage: the last non-bot sausage created.
     static inline engine::Ref<PlayerController> Instance;
+    /// Set by the debug panel's free size change: masses and launch force stay as they are.
+    static inline bool SausageSizeChangedByDebug = false;
 
     // ---- Level life ------------------------------------------------------------------
     /// Prepares a level sausage (the game service calls it for every non-bot sausage).
     void Init();
+    /// The bot flag (set by the bot driver).
     bool IsBot() const;
     void SetIsBot(bool value);
     bool IsDead() const { return _isDead; }
+    /// Whether swipes are armed and launched.
     bool Active() const { return _active; }
     void SetActive(bool value) { _active = value; }
     /// Stuck on the fork.
     bool OnFork() const { return onFork; }
+    /// Init has run.
+    bool Inited() const { return _inited; }
     SizeType CurrentSizeType = SizeType::Default;
     bool DontRespawn = false;
     bool BlockInput = false;
@@ -61,6 +77,8 @@ public:
     const std::vector<engine::Rigidbody*>& Rigidbodies() const { return _rigidbodies; }
     const std::vector<engine::Ref<engine::Rigidbody>>& BodyParts() const { return _bodyParts; }
     const std::vector<engine::Ref<engine::Collider>>& BodyColliders() const { return _bodyColliders; }
+    /// The capsule that replaces the part colliders while the chain is stuck in something.
+    engine::Collider* DepenetrationCapsule() const;
     /// World position of body part 2.
     engine::Vec3 Position() const;
     engine::Vec2 Direction() const { return _direction; }
@@ -74,23 +92,33 @@ public:
     void AddToBone(engine::Transform* t);
     /// Launch from a world point (trampolines, toasters, bots); always true.
     bool Move(float magnitude, const engine::Vec3& point, const engine::Vec2& direction);
+    /// Index of the body part nearest `point` (lower index on equal distances), -1 without parts.
+    int FindClosestToTouchBodyPart(const engine::Vec3& point) const;
+    /// The part grabbed by the current swipe, -1 when none is armed.
+    int ClosestBodyPartIndex() const { return _closestBodyPartIndex; }
 
     // ---- Size and colour -----------------------------------------------------------------
     void ApplySize(SizeType type, bool dontPushUp, bool dontChangeCamera);
     void SetSize(SizeType type, bool init, bool dontPushUp);
     void SetSize(float multiplier, bool init, bool dontPushUp);
+    /// Tints the body with lerp(default colour, colour, lerp), for this renderer only.
     void SetColor(const engine::Color& color, float lerp, bool setDefaultColor);
     engine::Event<SizeType> OnSizeChanged;
     /// True while a segment of the chain passes through an obstacle.
     Observable<bool> Stuck{false};
 
     // ---- Sticking, hooks, death -------------------------------------------------------
-    void StickBodyPartOnFork(engine::Collider* part, engine::Collider* forkCollider, const engine::Vec3& down);
+    void StickBodyPartOnFork(engine::Collider* part, engine::Collider* forkCollider,
+                             const engine::Vec3& down);
+    /// Hangs the sausage on a hook; false while it already hangs or has just left one.
     bool StickBodyPartOnHook(engine::Collider* part, HookObject* hookObject);
+    bool IsHooked() const { return _hook; }
     void KillPlayer(const engine::Vec3& force, engine::Rigidbody* nearRigidbody, bool finish);
+    /// The mouth pulls a sad face and the game service ends the level in defeat.
     void LoseGame();
     void StartNearMiss(engine::Transform* target);
     void EndNearMiss();
+    bool IsNearMiss() const { return _isNearMiss; }
     bool IsTargetObjectConnected() const { return _isTargetObjectConnected; }
     bool ConnectTargetObject(TargetObject* target, float offset);
     bool DisconnectTargetObject(const std::string& placeTag, TargetObject*& target);
@@ -105,11 +133,19 @@ public:
     void ChangeEmote(bool happy, bool sad);
     void PowerEmote(bool power);
     void InitForShop(engine::Transform* eyeTarget, bool randomiseEmotes, bool jumps);
+    /// Launches towards the shop display point (the shop and chest room call it on a timer).
+    void JumpInShop();
 
     void fields(engine::Fields& f);
 
 protected:
-    // The implementation declares what it needs here.
+    void Awake() override;
+    void Start() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+    void FixedUpdate() override;
+    void Update() override;
+
     bool onFork = false;
     bool _isDead = false;
     bool _active = true;
@@ -119,4 +155,79 @@ protected:
     std::vector<engine::Rigidbody*> _rigidbodies;
     std::vector<engine::Ref<engine::Rigidbody>> _bodyParts;
     std::vector<engine::Ref<engine::Collider>> _bodyColliders;
+
+private:
+    // Swipes (PlayerSwipe.cpp).
+    void StartSwipeMovement();
+    void HoldSwipeMovement();
+    void EndSwipeMovement();
+    void Move(float magnitude, const engine::Vec2& direction, int grabbed, bool zeroVelocity);
+    /// Pointer position in screen widths.
+    static engine::Vec3 PointerInScreenWidths();
+    void SubscribeTouches();
+    void UnsubscribeTouches();
+
+    // Contacts (PlayerContacts.cpp).
+    void PlayHitSound(float speed);
+    void ReleaseHookBySwipe(const engine::Vec2& direction);
+    void Hook(engine::Collider* part, HookObject* hookObject, bool active);
+    /// The stick animation: the pinned part slides along `movement` over `duration`, one
+    /// move per physics step (run from FixedUpdate so that no step is skipped).
+    void BodyPartStickAnimation(engine::Rigidbody* part, float duration, engine::Vec3 movement);
+    void StepStickAnimation();
+    engine::Routine DelayedLose(bool finish);
+    void LoseWinGame();
+    bool IsPowered() const;
+
+    // Body and face (PlayerBody.cpp).
+    void OnStuck(bool stuck);
+    void StuckTest();
+    void PlayMouth(const std::vector<std::string>& set, int index = -1);
+    void ChangeEmotesInShop();
+    void ScheduleShopJump();
+    std::vector<EyeController*> Eyes() const;
+
+    // Editor-set fields.
+    bool _isBot = false;
+    bool happyFace = true;
+    engine::Ref<EyeController> EyeLeft, EyeRight;
+    engine::Ref<engine::GameObject> Mouth;
+    engine::Ref<engine::Animation> MouthAnimation;
+    std::vector<std::string> MouthIdleAnimations, MouthWinAnimations, MouthLoseAnimations;
+    engine::Ref<engine::Drawable> _renderer;
+    engine::Ref<engine::Collider> _depenetrationCapsule;
+    bool DebugDepenetration = false;
+
+    // State.
+    std::vector<engine::Vec3> _partsLocalPositions;
+    std::vector<engine::Quat> _partsLocalRotations;
+    engine::Vec3 _startSwipePosition{0}, _lastSwipePosition{0};
+    engine::Vec3 _swipeDirection{0};
+    float _swipeSpeed = 0;
+    int _closestBodyPartIndex = -1;
+    engine::Ref<PowerSausage> _powerSausage;
+    bool _stickedOnFork = false;
+    float _lastFrameRotation = 0, _rotationDelta = 0;
+    bool _isNearMiss = false;
+    bool _isMoving = false;
+    bool _isResting = false;
+    float _lastHitSoundTime = -1e9f;
+    engine::Ref<engine::Transform> _forkTransform;
+    engine::Ref<HookObject> _hookObject;
+    engine::Ref<engine::Collider> _hookPart;
+    bool _hook = false;
+    float _hookReleaseTime = -1e9f;
+    bool _inited = false;
+    bool _touchesSubscribed = false;
+    engine::Vec3 _defaultScale{1};
+    float _defaultMass = 1;
+    engine::Color _defaultColor{1, 1, 1, 1};
+    float _defaultSkinRadius = 0;  // a tube skin is drawn in world units: it is scaled with the body
+    engine::Ref<TargetObject> _targetObject;
+    std::vector<engine::EventToken> _hitTokens;
+    struct StickAnimation {
+        engine::Ref<engine::Rigidbody> part;
+        engine::Vec3 start{0}, end{0};
+        float t = 0, duration = 0;
+    } _stick;
 };

@@ -89,6 +89,22 @@ TEST_F(RoutineTest, PhysicsStepWaitsCountSteps) {
     EXPECT_EQ(at, start + 10);
 }
 
+Routine EveryStep(int* steps) {
+    for (;;) {
+        co_await PhysicsSteps(1);
+        ++*steps;
+    }
+}
+
+TEST_F(RoutineTest, AStepWaitEndsOnEveryPhysicsStepEvenSeveralInOneFrame) {
+    int steps = 0;
+    std::int64_t start = Time::fixedStepCount();
+    host->StartRoutine(EveryStep(&steps));
+    Frames(2, 0.1);  // five steps a frame
+    EXPECT_EQ(steps, Time::fixedStepCount() - start);
+    EXPECT_EQ(steps, 10);
+}
+
 Routine Child(std::vector<int>* log) {
     log->push_back(2);
     co_await NextFrame();

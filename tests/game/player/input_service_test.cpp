@@ -16,9 +16,11 @@ protected:
         engine::Input::Reset();
         engine::Input::SetOverUIQuery([this](int) { return overUI; });
         service = world.CreateObject("input", world.CreateScene("t"))->AddComponent<InputService>();
-        service->OnPressed().Subscribe([this](engine::Vec2 p) { log += "P(" + std::to_string(int(p.x)) + ")"; });
+        service->OnPressed().Subscribe(
+            [this](engine::Vec2 p) { log += "P(" + std::to_string(int(p.x)) + ")"; });
         service->OnHold().Subscribe([this](engine::Vec2 p) { log += "H(" + std::to_string(int(p.x)) + ")"; });
-        service->OnReleased().Subscribe([this](engine::Vec2 p) { log += "R(" + std::to_string(int(p.x)) + ")"; });
+        service->OnReleased().Subscribe(
+            [this](engine::Vec2 p) { log += "R(" + std::to_string(int(p.x)) + ")"; });
         Frame();  // Start switches sampling on
     }
     void TearDown() override { engine::Input::SetOverUIQuery(nullptr); }

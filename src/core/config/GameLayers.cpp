@@ -1,0 +1,7 @@
+#include "src/core/config/GameLayers.h"
+
+#include "engine/physics/LayerMask.h"
+
+void GameLayers::Register() {
+    engine::LayerMask::SetLayerName(PlayerBody, PlayerBodyName);
+}

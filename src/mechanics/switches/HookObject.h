@@ -1,0 +1,55 @@
+// HookObject: a hook that catches the sausage. A body part that touches it while no one
+// hangs on it asks the player to hang; a freezing hook lets the sausage pin the touching
+// part itself, any other hook holds the part with a fixed joint. A swipe (or the fork)
+// lets go through DisconnectPlayer, which gives the hook's own body a push along the swipe.
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/data/Fields.h"
+#include "engine/data/SceneEvent.h"
+
+namespace engine {
+class FixedJoint;
+class Rigidbody;
+}  // namespace engine
+
+namespace GameManagement {
+
+class HookObject final : public engine::Component {
+public:
+    static constexpr const char* TypeName = "HookObject";
+    void fields(engine::Fields& f) {
+        f("OnHook", OnHook);
+        f("_freezePlayer", _freezePlayer);
+    }
+    static void methods(engine::Methods<HookObject>& m);
+
+    /// Whether the sausage pins the touching part itself (true) or the hook holds it with a joint.
+    bool FreezePlayer() const { return _freezePlayer; }
+    void SetFreezePlayer(bool value) { _freezePlayer = value; }
+    bool ConnectedPlayer() const { return _connectedPlayer; }
+    /// Holds `body` with a fixed joint (only while enabled).
+    void ConnectPlayer(engine::Rigidbody* body);
+    /// Lets go; the hook's own body is pushed along `direction` × 100 (only while enabled).
+    void DisconnectPlayer(engine::Vec2 direction);
+
+    engine::SceneEvent<> OnHook;
+    /// Raised when a sausage starts hanging (the balloon listens).
+    engine::Event<> OnPlayerConnected;
+
+private:
+    void Start() override;
+    void OnCollisionEnter(const engine::Collision& collision) override;
+
+    engine::Ref<engine::FixedJoint> _joint;
+    bool _freezePlayer = true;
+    bool _connectedPlayer = false;
+    engine::Ref<engine::Rigidbody> _rigidbody;
+};
+
+}  // namespace GameManagement
+
+using GameManagement::HookObject;

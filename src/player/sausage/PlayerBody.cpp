@@ -1,0 +1,193 @@
+// PlayerController: size changes, colour, gravity and forces on every part, the face
+// (eyes and mouth) and the live sausage of the shop display.
+#include "engine/anim/Animation.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/CharacterJoint.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Drawable.h"
+#include "engine/render/TubeRenderer.h"
+#include "src/core/Services.h"
+#include "src/core/config/Configs.h"
+#include "src/core/storage/Storage.h"
+#include "src/player/camera/IGameCameras.h"
+#include "src/player/face/EyeController.h"
+#include "src/player/sausage/PlayerController.h"
+
+using engine::Quat;
+using engine::Vec3;
+
+// ---- Body --------------------------------------------------------------------------------
+
+void PlayerController::SetGravityActive(bool active) {
+    for (auto& part : _bodyParts)
+        if (part) part->SetUseGravity(active);
+}
+
+void PlayerController::AddForce(const Vec3& force) {
+    for (auto& part : _bodyParts)
+        if (part) part->AddForce(force, engine::ForceMode::Force);
+}
+
+void PlayerController::AddToBone(engine::Transform* t) {
+    engine::Transform* centre = GetBodyCenterTransform();
+    if (!t || !centre) return;
+    t->SetParent(centre, true);
+    t->SetLocalPosition(Vec3(0));
+}
+
+// ---- Size --------------------------------------------------------------------------------
+
+void PlayerController::ApplySize(SizeType type, bool dontPushUp, bool dontChangeCamera) {
+    CurrentSizeType = type;
+    // With dontPushUp the body keeps its pose and place; without, it is re-laid straight and lifted.
+    SetSize(type, dontPushUp, false);
+    if (!dontChangeCamera)
+        if (IGameCameras* cameras = GameCamerasRegistry::Current())
+            cameras->SetCameraActive(type == SizeType::Reduce ? GameCamera::SmallSausage
+                                                              : GameCamera::Default);
+    OnSizeChanged.Raise(type);
+}
+
+void PlayerController::SetSize(SizeType type, bool init, bool dontPushUp) {
+    SetSize(type == SizeType::Reduce ? Configs::Game.Get().ReduceSize : 1.0f, init, dontPushUp);
+}
+
+void PlayerController::SetSize(float multiplier, bool init, bool dontPushUp) {
+    engine::Transform& root = transform();
+    engine::Transform* centre = GetBodyCenterTransform();
+    if (!init && centre && _bodyParts[0]) {
+        // Take the parts out, put the root on the body centre facing along the body, in the play plane.
+        for (auto& part : _bodyParts)
+            if (part) part->transform().SetParent(root.parent(), true);
+        root.SetPosition(centre->position());
+        Vec3 along = root.position() - _bodyParts[0]->transform().position();
+        if (glm::length(along) > 1e-6f) {
+            Vec3 right = root.right();
+            root.SetRotation(Quat(glm::normalize(right), glm::normalize(along)) * root.rotation());
+        }
+        root.SetRotation(engine::math::LookRotation(engine::math::Forward, root.up()));
+    }
+    for (std::size_t i = 0; i < _bodyParts.size(); ++i) {
+        engine::Rigidbody* part = _bodyParts[i];
+        if (!part) continue;
+        if (!init) {
+            part->transform().SetParent(&root, false);
+            part->transform().SetLocalPosition(_partsLocalPositions[i]);
+            part->transform().SetLocalRotation(_partsLocalRotations[i]);
+        }
+        if (!SausageSizeChangedByDebug) part->SetMass(_defaultMass * multiplier);
+        part->SetVelocity(part->velocity() * 0.5f);
+        part->SetAngularVelocity(part->angularVelocity() * 0.5f);
+    }
+    if (!init && !dontPushUp) root.SetPosition(root.position() + Vec3(0, 1, 0));
+
+    // The joints take their new anchors from the scaled pose.
+    auto joints = gameObject().GetComponentsInChildren<engine::CharacterJoint>(true);
+    for (auto* j : joints) j->SetAutoConfigureConnectedAnchor(false);
+    root.SetLocalScale(_defaultScale * multiplier);
+    for (auto* j : joints) j->SetAutoConfigureConnectedAnchor(true);
+    if (auto* skin = dynamic_cast<engine::TubeRenderer*>(_renderer.Get()))
+        if (_defaultSkinRadius > 0) skin->SetRadius(_defaultSkinRadius * multiplier);
+}
+
+// ---- Colour ------------------------------------------------------------------------------
+
+void PlayerController::SetColor(const engine::Color& color, float lerp, bool setDefaultColor) {
+    engine::Color c = engine::math::Lerp(_defaultColor, color, lerp);
+    if (_renderer) _renderer->SetColor(DIFFUSE_COLOR_NAME, c);
+    if (setDefaultColor) _defaultColor = c;
+}
+
+// ---- Face --------------------------------------------------------------------------------
+
+std::vector<EyeController*> PlayerController::Eyes() const {
+    std::vector<EyeController*> eyes;
+    if (EyeLeft) eyes.push_back(EyeLeft.Get());
+    if (EyeRight) eyes.push_back(EyeRight.Get());
+    return eyes;
+}
+
+void PlayerController::SetLookToCenter(bool value) {
+    for (EyeController* eye : Eyes()) eye->SetLookToCenter(value);
+}
+
+void PlayerController::SetLookTransform(engine::Transform* target) {
+    for (EyeController* eye : Eyes()) eye->target = target;
+}
+
+float PlayerController::PupilsSize() const {
+    auto eyes = Eyes();
+    return eyes.empty() ? 0 : eyes.front()->pupilSize;
+}
+
+void PlayerController::SetPupilsSize(float size) {
+    for (EyeController* eye : Eyes()) eye->pupilSize = size;
+}
+
+void PlayerController::SetFaceActive(bool active) {
+    if (EyeLeft) EyeLeft->gameObject().SetActive(active);
+    if (EyeRight) EyeRight->gameObject().SetActive(active);
+    if (Mouth) Mouth->SetActive(active);
+}
+
+void PlayerController::PlayMouth(const std::vector<std::string>& set, int index) {
+    if (!MouthAnimation || set.empty()) return;
+    std::size_t i = index >= 0 && std::size_t(index) < set.size()
+                        ? std::size_t(index)
+                        : std::size_t(engine::Random::Range(0, int(set.size())));
+    MouthAnimation->Play(set[i]);
+}
+
+void PlayerController::ChangeEmote(bool happy, bool sad) {
+    if (happy)
+        PlayMouth(MouthWinAnimations);
+    else if (sad)
+        PlayMouth(MouthLoseAnimations);
+    else
+        PlayMouth(MouthIdleAnimations);
+}
+
+void PlayerController::PowerEmote(bool power) {
+    if (power)
+        PlayMouth(MouthWinAnimations, MOUTH_WOW_ANIM_ID);
+    else
+        PlayMouth(MouthIdleAnimations);
+}
+
+// ---- Shop display ------------------------------------------------------------------------
+
+void PlayerController::InitForShop(engine::Transform* eyeTarget, bool randomiseEmotes, bool jumps) {
+    SetLookTransform(eyeTarget);
+    if (randomiseEmotes) ChangeEmotesInShop();
+    SetFaceActive(Tavro::Storage::Storage::Data().ShowFaces);
+    if (jumps) Invoke([this] { JumpInShop(); }, engine::Random::Range(4.0f, 10.0f));
+}
+
+void PlayerController::ChangeEmotesInShop() {
+    if (happyFace)
+        PlayMouth(MouthWinAnimations);
+    else
+        PlayMouth(MouthIdleAnimations);
+    happyFace = !happyFace;
+    Invoke([this] { ChangeEmotesInShop(); }, engine::Random::Range(10.0f, 15.0f));
+}
+
+void PlayerController::JumpInShop() {
+    const GameSettings& settings = Configs::Game.Get();
+    IShopRenderBox* box = Services::ShopRenderBox();
+    engine::Transform* point = box ? box->Point() : nullptr;
+    if (point && GetBodyCenterTransform()) {
+        Vec3 d = point->position() - Position();
+        engine::Vec2 flat(d.x, d.y);
+        if (glm::length(flat) > 0) flat = glm::normalize(flat);
+        float magnitude = settings.MaxSwipeDistance / engine::Random::Range(1.3f, 2.0f);
+        Move(magnitude, flat, engine::Random::Range(1, 4), true);
+    }
+    ScheduleShopJump();
+}
+
+void PlayerController::ScheduleShopJump() {
+    Invoke([this] { JumpInShop(); }, engine::Random::Range(10.0f, 15.0f));
+}

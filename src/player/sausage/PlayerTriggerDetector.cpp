@@ -1,0 +1,12 @@
+#include "src/player/sausage/PlayerTriggerDetector.h"
+
+#include "engine/physics/Collider.h"
+#include "src/core/config/GameObjectTags.h"
+
+void PlayerTriggerDetector::OnTriggerEnter(engine::Collider& other) {
+    if (other.gameObject().CompareTag(GameObjectTags::BodyPart)) OnPlayerTriggerEnter.Invoke();
+}
+
+void PlayerTriggerDetector::OnTriggerExit(engine::Collider& other) {
+    if (other.gameObject().CompareTag(GameObjectTags::BodyPart)) OnPlayerTriggerExit.Invoke();
+}
