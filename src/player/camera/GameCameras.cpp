@@ -9,9 +9,13 @@
 #include "src/core/storage/Storage.h"
 #include "src/game/levels/LevelEvent.h"
 #include "src/player/camera/CameraLook.h"
+#include "src/player/fork/ForkController.h"
 #include "src/player/sausage/PlayerController.h"
 
-void GameCameras::Awake() { Instance = this; }
+void GameCameras::Awake() {
+    Instance = this;
+    GameCamerasRegistry::Register(this);
+}
 
 void GameCameras::Start() {
     ILevelsService* levels = Services::Levels();
@@ -65,10 +69,10 @@ void GameCameras::FixedUpdate() {
     if (n > 0) _targetGroupTarget->SetPosition(sum / float(n));
 }
 
-void GameCameras::InitLongLevelCamera(engine::Transform* fork) {
+void GameCameras::InitLongLevelCamera(ForkController* fork) {
     ISceneService* scenes = Services::Scene();
     if ((scenes && scenes->IsRestart()) || !_longLevelCameraTransition) return;
-    if (auto* c = Cam(GameCamera::LongLevelTransition)) c->follow = fork;
+    if (auto* c = Cam(GameCamera::LongLevelTransition)) c->follow = fork ? &fork->transform() : nullptr;
     StartRoutine(LongLevelIntroduction());
 }
 
@@ -87,12 +91,12 @@ engine::Routine GameCameras::LongLevelIntroduction() {
     _isCameraTransition = false;
 }
 
-void GameCameras::VictoryCamera(float transitionTime, engine::Transform* fork) {
+void GameCameras::VictoryCamera(float transitionTime, ForkController* fork) {
     const GameSettings& s = Configs::Game.Get();
     IGameService* game = Services::Game();
     bool stage = game && game->IsStage();
     if (auto* c = Cam(GameCamera::Victory)) {
-        c->follow = fork;
+        c->follow = fork ? &fork->transform() : nullptr;
         c->orthographicSize = stage ? s.CameraWinSizeStage : s.CameraWinSize;
         c->followOffset = stage ? s.CameraWinOffsetStage : s.CameraWinOffset;
     }

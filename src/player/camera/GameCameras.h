@@ -14,10 +14,10 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "src/player/camera/CameraLook.h"
+#include "src/player/camera/GameCamera.h"
+#include "src/player/camera/IGameCameras.h"
 
-enum class GameCamera : int { Default = 0, SmallSausage = 1, Victory = 2, LongLevelTransition = 3 };
-
-class GameCameras final : public engine::Component {
+class GameCameras final : public engine::Component, public IGameCameras {
 public:
     static constexpr const char* TypeName = "GameCameras";
     static inline engine::Ref<GameCameras> Instance;
@@ -35,11 +35,11 @@ public:
     engine::Camera* Main() const { return _mainCamera.Get(); }
 
     /// Makes one camera live (priority 100, the others 0); the brain blends to it.
-    void SetCameraActive(GameCamera id);
+    void SetCameraActive(GameCamera id) override;
     /// At a boss or challenge level start: show the fork, then blend to the game camera.
-    void InitLongLevelCamera(engine::Transform* fork);
+    void InitLongLevelCamera(ForkController* fork) override;
     /// Frames the fork for the victory, blending over `transitionTime` (0: a cut).
-    void VictoryCamera(float transitionTime, engine::Transform* fork);
+    void VictoryCamera(float transitionTime, ForkController* fork) override;
 
 private:
     void Awake() override;

@@ -66,9 +66,12 @@ TEST(ServicesSceneAds, LevelMomentsAndCoinIncomeReachTheAnalyticsFile) {
     testing_support::LogCapture log;
     GameRun run("");
     ASSERT_TRUE(run.app->Boot());
+    // Play until the first level has been initialised, so the game service knows its level.
+    for (int i = 0; i < 1200 && !(Services::Scene() && Services::Scene()->BuildIndex() == 14); ++i) run.Frames(1);
     run.Frames(2);
     ASSERT_NE(Services::Ads(), nullptr);
     ASSERT_NE(Publisher::Sdk(), nullptr);
+    ASSERT_EQ(Services::Game()->Level(), 1);
     EXPECT_TRUE(log.Has("LocalPublisher: banner shown"));
 
     ServicesEvents::StartGame();
