@@ -3,6 +3,7 @@
 # the same result line, bit for bit (the state hash covers every rigid body).
 set -e
 game="$1"; replay="$2"; work="$3"
+mkdir -p "$work"
 for run in 1 2; do
   rm -rf "$work/$run"
   "$game" --headless --ads never --level 1 --data-dir "$work/$run" --replay "$replay" --until-outcome --seconds 60 \
