@@ -12,7 +12,7 @@ namespace {
 
 constexpr float kScreenWidth = 540;
 // A full-power launch: MaxForcePower over one physics step of 0.02 s.
-constexpr float kFullImpulse = 300 * 0.02f;
+float FullImpulse() { return Configs::Game.Get().MaxForcePower * 0.02f; }
 
 struct Launch {
     Vec3 momentum{0};
@@ -45,21 +45,21 @@ TEST(SausageSwipe, StrengthFollowsTheSwipeLengthUpToFullPower) {
     struct Case {
         const char* what;
         Vec2 delta;     // screen widths
-        float impulse;  // expected total momentum
+        float power;    // expected total momentum, as a fraction of a full-power launch
         Vec2 direction;
     } cases[] = {
         {"below the dead zone (0.025 < 0.03)", {0.015f, 0.02f}, 0, {0, 0}},
-        {"full power", {0.18f, 0.24f}, kFullImpulse, {0.6f, 0.8f}},
-        {"twice full power is capped", {0.36f, 0.48f}, kFullImpulse, {0.6f, 0.8f}},
-        {"half power", {-0.09f, 0.12f}, kFullImpulse / 2, {-0.6f, 0.8f}},
-        {"vertical, same pixel length", {0, 0.3f}, kFullImpulse, {0, 1}},
+        {"full power", {0.18f, 0.24f}, 1, {0.6f, 0.8f}},
+        {"twice full power is capped", {0.36f, 0.48f}, 1, {0.6f, 0.8f}},
+        {"half power", {-0.09f, 0.12f}, 0.5f, {-0.6f, 0.8f}},
+        {"vertical, same pixel length", {0, 0.3f}, 1, {0, 1}},
     };
     for (const Case& c : cases) {
         Level level;
         Launch l = SwipeFrom(level, 2, c.delta);
         float p = glm::length(l.momentum);
-        EXPECT_NEAR(p, c.impulse, 0.03f * kFullImpulse + 1e-3f) << c.what;
-        if (c.impulse > 0) {
+        EXPECT_NEAR(p, c.power * FullImpulse(), 0.03f * FullImpulse() + 1e-3f) << c.what;
+        if (c.power > 0) {
             EXPECT_NEAR(l.momentum.x / p, c.direction.x, 0.02f) << c.what;
             EXPECT_NEAR(l.momentum.y / p, c.direction.y, 0.02f) << c.what;
             EXPECT_EQ(l.swiped, 1) << c.what;
@@ -98,7 +98,7 @@ TEST(SausageSwipe, ASmallSausageHasHalfTheMassAndLaunchesWithAForceDividedByTwoA
         s.ApplySize(SizeType::Reduce, true, false);
         for (auto& part : s.BodyParts()) EXPECT_FLOAT_EQ(part->mass(), 0.05f);
     });
-    EXPECT_NEAR(glm::length(l.momentum), kFullImpulse / 2.5f, 0.03f * kFullImpulse);
+    EXPECT_NEAR(glm::length(l.momentum), FullImpulse() / 2.5f, 0.03f * FullImpulse());
     ASSERT_FALSE(level.cameras->active.empty());
     EXPECT_EQ(level.cameras->active.back(), GameCamera::SmallSausage);
 }
@@ -150,12 +150,12 @@ TEST(SausageSwipe, HoldControlPushesWhileTheFingerMovesAndReleasesOnlyAMovingFin
         level.PhysicsSteps(3);
         Vec3 after = Momentum(s);
         // Each moving frame pushed with 0.01 x MaxForcePower for a step.
-        EXPECT_NEAR(held.y, 10 * 0.01f * kFullImpulse, 0.15f * kFullImpulse) << stopFirst;
+        EXPECT_NEAR(held.y, 10 * 0.01f * FullImpulse(), 0.15f * FullImpulse()) << stopFirst;
         if (stopFirst) {
-            EXPECT_NEAR(after.y, held.y, 0.02f * kFullImpulse) << "a stopped finger gives no final launch";
+            EXPECT_NEAR(after.y, held.y, 0.02f * FullImpulse()) << "a stopped finger gives no final launch";
         } else {
             // The release launches afresh (velocities zeroed) with the whole swipe's power: 0.1 / 0.3.
-            EXPECT_NEAR(after.y, kFullImpulse / 3, 0.03f * kFullImpulse);
+            EXPECT_NEAR(after.y, FullImpulse() / 3, 0.03f * FullImpulse());
         }
     }
 }
