@@ -114,6 +114,9 @@ engine::Routine SceneService::LoadScene(int buildIndex, bool init, bool isRestar
     if (init) {
         if (IGameService* game = Services::Game()) game->Init();
     }
+    // The new scene is in place: a restart or next load asked for while physics settles is
+    // taken (a level may end within its first steps); only the swap itself is guarded.
+    busy.Release();
     co_await WaitForPhysicsSteps(10);
     co_await ShowTransition(false);
 }

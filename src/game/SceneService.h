@@ -49,10 +49,16 @@ private:
     /// routine is stopped half way, as its frame is destroyed then).
     struct BusyScope {
         explicit BusyScope(bool& flag) : _flag(flag) { _flag = true; }
-        ~BusyScope() { _flag = false; }
+        ~BusyScope() { Release(); }
         BusyScope(const BusyScope&) = delete;
         BusyScope& operator=(const BusyScope&) = delete;
+        /// Ends the guarded part early.
+        void Release() {
+            if (_held) _flag = false;
+            _held = false;
+        }
         bool& _flag;
+        bool _held = true;
     };
     bool Refuse(const char* what, int buildIndex);
 

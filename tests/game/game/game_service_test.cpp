@@ -1,0 +1,101 @@
+// The game service on the real scenes: one outcome per level, a defeat reloads the same
+// level as a restart with input back on, restarting from the victory replays the level.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/app/Application.h"
+#include "engine/core/Engine.h"
+#include "engine/physics/Physics.h"
+#include "src/core/Bootstrap.h"
+#include "src/core/EngineConstants.h"
+#include "src/core/GameApp.h"
+#include "src/core/GameOptionsStore.h"
+#include "src/core/Services.h"
+#include "src/core/ServicesEvents.h"
+#include "src/core/storage/Storage.h"
+#include "src/game/GameService.h"
+
+namespace {
+
+using GameManagement::GameService;
+
+struct LevelRun {
+    LevelRun() {
+        RegisterAllComponents();
+        GameOptions game;
+        game.ads = "never";
+        GameOptionsStore::Set(game);
+        dataDir = std::filesystem::temp_directory_path() / ("game_service_test_" + std::to_string(::getpid()));
+        std::filesystem::remove_all(dataDir);
+        engine::AppOptions options;
+        options.headless = true;
+        options.assetsDir = FORKFALL_ASSETS_DIR;
+        options.dataDir = dataDir.string();
+        app = std::make_unique<engine::Application>(options);
+        engine::Physics::Attach(app->world());
+        app->AddStartupHook(&RuntimeInit::Init);
+        Tavro::Storage::Storage::Reset();
+        EXPECT_TRUE(app->Boot());
+        UntilLevelLoaded();
+    }
+    ~LevelRun() {
+        app.reset();
+        Tavro::Storage::Storage::Reset();
+        GameOptionsStore::Set(GameOptions{});
+        std::filesystem::remove_all(dataDir);
+    }
+    void UntilLevelLoaded() {
+        for (int i = 0; i < 1200; ++i) {
+            app->Step();
+            ISceneService* s = Services::Scene();
+            if (s && s->BuildIndex() == EngineConstants::START_LEVEL_INDEX && Services::Input() &&
+                Services::Input()->Enabled() && !GameService::Instance->IsGameOver())
+                return;
+        }
+        ADD_FAILURE() << "the level did not load";
+    }
+    std::filesystem::path dataDir;
+    std::unique_ptr<engine::Application> app;
+};
+
+TEST(GameService, OneOutcomePerLevel) {
+    LevelRun run;
+    GameService* game = GameService::Instance;
+    ASSERT_NE(game, nullptr);
+    int victories = 0, defeats = 0;
+    auto v = ServicesEvents::OnVictory.Subscribe([&](bool) { ++victories; });
+    auto d = ServicesEvents::OnDefeat.Subscribe([&] { ++defeats; });
+    game->Victory();
+    game->Victory();
+    game->Defeat();
+    ServicesEvents::OnVictory.Unsubscribe(v);
+    ServicesEvents::OnDefeat.Unsubscribe(d);
+    EXPECT_EQ(victories, 1);
+    EXPECT_EQ(defeats, 0);
+    EXPECT_EQ(Tavro::Storage::Storage::Data().Level, 2) << "advanced once";
+    EXPECT_FALSE(Services::Input()->Enabled());
+    EXPECT_EQ(run.app->FirstOutcome(), "victory");
+}
+
+TEST(GameService, ADefeatReloadsTheSameLevelAsARestartWithInputBackOn) {
+    LevelRun run;
+    GameService::Instance->Defeat();
+    EXPECT_FALSE(Services::Input()->Enabled());
+    run.UntilLevelLoaded();
+    EXPECT_TRUE(Services::Scene()->IsRestart());
+    EXPECT_TRUE(Services::Input()->Enabled());
+    EXPECT_EQ(Tavro::Storage::Storage::Data().Level, 1);
+}
+
+TEST(GameService, RestartingFromTheVictoryReplaysTheLevelJustWon) {
+    LevelRun run;
+    GameService::Instance->Victory();
+    EXPECT_EQ(Tavro::Storage::Storage::Data().Level, 2);
+    GameService::Instance->OnVictoryRestartButton();
+    EXPECT_EQ(Tavro::Storage::Storage::Data().Level, 1);
+    run.UntilLevelLoaded();
+    EXPECT_TRUE(Services::Scene()->IsRestart());
+}
+
+}  // namespace
