@@ -50,6 +50,7 @@ void Canvas::OnEnable() {
     if (_renderMode == RenderMode::WorldSpace)
         Log::Warning("Canvas '" + gameObject().name + "': world-space canvases are drawn as screen overlays");
     if (World* w = World::Current()) w->OwnedSystem<UiSystem>().AddCanvas(this);
+    PlaceOnScreen();  // so that positions read before the first layout are already on screen
 }
 
 void Canvas::OnDisable() {

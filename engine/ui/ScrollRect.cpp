@@ -128,7 +128,8 @@ void ScrollRect::OnInitializePotentialDrag(PointerEventData&) {
 void ScrollRect::OnBeginDrag(PointerEventData& e) {
     RectTransform* v = viewRect();
     if (!v || !_content || !CanvasGroup::AllowsInteraction(gameObject())) return;
-    _pointerStart = v->WorldToLocal(e.position);
+    // From the press, so that the content stays under the finger over the drag threshold.
+    _pointerStart = v->WorldToLocal(e.pressPosition);
     _contentStart = _content->anchoredPosition();
     _dragging = true;
     _velocity = {0, 0};
