@@ -48,7 +48,8 @@ void Selectable::Awake() {
 }
 
 void Selectable::OnEnable() {
-    _tint = TargetTint();
+    _tint = _fadeFrom = _fadeTo = TargetTint();
+    _fadeT = 1;
     ApplyTint();
 }
 
@@ -60,11 +61,16 @@ void Selectable::OnDisable() {
 
 void Selectable::LateUpdate() {
     Color target = TargetTint();
+    if (target != _fadeTo) {
+        _fadeFrom = _tint;
+        _fadeTo = target;
+        _fadeT = 0;
+    }
     float d = _colors.fadeDuration;
-    float t = d > 0 ? std::min(1.0f, Time::unscaledDeltaTime() / d) : 1.0f;
-    // Pressing shows at once (the thumb must feel it); letting go fades back.
-    if (currentState() == SelectionState::Pressed) t = 1;
-    _tint = math::Lerp(_tint, target, t);
+    _fadeT = d > 0 ? std::min(1.0f, _fadeT + Time::unscaledDeltaTime() / d) : 1.0f;
+    // Pressing shows at once (the thumb must feel it); other changes fade.
+    if (currentState() == SelectionState::Pressed) _fadeT = 1;
+    _tint = math::Lerp(_fadeFrom, _fadeTo, _fadeT);
     ApplyTint();
 }
 
@@ -72,7 +78,8 @@ void Selectable::OnPointerDown(PointerEventData&) {
     _pointerDown = true;
     _pointerInside = true;
     if (currentState() == SelectionState::Pressed) {
-        _tint = TargetTint();
+        _tint = _fadeFrom = _fadeTo = TargetTint();
+        _fadeT = 1;
         ApplyTint();
     }
 }

@@ -85,6 +85,8 @@ private:
     Ref<Graphic> _targetGraphic;
     float _pressedSink = 6;
     Color _tint{1, 1, 1, 1};
+    Color _fadeFrom{1, 1, 1, 1}, _fadeTo{1, 1, 1, 1};
+    float _fadeT = 1;
 };
 
 }  // namespace engine::ui
