@@ -1,4 +1,4 @@
-// Image: a coloured shape or a picture. Types:
+// Image: a coloured shape or a picture. Types (field imageType):
 //   Simple  the sprite stretched over the rectangle (or a plain rectangle without one)
 //   Sliced  a rounded rectangle with cornerRadius and a darker bottomBand (the game's
 //           buttons and pills; a radius of half the height or more makes a pill or a circle)
@@ -22,7 +22,7 @@ public:
     static constexpr const char* TypeName = "Image";
     void fields(Fields& f) {
         Graphic::fields(f);
-        f("sprite", _sprite)("type", _type)("cornerRadius", _cornerRadius)("bottomBand", _bottomBand);
+        f("sprite", _sprite)("imageType", _type)("cornerRadius", _cornerRadius)("bottomBand", _bottomBand);
         f("fillMethod", _fillMethod)("fillOrigin", _fillOrigin)("fillAmount", _fillAmount);
         f("fillClockwise", _fillClockwise)("preserveAspect", _preserveAspect);
     }

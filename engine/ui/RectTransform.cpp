@@ -140,7 +140,12 @@ void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float 
     SyncTransform();
 }
 
+void RectTransform::PlaceCanvas() const {
+    if (Canvas* c = canvas()) c->PlaceOnScreen();
+}
+
 std::array<Vec3, 4> RectTransform::GetWorldCorners() const {
+    PlaceCanvas();
     Rect r = rect();
     const Transform& t = transform();
     return {t.TransformPoint({r.x, r.y, 0}), t.TransformPoint({r.x, r.yMax(), 0}),
@@ -158,6 +163,7 @@ Rect RectTransform::WorldRect() const {
 }
 
 Vec2 RectTransform::WorldToLocal(const Vec2& p) const {
+    PlaceCanvas();
     Vec3 local = transform().InverseTransformPoint({p.x, p.y, transform().position().z});
     return {local.x, local.y};
 }

@@ -72,6 +72,9 @@ public:
     void SyncTransform();
 
 private:
+    void Awake() override { SyncTransform(); }
+    /// Makes sure the root canvas sits on the screen before world positions are read.
+    void PlaceCanvas() const;
     Rect ParentRectOrZero() const;
     Vec2 AnchorReference(const Rect& parent) const;
 

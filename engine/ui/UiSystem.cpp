@@ -216,6 +216,8 @@ void UiSystem::RemovePass() {
 }
 
 void UiSystem::Render() {
+    // Laid out every frame, drawn or not, so that headless runs read the same positions.
+    Layout();
     InstallPass();
 }
 

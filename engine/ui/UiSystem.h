@@ -45,6 +45,7 @@ public:
     /// Whether a pointer at `screen` is over any UI that catches pointers.
     bool IsOverUI(const Vec2& screen) { return !RaycastAll(screen).empty(); }
 
+    /// Lays the canvases out (also without a renderer) and keeps the UI pass installed.
     void Render() override;
 
 private:

@@ -29,7 +29,8 @@ TEST_F(Drawing, DrawOrderFollowsSortingOrderThenHierarchy) {
         for (auto* s : Shapes(list)) out.push_back(s->color);
         return out;
     };
-    EXPECT_EQ(order(), (std::vector<Color>{Color(0, 1, 0, 1), Color(0, 0, 1, 1), Color(1, 1, 0, 1), Color(1, 0, 0, 1)}));
+    EXPECT_EQ(order(), (std::vector<Color>{Color(0, 1, 0, 1), Color(0, 0, 1, 1), Color(1, 1, 0, 1),
+                                           Color(1, 0, 0, 1)}));
     b->transform().SetSiblingIndex(0);
     EXPECT_EQ(order()[1], Color(1, 1, 0, 1)) << "sibling order is draw order";
     b->gameObject().SetActive(false);
@@ -66,7 +67,9 @@ TEST_F(Drawing, PressedButtonSinksAndDarkensDisabledFades) {
     RectTransform* canvas = MakeCanvas();
     MakeEventSystem();
     Button* b = MakeButton("Play", canvas, {0, 0}, {400, 200});
-    auto* label = CreateUiObject("Label", &b->transform(), {0, 0}, {1, 1}, {0, 0}, {0, 0})->gameObject().AddComponent<Text>();
+    auto* label = CreateUiObject("Label", &b->transform(), {0, 0}, {1, 1}, {0, 0}, {0, 0})
+                      ->gameObject()
+                      .AddComponent<Text>();
     label->SetText("PLAY");
     Frame();
     UiDrawList normalList = Paint();
@@ -84,7 +87,8 @@ TEST_F(Drawing, PressedButtonSinksAndDarkensDisabledFades) {
     EXPECT_NEAR(pressed.rect.y, normal.rect.y - 3, 1e-3f) << "sinks 6 units";
     EXPECT_LT(pressed.color.g, normal.color.g * 0.9f) << "and darkens";
     for (auto& c : pressedList.commands())
-        if (c.kind == UiCommand::Kind::Text) EXPECT_NEAR(c.rect.y, labelY - 3, 1.0f) << "the label sinks with it";
+        if (c.kind == UiCommand::Kind::Text)
+            EXPECT_NEAR(c.rect.y, labelY - 3, 1.0f) << "the label sinks with it";
     Frame({Up({270, 480}, 1)});
     for (int i = 0; i < 10; ++i) Frame();
     EXPECT_EQ(Shapes(Paint())[0]->rect.y, normal.rect.y);

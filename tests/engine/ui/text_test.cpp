@@ -89,8 +89,10 @@ TEST_F(TextTest, RichTextColoursAndBoldRuns) {
     auto& cmds = list.commands();
     float x0 = 0, x1 = 0;
     for (auto& c : cmds)
-        if (c.kind == UiCommand::Kind::Text && c.text == "Get ") x0 = c.rect.x;
-        else if (c.kind == UiCommand::Kind::Text && c.text == "250") x1 = c.rect.x;
+        if (c.kind == UiCommand::Kind::Text && c.text == "Get ")
+            x0 = c.rect.x;
+        else if (c.kind == UiCommand::Kind::Text && c.text == "250")
+            x1 = c.rect.x;
     EXPECT_NEAR(x1 - x0, FontCache::Instance().Measure("Get ", runs[0].second).x, 1.5f);
 
     // Unknown tags stay as written; without rich text, tags are plain text.
