@@ -9,16 +9,17 @@ glm::ivec2 GridLayoutGroup::CellCounts(int n) const {
     n = std::max(n, 1);
     int cols = 1, rows = 1;
     auto fit = [&](int axis) {
-        float inner = InnerSize(axis);
-        return std::max(
-            1, int(std::floor((inner + _spacing[axis] + 0.001f) / (_cellSize[axis] + _spacing[axis]))));
+        float step = _cellSize[axis] + _spacing[axis];
+        if (step <= 0) return n;  // cells of no size: all in one line
+        float count = std::floor((InnerSize(axis) + _spacing[axis] + 0.001f) / step);
+        return std::clamp(int(std::clamp(count, 1.0f, 1e6f)), 1, n);
     };
     if (_constraint == GridConstraint::FixedColumnCount) {
-        cols = std::min(_constraintCount, n);
-        rows = (n + _constraintCount - 1) / _constraintCount;
+        cols = std::min(Count(), n);
+        rows = (n + Count() - 1) / Count();
     } else if (_constraint == GridConstraint::FixedRowCount) {
-        rows = std::min(_constraintCount, n);
-        cols = (n + _constraintCount - 1) / _constraintCount;
+        rows = std::min(Count(), n);
+        cols = (n + Count() - 1) / Count();
     } else if (_startAxis == GridAxis::Horizontal) {
         cols = std::min(fit(0), n);
         rows = (n + cols - 1) / cols;
@@ -32,10 +33,10 @@ glm::ivec2 GridLayoutGroup::CellCounts(int n) const {
 float GridLayoutGroup::LayoutMin(int axis) const {
     int n = int(LayoutChildren().size());
     int count = 1;
-    if (axis == 0 && _constraint == GridConstraint::FixedColumnCount) count = _constraintCount;
+    if (axis == 0 && _constraint == GridConstraint::FixedColumnCount) count = Count();
     if (axis == 1) count = CellCounts(n)[1];
     if (axis == 0 && _constraint == GridConstraint::FixedRowCount)
-        count = (n + _constraintCount - 1) / _constraintCount;
+        count = (n + Count() - 1) / Count();
     return PaddingTotal(axis) + _cellSize[axis] * float(count) +
            _spacing[axis] * float(std::max(0, count - 1));
 }
@@ -44,8 +45,8 @@ float GridLayoutGroup::LayoutPreferred(int axis) const {
     int n = int(LayoutChildren().size());
     int count;
     if (axis == 0) {
-        count = _constraint == GridConstraint::FixedColumnCount ? _constraintCount
-                : _constraint == GridConstraint::FixedRowCount ? (n + _constraintCount - 1) / _constraintCount
+        count = _constraint == GridConstraint::FixedColumnCount ? Count()
+                : _constraint == GridConstraint::FixedRowCount ? (n + Count() - 1) / Count()
                                                                : int(std::ceil(std::sqrt(float(n))));
         count = std::max(1, std::min(count, std::max(n, 1)));
     } else {

@@ -36,6 +36,8 @@ public:
     float LayoutPreferred(int axis) const override;
 
 private:
+    int Count() const { return std::max(1, _constraintCount); }  // a file may say 0
+
     Vec2 _cellSize{100, 100};
     Vec2 _spacing{0, 0};
     TextAnchor _startCorner = TextAnchor::UpperLeft;

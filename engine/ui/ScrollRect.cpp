@@ -174,7 +174,7 @@ void ScrollRect::LateUpdate() {
                 if (std::fabs(speed) < 1) speed = 0;
                 _velocity[i] = speed;
             } else if (_inertia) {
-                _velocity[i] *= std::pow(_decelerationRate, dt);
+                _velocity[i] *= std::pow(std::clamp(_decelerationRate, 0.0f, 1.0f), dt);
                 if (std::fabs(_velocity[i]) < 1) _velocity[i] = 0;
                 position[i] += _velocity[i] * dt;
             } else {
