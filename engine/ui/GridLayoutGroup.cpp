@@ -35,8 +35,7 @@ float GridLayoutGroup::LayoutMin(int axis) const {
     int count = 1;
     if (axis == 0 && _constraint == GridConstraint::FixedColumnCount) count = Count();
     if (axis == 1) count = CellCounts(n)[1];
-    if (axis == 0 && _constraint == GridConstraint::FixedRowCount)
-        count = (n + Count() - 1) / Count();
+    if (axis == 0 && _constraint == GridConstraint::FixedRowCount) count = (n + Count() - 1) / Count();
     return PaddingTotal(axis) + _cellSize[axis] * float(count) +
            _spacing[axis] * float(std::max(0, count - 1));
 }
@@ -46,8 +45,8 @@ float GridLayoutGroup::LayoutPreferred(int axis) const {
     int count;
     if (axis == 0) {
         count = _constraint == GridConstraint::FixedColumnCount ? Count()
-                : _constraint == GridConstraint::FixedRowCount ? (n + Count() - 1) / Count()
-                                                               : int(std::ceil(std::sqrt(float(n))));
+                : _constraint == GridConstraint::FixedRowCount  ? (n + Count() - 1) / Count()
+                                                                : int(std::ceil(std::sqrt(float(n))));
         count = std::max(1, std::min(count, std::max(n, 1)));
     } else {
         count = CellCounts(n)[1];

@@ -24,7 +24,8 @@ void Image::Paint(UiPainter& p) {
     if (!rt) return;
     Color c = DrawColor(p);
     if (c.a <= 0) return;
-    UiRect box = p.ScreenRect(*rt);
+    float angle = 0;
+    UiRect box = p.ScreenBox(*rt, angle);
     float scale = UiPainter::Scale(*rt);
     std::shared_ptr<Sprite> sprite = _sprite.Get();
 
@@ -32,7 +33,7 @@ void Image::Paint(UiPainter& p) {
         float amount = std::clamp(_fillAmount, 0.0f, 1.0f);
         if (amount <= 0) return;
         if (_fillMethod == FillMethod::Radial360) {
-            PaintRadial(p, box, c);
+            PaintRadial(p, box, c, angle);
             return;
         }
         // A bar: the shape shortened along its axis from the origin side, so that a
@@ -50,22 +51,23 @@ void Image::Paint(UiPainter& p) {
             if (fromEnd) part.y = box.y + box.height - part.height;
             uv = fromEnd ? Vec4(0, 1 - amount, 1, 1) : Vec4(0, 0, 1, amount);
         }
+        part = UiPainter::TurnAbout(part, box, angle);
         if (sprite) {
             p.list.Image(part, TextureRef{sprite->path, nullptr}, c, uv);
         } else {
             PaintShape(p, part, scale, c);
         }
+        p.list.RotateLast(angle);
         return;
     }
     if (sprite) {
         PaintSprite(p, box, c, *sprite);
-        return;
-    }
-    if (_type == ImageType::Sliced) {
+    } else if (_type == ImageType::Sliced) {
         PaintShape(p, box, scale, c);
     } else {
         p.list.RoundedRect(box, 0, c);
     }
+    p.list.RotateLast(angle);
 }
 
 void Image::PaintShape(UiPainter& p, const UiRect& box, float scale, const Color& c) {
@@ -93,7 +95,7 @@ void Image::PaintSprite(UiPainter& p, UiRect box, const Color& c, const Sprite& 
     p.list.Image(box, TextureRef{s.path, nullptr}, c, Vec4(0, 0, 1, 1), radius);
 }
 
-void Image::PaintRadial(UiPainter& p, const UiRect& box, const Color& c) {
+void Image::PaintRadial(UiPainter& p, const UiRect& box, const Color& c, float turn) {
     // A pie from the top, drawn as closely spaced spokes inside the image's box.
     const int kSpokes = 96;
     Vec2 centre = box.center();
@@ -101,14 +103,14 @@ void Image::PaintRadial(UiPainter& p, const UiRect& box, const Color& c) {
     int count = std::max(1, int(std::ceil(_fillAmount * kSpokes)));
     float step = 2.0f * float(M_PI) / kSpokes;
     float width = std::max(1.5f, radius * step * 1.4f);
-    p.list.PushClip(box);
+    if (turn == 0) p.list.PushClip(box);  // trims the spokes' round ends at the box
     for (int i = 0; i < count; ++i) {
         float a = std::min(float(i) + 0.5f, _fillAmount * kSpokes) * step;
-        float angle = float(M_PI) * 0.5f + (_fillClockwise ? -a : a);
+        float angle = float(M_PI) * 0.5f + glm::radians(turn) + (_fillClockwise ? -a : a);
         Vec2 tip = centre + Vec2(std::cos(angle), std::sin(angle)) * (radius - width * 0.5f);
         p.list.Line({centre, tip}, width, c);
     }
-    p.list.PopClip();
+    if (turn == 0) p.list.PopClip();
 }
 
 }  // namespace engine::ui

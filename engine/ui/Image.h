@@ -4,7 +4,8 @@
 //           buttons and pills; a radius of half the height or more makes a pill or a circle)
 //   Filled  part of the shape or sprite by fillAmount: Horizontal and Vertical bars from
 //           fillOrigin (0 left/bottom, 1 right/top), or Radial360 from the top clockwise
-// preserveAspect keeps a sprite's proportions inside the rectangle.
+// preserveAspect keeps a sprite's proportions inside the rectangle. A turned object draws
+// turned (a wheel, a swinging arrow).
 #pragma once
 
 #include "engine/data/Assets.h"
@@ -56,7 +57,7 @@ public:
 private:
     void PaintShape(UiPainter& p, const UiRect& box, float scale, const Color& c);
     void PaintSprite(UiPainter& p, UiRect box, const Color& c, const Sprite& s);
-    void PaintRadial(UiPainter& p, const UiRect& box, const Color& c);
+    void PaintRadial(UiPainter& p, const UiRect& box, const Color& c, float turn);
 
     AssetRef<Sprite> _sprite;
     ImageType _type = ImageType::Simple;

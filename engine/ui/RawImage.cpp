@@ -13,13 +13,15 @@ void RawImage::Paint(UiPainter& p) {
         ref.renderTexture = _renderTexture;
     else if (!_texture.empty())
         ref.path = _texture.path();
-    UiRect box = p.ScreenRect(*rt);
+    float angle = 0;
+    UiRect box = p.ScreenBox(*rt, angle);
     Vec4 uv(_uvRect.x, _uvRect.y, _uvRect.x + _uvRect.z, _uvRect.y + _uvRect.w);
     float radius = std::min(_cornerRadius * UiPainter::Scale(*rt), std::min(box.width, box.height) * 0.5f);
     if (ref.empty())
         p.list.RoundedRect(box, radius, c);
     else
         p.list.Image(box, ref, c, uv, radius);
+    p.list.RotateLast(angle);
 }
 
 }  // namespace engine::ui

@@ -3,6 +3,8 @@
 // and darkened, disabled ones faded to 40 %, image types and the line renderer.
 #include "UiTestScene.h"
 
+#include "engine/render/SdlPlatform.h"
+
 using namespace uitest;
 
 namespace {
@@ -126,4 +128,18 @@ TEST_F(Drawing, ImageTypesAndLines) {
     EXPECT_NEAR(l->width, 6, 1e-4f);
     EXPECT_NEAR(l->points[1].x - l->points[0].x, 100, 1e-3f);
     EXPECT_NEAR(l->points[1].y - l->points[0].y, 50, 1e-3f);
+}
+
+TEST_F(Drawing, TheUiPassRunsHeadlessWithTheNullRenderer) {
+    HeadlessRenderPlatform platform;
+    ASSERT_TRUE(platform.PumpEvents());  // joins the world's frame
+    RectTransform* canvas = MakeCanvas();
+    MakeButton("Play", canvas, {0, 0}, {400, 200});
+    auto* label = Box("Label", canvas, {0, 0}, {400, 200})->gameObject().AddComponent<Text>();
+    label->SetText("PLAY");
+    Frame();
+    EXPECT_EQ(platform.renderer().stats().uiCommands, 2u) << "the button's shape and its label";
+    canvas->gameObject().SetActive(false);
+    Frame();
+    EXPECT_EQ(platform.renderer().stats().uiCommands, 0u) << "a switched-off canvas draws nothing";
 }

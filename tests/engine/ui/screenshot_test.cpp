@@ -197,3 +197,25 @@ TEST_F(UiScreenshot, DemoCanvasHasTheGameLook) {
     EXPECT_LT(Distance(MeanColor(img, 30, 600), math::Lerp(kSkyBottom, kSkyTop, 600.0f / 960)), 0.05f)
         << "open sky";
 }
+
+TEST_F(UiScreenshot, TurnedObjectsDrawTurned) {
+    GameObject* cam = GameObject::Create("Main Camera");
+    cam->transform().SetPosition({0, 0, -10});
+    auto* camera = cam->AddComponent<Camera>();
+    camera->SetBackgroundColor(kSkyTop);
+    RectTransform* canvas = MakeCanvas();
+    // A square turned 45 degrees: a diamond 200 px across its corners' box at the centre.
+    ui::Image* gem = Shape("Gem", &canvas->transform(), {0.5f, 0.5f}, {0, 0}, {283, 283}, kGreen, 0, 0);
+    gem->transform().SetLocalEulerAngles({0, 0, 45});
+    platform->PumpEvents();
+    world->Frame(1.0 / 60.0);
+    engine::Image img;
+    ASSERT_TRUE(platform->renderer().ReadPixels(img));
+    EXPECT_LT(Distance(MeanColor(img, 270, 480 + 90, 1), kGreen), 0.03f) << "the top tip";
+    EXPECT_LT(Distance(MeanColor(img, 270 + 90, 480, 1), kGreen), 0.03f) << "the right tip";
+    EXPECT_LT(Distance(MeanColor(img, 270 + 60, 480 + 60, 1), kSkyTop), 0.03f)
+        << "the box's corner stays clear";
+    // Pointers hit the diamond, not its box.
+    EXPECT_TRUE(UiSystem::Current()->RaycastAll({270 + 60, 480 + 60}).empty());
+    EXPECT_FALSE(UiSystem::Current()->RaycastAll({270, 480 + 90}).empty());
+}
