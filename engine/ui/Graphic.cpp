@@ -21,6 +21,10 @@ void Graphic::SetColorChannel(int channel, float value) {
 }
 
 Color Graphic::DrawColor(const UiPainter& p) const {
+    if (p.colorOverride) {
+        const Color& o = *p.colorOverride;
+        return Color(o.r, o.g, o.b, o.a * _color.a * _tint.a * p.alpha);
+    }
     return Color(_color.r * _tint.r, _color.g * _tint.g, _color.b * _tint.b, _color.a * _tint.a * p.alpha);
 }
 

@@ -118,8 +118,9 @@ void Text::Paint(UiPainter& p) {
             style.font = face.path;
             style.fontIndex = face.index;
             // A tagged run takes its tag's colour (faded like the rest); others the text's.
-            style.color =
-                run.tagged ? Color(run.color.r, run.color.g, run.color.b, run.color.a * base.a) : base;
+            style.color = run.tagged && !p.colorOverride
+                              ? Color(run.color.r, run.color.g, run.color.b, run.color.a * base.a)
+                              : base;
             Vec2 at = p.ToScreen(*rt, {left + run.x, lineTop});
             p.list.Text({std::round(at.x), std::round(at.y)}, run.text, style);
         }

@@ -96,6 +96,7 @@ void RegisterUiComponents() {
     r.Register<Mask>();
     r.Register<RectMask2D>();
     r.Register<UILineRenderer>();
+    r.Register<Shadow>();
     r.Register<EventSystem>();
     r.Register<EventTrigger>();
 

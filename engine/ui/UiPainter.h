@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cmath>
+#include <optional>
 
 #include "engine/render/UiDrawList.h"
 #include "engine/ui/RectTransform.h"
@@ -15,6 +16,8 @@ struct UiPainter {
     UiDrawList& list;
     float alpha = 1;
     Vec2 offset{0, 0};  // pixels, added to everything drawn
+    /// Set while drawing a shadow: every colour becomes this one (alpha multiplied in).
+    std::optional<Color> colorOverride;
 
     /// The object's rectangle on screen (pixels, the box around it when turned).
     UiRect ScreenRect(const RectTransform& rt) const {

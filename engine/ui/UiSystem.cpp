@@ -19,6 +19,7 @@
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/Shadow.h"
 
 namespace engine::ui {
 
@@ -169,6 +170,12 @@ void UiSystem::Paint(UiDrawList& list) {
     for (Canvas* c : RootCanvases()) {
         Walk(c->gameObject(), WalkState{}, &list, [&](Graphic& graphic, const WalkState& s, bool show) {
             if (!show || s.alpha <= 0) return;
+            if (auto* shadow = graphic.GetComponent<Shadow>(); shadow && shadow->enabled()) {
+                float scale = graphic.rectTransform() ? UiPainter::Scale(*graphic.rectTransform()) : 1.0f;
+                UiPainter under{list, s.alpha, s.offset + shadow->effectDistance() * scale,
+                                shadow->effectColor()};
+                graphic.Paint(under);
+            }
             UiPainter painter{list, s.alpha, s.offset};
             graphic.Paint(painter);
         });

@@ -143,3 +143,24 @@ TEST_F(Drawing, TheUiPassRunsHeadlessWithTheNullRenderer) {
     Frame();
     EXPECT_EQ(platform.renderer().stats().uiCommands, 0u) << "a switched-off canvas draws nothing";
 }
+
+TEST_F(Drawing, ShadowDrawsTheGraphicOnceMoreBehindIt) {
+    RectTransform* canvas = MakeCanvas();
+    auto* title = Box("Title", canvas, {0, 0}, {600, 200})->gameObject().AddComponent<Text>();
+    title->SetText("LEVEL <color=#FFC83D>12</color>");
+    title->SetColor(Color(1, 1, 1, 0.5f));
+    auto* shadow = title->gameObject().AddComponent<Shadow>();
+    shadow->SetEffectColor(Color(0, 0, 0, 0.4f));
+    shadow->SetEffectDistance({4, -8});
+    UiDrawList list = Paint();
+    std::vector<const UiCommand*> texts;
+    for (auto& c : list.commands())
+        if (c.kind == UiCommand::Kind::Text) texts.push_back(&c);
+    ASSERT_EQ(texts.size(), 4u) << "two runs, each with its shadow first";
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(texts[i]->style.color, Color(0, 0, 0, 0.2f)) << "shadow colour, even for the tagged run";
+        EXPECT_NEAR(texts[i]->rect.x - texts[i + 2]->rect.x, 2, 1.0f) << "4 units right at half scale";
+        EXPECT_NEAR(texts[i]->rect.y - texts[i + 2]->rect.y, -4, 1.0f) << "8 units down";
+    }
+    EXPECT_EQ(texts[3]->style.color, Color::Hex(0xFFC83D, 0.5f));
+}

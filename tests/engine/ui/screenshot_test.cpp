@@ -98,10 +98,7 @@ TEST_F(UiScreenshot, DemoCanvasHasTheGameLook) {
     Transform* root = &canvas->transform();
     // Title, top centre, white with a soft shadow.
     RectTransform* titleBox = CreateUiObject("Title", root, {0.5f, 1}, {0.5f, 1}, {0, -330}, {900, 160});
-    RectTransform* shadowBox =
-        CreateUiObject("Shadow", &titleBox->transform(), {0, 0}, {1, 1}, {0, -8}, {0, 0});
-    Label(shadowBox, "LEVEL 12", 110, Color(kInk.r, kInk.g, kInk.b, 0.35f));
-    Label(titleBox, "LEVEL 12", 110, kWhite);
+    Label(titleBox, "LEVEL 12", 110, kWhite)->gameObject().AddComponent<Shadow>();
 
     // Coin pill, top right inside the 48-unit margin, with a gold coin and the count.
     ui::Image* pill = Shape("Coins", root, {1, 1}, {-48 - 170, -48 - 66}, {340, 132}, kWhite, 66);
