@@ -176,7 +176,7 @@ void UiSystem::Paint(UiDrawList& list) {
                                 shadow->effectColor()};
                 graphic.Paint(under);
             }
-            UiPainter painter{list, s.alpha, s.offset};
+            UiPainter painter{list, s.alpha, s.offset, std::nullopt};
             graphic.Paint(painter);
         });
     }
