@@ -10,6 +10,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/render/RenderComponents.h"
+#include "engine/ui/UiComponents.h"
 #include "engine/render/SdlPlatform.h"
 #include "engine/data/ComponentRegistry.h"
 #include "src/core/Bootstrap.h"
@@ -108,6 +109,7 @@ void RegisterAllComponents() {
     engine::RegisterPhysicsComponents();
     engine::RegisterRenderComponents();
     engine::RegisterAnimComponents();
+    engine::RegisterUiComponents();
     r.Register<GameManagement::RemoteService>();
     r.Register<GameManagement::LevelsService>();
     r.Register<LocalPublisher>();
