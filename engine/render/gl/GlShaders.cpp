@@ -77,8 +77,8 @@ void main() {
     vec3 ambient = mix(u_ambientGround, u_ambientSky, n.y * 0.5 + 0.5);
     vec3 color = albedo * (ambient + u_lightColor * wrap);
     vec3 H = normalize(L + V);
-    float spec = pow(max(dot(n, H), 0.0), mix(6.0, 72.0, u_gloss)) * u_gloss;
-    color += u_specColor.rgb * u_specColor.a * spec * 0.55;
+    float highlight = pow(max(dot(n, H), 0.0), mix(6.0, 72.0, u_gloss)) * u_gloss;
+    color += u_specColor.rgb * u_specColor.a * highlight * 0.55;
     float rim = pow(1.0 - max(dot(n, V), 0.0), 3.0);
     color += u_rimColor.rgb * u_rimColor.a * rim;
     color += u_emission.rgb * u_emission.a;
