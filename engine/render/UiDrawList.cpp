@@ -55,6 +55,12 @@ void UiDrawList::Text(const Vec2& position, const std::string& text, const TextS
     _commands.push_back(std::move(c));
 }
 
+void UiDrawList::RotateLast(float degrees) {
+    if (_commands.empty()) return;
+    UiCommand& c = _commands.back();
+    if (c.kind == UiCommand::Kind::Shape || c.kind == UiCommand::Kind::Image) c.rotation = degrees;
+}
+
 void UiDrawList::PushClip(const UiRect& rect) {
     UiCommand c;
     c.kind = UiCommand::Kind::PushClip;

@@ -55,6 +55,7 @@ struct UiCommand {
     float band = 0;  // height of the darker bottom band
     Color bandColor{0, 0, 0, 0};
     float softness = 0;  // edge blur in pixels (1 = crisp)
+    float rotation = 0;  // degrees counter-clockwise about the rectangle's centre (shapes, pictures)
     TextureRef texture;
     Vec4 uv{0, 0, 1, 1};  // u0, v0, u1, v1 (v up)
     std::string text;
@@ -79,6 +80,8 @@ public:
     void Line(const std::vector<Vec2>& points, float width, const Color& color);
     /// Text whose box has its (alignX, alignY) point at `position`; lines split at '\n'.
     void Text(const Vec2& position, const std::string& text, const TextStyle& style);
+    /// Turns the last shape or picture by `degrees` counter-clockwise about its centre.
+    void RotateLast(float degrees);
     /// Limits what follows (until the matching PopClip) to `rect`, inside any outer clip.
     void PushClip(const UiRect& rect);
     void PopClip();

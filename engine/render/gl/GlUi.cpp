@@ -25,6 +25,13 @@ struct QuadSpec {
     Color color, bandColor;
 };
 
+// The x axis of a shape turned by `degrees` counter-clockwise.
+Vec2 AxisFor(float degrees) {
+    if (degrees == 0) return {1, 0};
+    float r = glm::radians(degrees);
+    return {std::cos(r), std::sin(r)};
+}
+
 void PushQuad(std::vector<float>& out, const QuadSpec& q) {
     Vec2 perp(-q.axis.y, q.axis.x);
     Vec2 ext = q.half + Vec2(q.pad);
@@ -134,6 +141,7 @@ void GlRenderer::DrawUi(const UiDrawList& ui, int width, int height) {
                 q.softness = c.softness;
                 q.color = c.color;
                 q.bandColor = c.bandColor;
+                q.axis = AxisFor(c.rotation);
                 PushQuad(_uiVertices, q);
                 break;
             }
@@ -146,6 +154,7 @@ void GlRenderer::DrawUi(const UiDrawList& ui, int width, int height) {
                 q.mode = kPicture;
                 q.uv = c.uv;
                 q.color = c.color;
+                q.axis = AxisFor(c.rotation);
                 PushQuad(_uiVertices, q);
                 break;
             }

@@ -1,0 +1,20 @@
+// CanvasScaler: the scale factor for a screen size.
+#include "engine/ui/CanvasScaler.h"
+
+#include <cmath>
+
+namespace engine::ui {
+
+float CanvasScaler::ComputeScale(const Vec2& screen) const {
+    if (_mode == ScaleMode::ConstantPixelSize) return _scaleFactor > 0 ? _scaleFactor : 1;
+    if (_referenceResolution.x <= 0 || _referenceResolution.y <= 0 || screen.x <= 0 || screen.y <= 0)
+        return 1;
+    // Blend in log space so that a screen twice as wide and half as tall as the
+    // reference comes out at 1 when matching halfway.
+    float logW = std::log2(screen.x / _referenceResolution.x);
+    float logH = std::log2(screen.y / _referenceResolution.y);
+    float m = std::clamp(_match, 0.0f, 1.0f);
+    return std::exp2(logW + (logH - logW) * m);
+}
+
+}  // namespace engine::ui

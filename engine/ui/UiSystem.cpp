@@ -1,0 +1,231 @@
+// UiSystem: the walk over canvas trees that draws them and answers pointer rays, the
+// layout pass, and the hooks into the renderer and Input.
+#include "engine/ui/UiSystem.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/input/Input.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Shadow.h"
+
+namespace engine::ui {
+
+namespace {
+
+/// What the groups, masks and buttons above a node say about it.
+struct WalkState {
+    float alpha = 1;
+    bool blocksRaycasts = true;
+    std::optional<Rect> clip;  // screen pixels
+    Vec2 offset{0, 0};         // pixels
+};
+
+/// Applies the node's own canvas groups to the state.
+void ApplyGroups(const GameObject& g, WalkState& s) {
+    for (CanvasGroup* group : g.GetComponents<CanvasGroup>()) {
+        if (!group->enabled()) continue;
+        if (group->ignoreParentGroups()) {
+            s.alpha = group->alpha();
+            s.blocksRaycasts = group->blocksRaycasts();
+        } else {
+            s.alpha *= group->alpha();
+            s.blocksRaycasts = s.blocksRaycasts && group->blocksRaycasts();
+        }
+    }
+}
+
+/// The clip the node puts on its children: a mask, or a scroll rect's viewport.
+std::optional<Rect> ChildClip(const GameObject& g, const RectTransform& rt) {
+    if (auto* m = g.GetComponent<RectMask2D>(); m && m->enabled()) return rt.WorldRect();
+    if (auto* m = g.GetComponent<Mask>(); m && m->enabled()) return rt.WorldRect();
+    if (auto* s = g.GetComponent<ScrollRect>(); s && s->enabled())
+        if (RectTransform* v = s->viewRect(); v == &rt) return rt.WorldRect();
+    // A viewport given to a scroll rect above clips as well.
+    if (const GameObject* p = g.Parent())
+        if (auto* s = p->GetComponent<ScrollRect>(); s && s->enabled() && s->viewRect() == &rt)
+            return rt.WorldRect();
+    return std::nullopt;
+}
+
+template <class OnGraphic>
+void Walk(GameObject& g, WalkState s, UiDrawList* list, OnGraphic&& onGraphic) {
+    if (!g.activeInHierarchy()) return;
+    auto* rt = g.GetComponent<RectTransform>();
+    ApplyGroups(g, s);
+    for (Selectable* sel : g.GetComponents<Selectable>()) {
+        if (!sel->isActiveAndEnabled()) continue;
+        s.alpha *= sel->CurrentAlpha();
+        if (rt) s.offset.y -= sel->CurrentSink() * UiPainter::Scale(*rt);
+    }
+    bool showGraphic = true;
+    if (auto* m = g.GetComponent<Mask>(); m && m->enabled()) showGraphic = m->showMaskGraphic();
+    if (rt) {
+        for (auto& c : g.components()) {
+            auto* graphic = dynamic_cast<Graphic*>(c.get());
+            if (!graphic || !graphic->IsAlive() || !graphic->enabled()) continue;
+            onGraphic(*graphic, s, showGraphic);
+        }
+    }
+    std::optional<Rect> clip = rt ? ChildClip(g, *rt) : std::nullopt;
+    WalkState child = s;
+    if (clip) {
+        Rect shifted{clip->x + s.offset.x, clip->y + s.offset.y, clip->width, clip->height};
+        child.clip = s.clip ? s.clip->Intersect(shifted) : shifted;
+        if (list) list->PushClip({child.clip->x, child.clip->y, child.clip->width, child.clip->height});
+    }
+    // A copy: a handler may re-parent while we walk.
+    std::vector<Transform*> children = g.transform().children();
+    for (Transform* t : children)
+        if (t->IsAlive()) Walk(t->gameObject(), child, list, onGraphic);
+    if (clip && list) list->PopClip();
+}
+
+void LayoutAxis(RectTransform& rt, int axis) {
+    GameObject& g = rt.gameObject();
+    if (auto* f = g.GetComponent<ContentSizeFitter>(); f && f->enabled()) f->Fit(axis);
+    for (LayoutGroup* group : g.GetComponents<LayoutGroup>())
+        if (group->enabled()) group->Arrange(axis);
+    for (Transform* t : rt.transform().children()) {
+        if (!t->IsAlive() || !t->gameObject().activeInHierarchy()) continue;
+        if (auto* c = t->gameObject().GetComponent<RectTransform>()) LayoutAxis(*c, axis);
+    }
+}
+
+void SyncTree(Transform& t) {
+    if (auto* rt = t.gameObject().GetComponent<RectTransform>()) rt->SyncTransform();
+    for (Transform* c : t.children())
+        if (c->IsAlive()) SyncTree(*c);
+}
+
+}  // namespace
+
+UiSystem::UiSystem() {
+    Input::SetOverUIQuery([](int finger) {
+        UiSystem* ui = UiSystem::Current();
+        if (!ui) return false;
+        if (EventSystem* es = EventSystem::current()) return es->IsPointerOverGameObject(finger);
+        return ui->IsOverUI(EventSystem::PointerScreenPosition(finger).value_or(Vec2(-1e9f)));
+    });
+}
+
+UiSystem::~UiSystem() {
+    RemovePass();
+    Input::SetOverUIQuery(nullptr);
+}
+
+UiSystem* UiSystem::Current() {
+    World* w = World::Current();
+    return w ? w->FindOwnedSystem<UiSystem>() : nullptr;
+}
+
+void UiSystem::AddCanvas(Canvas* canvas) {
+    RemoveCanvas(canvas);
+    _canvases.push_back({Ref<Canvas>(canvas), _nextOrder++});
+    InstallPass();
+}
+
+void UiSystem::RemoveCanvas(Canvas* canvas) {
+    std::erase_if(_canvases, [&](const Entry& e) { return !e.canvas || e.canvas.Get() == canvas; });
+}
+
+std::vector<Canvas*> UiSystem::RootCanvases() const {
+    std::vector<const Entry*> live;
+    for (const Entry& e : _canvases)
+        if (Canvas* c = e.canvas.Get(); c && c->isActiveAndEnabled() && c->isRootCanvas()) live.push_back(&e);
+    std::stable_sort(live.begin(), live.end(), [](const Entry* a, const Entry* b) {
+        int sa = a->canvas->sortingOrder(), sb = b->canvas->sortingOrder();
+        return sa != sb ? sa < sb : a->order < b->order;
+    });
+    std::vector<Canvas*> out;
+    for (const Entry* e : live) out.push_back(e->canvas.Get());
+    return out;
+}
+
+void UiSystem::Layout() {
+    for (Canvas* c : RootCanvases()) {
+        c->PlaceOnScreen();
+        auto* rt = c->GetComponent<RectTransform>();
+        if (!rt) continue;
+        LayoutAxis(*rt, 0);
+        LayoutAxis(*rt, 1);
+        SyncTree(c->transform());
+    }
+}
+
+void UiSystem::Paint(UiDrawList& list) {
+    Layout();
+    for (Canvas* c : RootCanvases()) {
+        Walk(c->gameObject(), WalkState{}, &list, [&](Graphic& graphic, const WalkState& s, bool show) {
+            if (!show || s.alpha <= 0) return;
+            if (auto* shadow = graphic.GetComponent<Shadow>(); shadow && shadow->enabled()) {
+                float scale = graphic.rectTransform() ? UiPainter::Scale(*graphic.rectTransform()) : 1.0f;
+                UiPainter under{list, s.alpha, s.offset + shadow->effectDistance() * scale,
+                                shadow->effectColor()};
+                graphic.Paint(under);
+            }
+            UiPainter painter{list, s.alpha, s.offset};
+            graphic.Paint(painter);
+        });
+    }
+}
+
+std::vector<RaycastResult> UiSystem::RaycastAll(const Vec2& screen) {
+    Layout();
+    std::vector<RaycastResult> hits;
+    int depth = 0;
+    for (Canvas* c : RootCanvases()) {
+        int order = c->sortingOrder();
+        Walk(c->gameObject(), WalkState{}, nullptr, [&](Graphic& graphic, const WalkState& s, bool) {
+            ++depth;
+            if (!graphic.raycastTarget() || !s.blocksRaycasts) return;
+            if (s.clip && !s.clip->Contains(screen)) return;
+            if (!graphic.Raycast(screen)) return;
+            RaycastResult r;
+            r.gameObject = &graphic.gameObject();
+            r.graphic = &graphic;
+            r.screenPosition = screen;
+            r.sortingOrder = order;
+            r.depth = depth;
+            hits.push_back(r);
+        });
+    }
+    std::reverse(hits.begin(), hits.end());  // the last drawn is on top
+    return hits;
+}
+
+void UiSystem::InstallPass() {
+    Renderer* r = Renderer::Current();
+    if (r == _renderer && _passId) return;
+    RemovePass();
+    if (!r) return;
+    _renderer = r;
+    _passId = r->AddUiPass([this](UiDrawList& list) { Paint(list); }, 100);
+}
+
+void UiSystem::RemovePass() {
+    // Only a renderer that still exists (the current one) can be told.
+    if (_renderer && _passId && Renderer::Current() == _renderer) _renderer->RemoveUiPass(_passId);
+    _renderer = nullptr;
+    _passId = 0;
+}
+
+void UiSystem::Render() {
+    // Laid out every frame, drawn or not, so that headless runs read the same positions.
+    Layout();
+    InstallPass();
+}
+
+}  // namespace engine::ui
