@@ -85,6 +85,13 @@ private:
     engine::Routine FadeMusic(float targetValue, float time);
     engine::Routine DebugGesture();
     engine::Routine ContinueWithoutVictoryScreen();
+    // Screens (GameScreens.cpp).
+    void WireScreens();
+    void ShowCoinCounter();
+    void ShowHud(bool shown);
+    /// Shows the victory screen; false when the UI scene has none.
+    bool ShowVictoryScreen();
+    engine::Routine SpawnCoinsLater(int count, engine::Vec3 worldPosition);
     void OnStartGameInterstitial();
     void ChangeLocation();
     void GreenScreenCheck();
