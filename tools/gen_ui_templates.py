@@ -91,11 +91,17 @@ def play_triangle(name, pos, s=1.0, color=WHITE):
 
 # ---- Icons ------------------------------------------------------------------------------
 def restart_icon():
-    pts = arc(0, 0, 34, 110, 400)
+    a0, a1 = 120, 400  # the gap sits at the upper right, the head points into it
+    pts = arc(0, 0, 32, a0, a1)
     end = pts[-1]
-    # Arrow head at the end of the arc, pointing along the turn.
-    head = [(end[0] - 22, end[1] + 8), end, (end[0] - 4, end[1] + 26)]
-    return [icon("Arc", pts, 14), icon("Head", head, 14)]
+    t = math.radians(a1)
+    tangent = (-math.sin(t), math.cos(t))  # direction of travel at the end
+    head = []
+    for turn in (150, -150):
+        r = math.radians(turn)
+        d = (tangent[0] * math.cos(r) - tangent[1] * math.sin(r), tangent[0] * math.sin(r) + tangent[1] * math.cos(r))
+        head.append((end[0] + 24 * d[0], end[1] + 24 * d[1]))
+    return [icon("Arc", pts, 14), icon("Head", [head[0], end, head[1]], 14)]
 
 
 def music_icon():
@@ -190,33 +196,34 @@ def victory_ui():
                           [node("Text", rt(**STRETCH), [text("×{0}", 64, WHITE if m == 5 else INK)], id="vic_x%d" % i)]))
     track = node("Track", rt(amin=(0, 0.5), pivot=(0, 0.5), pos=(box_w / 2, 0), size=(row_w - box_w, 10)), [],
                  id="vic_track")
-    arrow = node("Arrow", rt(amin=(0, 0.5), pivot=(0.5, 0), pos=(box_w / 2, 76), size=(70, 90)), [], [
+    arrow = node("Arrow", rt(amin=(0, 0.5), pivot=(0.5, 0), pos=(box_w / 2, 70), size=(70, 90)), [], [
         icon("Shape", [(-24, 60), (0, 8), (24, 60), (-24, 60), (0, 30)], 22, "#F25C54", size=(70, 90))],
         id="vic_arrow")
-    row = node("Multipliers", rt(pos=(0, 40), size=(row_w, 140)),
-               [{"type": "MultiplierBoxUI", "_arrowRect": "vic_arrow", "_lineAreaRect": "vic_track"}],
+    row = node("Multipliers", rt(pos=(0, 20), size=(row_w, 140)),
+               [{"type": "MultiplierBoxUI", "_arrowRect": "vic_arrow", "_lineAreaRect": "vic_track", "_maxAngle": 6}],
                [track] + boxes + [arrow], id="vic_row")
-    claim = node("Claim", rt(pos=(0, -250), size=(640, 190)),
+    claim = node("Claim", rt(pos=(0, -250), size=(760, 190)),
                  [image(ORANGE, radius=60, band=10, raycast=True), button("vic_claim")], [
-                     node("Ad", rt(amin=(0, 0.5), pos=(110, 4), size=(100, 100)), [image("#FFFFFF40", radius=50, band=0)],
+                     node("Ad", rt(amin=(0, 0.5), pos=(100, 4), size=(100, 100)), [image("#FFFFFF40", radius=50, band=0)],
                           [play_triangle("Play", (4, 0), 1.0)]),
-                     node("Label", rt(amin=(0, 0), amax=(1, 1), pos=(60, 4), size=(-220, -30)),
-                          [text("CLAIM", 76, best=(36, 76)), shadow(0.3, -5), loc("claim")]),
+                     node("Label", rt(amin=(0, 0.5), pivot=(0, 0.5), pos=(170, 4), size=(330, 130)),
+                          [text("CLAIM", 76, align="MiddleLeft", best=(36, 76)), shadow(0.3, -5), loc("claim")]),
+                     coin("Coin", (160, 4), 70),
+                     node("Extra", rt(amin=(1, 0.5), pivot=(1, 0.5), pos=(-36, 4), size=(150, 110)),
+                          [text("{0}", 70, align="MiddleLeft", best=(30, 70)), shadow(0.3, -5)], id="vic_extra"),
                  ], id="vic_claim")
     active_reward = node("Reward", rt(**STRETCH), [], [claim], id="vic_reward")
     no_thanks = node("NoThanks", rt(pos=(0, -470), size=(520, 120)),
                      [text("No thanks", 52, "#3A3A48D0", bold=False), loc("no_thanks"), button("vic_nothanks"),
                       {"type": "CanvasGroup"}, {"type": "ButtonApearAnimation"}], id="vic_nothanks")
     restart = round_button("Restart", "vic_restart", (MARGIN, -96), restart_icon())
-    coins = node("Coins", rt(pos=(0, 300), size=(560, 150)), [image("#FFFFFFF0", radius=75, band=8)], [
-        coin("Coin", (-170, 4), 112),
-        node("Amount", rt(amin=(0, 0), amax=(1, 1), pos=(60, 4), size=(-160, -20)),
-             [text("{0}", 84, INK, best=(36, 84))], id="vic_coins"),
-        node("Extra", rt(amin=(1, 0.5), pivot=(0, 0.5), pos=(20, 0), size=(260, 100)),
-             [text("+{0}", 64, GOLD, align="MiddleLeft"), shadow(0.4, -5)], id="vic_extra")])
-    title = node("Title", rt(amin=(0.5, 1), pivot=(0.5, 1), pos=(0, -330), size=(1000, 180)),
+    coins = node("Coins", rt(pos=(0, 300), size=(460, 150)), [image("#FFFFFFF0", radius=75, band=8)], [
+        coin("Coin", (-150, 4), 112),
+        node("Amount", rt(amin=(0, 0), amax=(1, 1), pos=(50, 4), size=(-160, -20)),
+             [text("{0}", 84, INK, best=(36, 84))], id="vic_coins")])
+    title = node("Title", rt(amin=(0.5, 1), pivot=(0.5, 1), pos=(0, -280), size=(1000, 180)),
                  [text("LEVEL COMPLETE!", 110, best=(50, 110)), shadow(0.5, -9), loc("victory_title")])
-    level = node("Level", rt(amin=(0.5, 1), pivot=(0.5, 1), pos=(0, -520), size=(700, 100)),
+    level = node("Level", rt(amin=(0.5, 1), pivot=(0.5, 1), pos=(0, -440), size=(700, 100)),
                  [text("LEVEL 1", 64, "#FFFFFFE0"), shadow(0.4, -5), {"type": "LevelTextUI"}], id="vic_level")
     panel = node("Panel", rt(**STRETCH), [], [title, level, coins, row, active_reward, no_thanks, restart])
     dim = node("Dim", rt(**STRETCH), [image("#1E1E2A66", raycast=True)])
@@ -228,7 +235,8 @@ def victory_ui():
 
 
 def ui_scene():
-    screens = ["templates/ui/GameUI.json", "templates/ui/CoinsUI.json", "templates/ui/VictoryUI.json"]
+    # Later screens draw over earlier ones: the coin counter stays above the victory dim.
+    screens = ["templates/ui/GameUI.json", "templates/ui/VictoryUI.json", "templates/ui/CoinsUI.json"]
     canvas = node("UI", rt(), [
         {"type": "CanvasScaler", "uiScaleMode": "ScaleWithScreenSize", "referenceResolution": [1080, 1920],
          "matchWidthOrHeight": 0.5},
