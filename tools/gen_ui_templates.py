@@ -214,7 +214,8 @@ def victory_ui():
                  ], id="vic_claim")
     active_reward = node("Reward", rt(**STRETCH), [], [claim], id="vic_reward")
     no_thanks = node("NoThanks", rt(pos=(0, -470), size=(520, 120)),
-                     [text("No thanks", 52, "#3A3A48D0", bold=False), loc("no_thanks"), button("vic_nothanks"),
+                     [dict(text("No thanks", 56, "#FFFFFFE8", bold=False), raycastTarget=True), shadow(0.35, -4),
+                      loc("no_thanks"), button("vic_nothanks"),
                       {"type": "CanvasGroup"}, {"type": "ButtonApearAnimation"}], id="vic_nothanks")
     restart = round_button("Restart", "vic_restart", (MARGIN, -96), restart_icon())
     coins = node("Coins", rt(pos=(0, 300), size=(460, 150)), [image("#FFFFFFF0", radius=75, band=8)], [

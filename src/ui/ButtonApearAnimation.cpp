@@ -1,6 +1,7 @@
 #include "src/ui/ButtonApearAnimation.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "src/core/config/Configs.h"
 
 void ButtonApearAnimation::Awake() {
@@ -17,20 +18,25 @@ void ButtonApearAnimation::OnEnable() {
 
 engine::Routine ButtonApearAnimation::Appear() {
     co_await engine::RealSeconds(Configs::Game.Get().NoThanksButtonAppearTime);
+    // Steps of 1/30 s of real time, counted from the clock rather than from frames, so the
+    // fade takes about a second at any frame rate.
     constexpr float kStep = 1.0f / 30.0f;
+    float owed = kStep;  // the first step comes at once
     while (true) {
-        if (gameObject().activeInHierarchy()) {
+        for (; owed >= kStep; owed -= kStep) {
+            if (!gameObject().activeInHierarchy()) continue;
             if (_canvasGroup->alpha() > 0.1f) {
                 _canvasGroup->SetInteractable(true);
                 _canvasGroup->SetBlocksRaycasts(true);
             }
             float a = _canvasGroup->alpha() + kStep;
-            if (a >= 1) {
+            if (a >= 1 - 1e-4f) {
                 _canvasGroup->SetAlpha(1);
                 co_return;
             }
             _canvasGroup->SetAlpha(a);
         }
-        co_await engine::RealSeconds(kStep);
+        co_await engine::NextFrame();
+        owed += engine::Time::unscaledDeltaTime();
     }
 }
