@@ -252,6 +252,36 @@ def ui_scene():
     return {"objects": [canvas, events]}
 
 
+def splash_scene():
+    sausage = node("Sausage", rt(pos=(0, 260), size=(520, 150)), [image("#D9735B", radius=75, band=14)], [
+        node("Highlight", rt(pos=(0, 34), size=(400, 34)), [image("#EE9A80", radius=17, band=0)]),
+        node("Eye L", rt(pos=(150, 12), size=(64, 64)), [image(WHITE, radius=32, band=0)],
+             [node("Pupil", rt(pos=(8, -4), size=(30, 30)), [image(INK, radius=15, band=0)])]),
+        node("Eye R", rt(pos=(214, 12), size=(64, 64)), [image(WHITE, radius=32, band=0)],
+             [node("Pupil", rt(pos=(8, -4), size=(30, 30)), [image(INK, radius=15, band=0)])])])
+    logo = node("Logo", rt(**STRETCH), [], [
+        node("Backdrop", rt(**STRETCH), [image("#FFF3E0", raycast=True)]),
+        node("Glow", rt(pos=(0, 120), size=(900, 900)), [image("#FFE6C4", radius=450, band=0)]),
+        sausage,
+        node("Title", rt(pos=(0, 20), size=(960, 240)),
+             [text("forkfall", 190, "#D9735B", best=(80, 190)), shadow(0.18, -8)]),
+        node("Tagline", rt(pos=(0, -120), size=(900, 90)),
+             [text("SWIPE TO FLING", 52, "#B98A6A", bold=False), loc("swipe_to_fling")])], id="splash_logo")
+    bar = node("Progress Bar", rt(amin=(0.5, 0), pivot=(0.5, 0), pos=(0, 260), size=(700, 64)), [
+        image("#FFFFFF", radius=32, band=6)], [
+        node("Fill", rt(pos=(0, 2), size=(676, 42)), [dict(image(GREEN, radius=21, band=6), imageType="Filled",
+                                                            fillMethod="Horizontal", fillAmount=0)], id="splash_fill"),
+        node("Label", rt(pos=(0, 90), size=(700, 80)), [text("LOADING...", 48, "#B98A6A"), loc("loading")])],
+        id="splash_bar")
+    canvas = node("Splash", rt(), [
+        {"type": "CanvasScaler", "uiScaleMode": "ScaleWithScreenSize", "referenceResolution": [1080, 1920],
+         "matchWidthOrHeight": 0.5},
+        {"type": "Canvas", "sortingOrder": 20},
+        {"type": "SplashUI", "_objects": ["splash_logo", "splash_bar"], "_fillImage": "splash_fill"}],
+        [dict(logo, active=False), dict(bar, active=False)])
+    return {"objects": [canvas]}
+
+
 def write(path, doc):
     full = os.path.join(ROOT, path)
     os.makedirs(os.path.dirname(full), exist_ok=True)
@@ -266,3 +296,4 @@ if __name__ == "__main__":
     write("templates/ui/Coin.json", coin_template())
     write("templates/ui/VictoryUI.json", victory_ui())
     write("scenes/03_UI.json", ui_scene())
+    write("scenes/01_Splash.json", splash_scene())
