@@ -213,6 +213,9 @@ def victory_ui():
                           [text("{0}", 70, align="MiddleLeft", best=(30, 70)), shadow(0.3, -5)], id="vic_extra"),
                  ], id="vic_claim")
     active_reward = node("Reward", rt(**STRETCH), [], [claim], id="vic_reward")
+    no_video = node("NoVideo", rt(pos=(0, -250), size=(640, 150)), [image("#FFFFFF99", radius=75, band=8)], [
+        node("Label", rt(**STRETCH), [text("NO VIDEO", 60, "#3A3A48A0", best=(30, 60)), loc("no_video")])],
+        id="vic_novideo", active=False)
     no_thanks = node("NoThanks", rt(pos=(0, -470), size=(520, 120)),
                      [dict(text("No thanks", 56, "#FFFFFFE8", bold=False), raycastTarget=True), shadow(0.35, -4),
                       loc("no_thanks"), button("vic_nothanks"),
@@ -226,11 +229,11 @@ def victory_ui():
                  [text("LEVEL COMPLETE!", 110, best=(50, 110)), shadow(0.5, -9), loc("victory_title")])
     level = node("Level", rt(amin=(0.5, 1), pivot=(0.5, 1), pos=(0, -440), size=(700, 100)),
                  [text("LEVEL 1", 64, "#FFFFFFE0"), shadow(0.4, -5), {"type": "LevelTextUI"}], id="vic_level")
-    panel = node("Panel", rt(**STRETCH), [], [title, level, coins, row, active_reward, no_thanks, restart])
+    panel = node("Panel", rt(**STRETCH), [], [title, level, coins, row, active_reward, no_video, no_thanks, restart])
     dim = node("Dim", rt(**STRETCH), [image("#1E1E2A66", raycast=True)])
     return node("VictoryUI", rt(**STRETCH), [{
         "type": "VictoryUI", "MultiplieCoinsButton": "vic_claim", "NoThanksButton": "vic_nothanks",
-        "RestartButton": "vic_restart", "ActiveRewardObject": "vic_reward", "MultiplierBox": "vic_row",
+        "RestartButton": "vic_restart", "ActiveRewardObject": "vic_reward", "InActiveRewardObject": "vic_novideo", "MultiplierBox": "vic_row",
         "_coinsTextMesh": "vic_coins", "_multiplieCoinsTextMesh": "vic_extra", "_levelText": "vic_level"}],
         [dim, panel])
 

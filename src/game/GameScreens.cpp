@@ -1,6 +1,7 @@
 // The game service's side of the screens: wiring their buttons once the UI scene exists,
 // showing the HUD and the coin counter at a level start, and the victory screen at a win.
 #include "src/core/Services.h"
+#include "src/core/config/Configs.h"
 #include "src/core/storage/Storage.h"
 #include "src/game/GameService.h"
 #include "src/ui/CoinsUI.h"
@@ -34,8 +35,9 @@ void GameService::WireScreens() {
         OnClick(hud->SkipButton, call(&GameService::OnSkipButton));
     }
     if (VictoryUI* victory = Screen<VictoryUI>()) {
-        // The claim button banks the coins as they are until the advert multiplier is wired.
-        OnClick(victory->MultiplieCoinsButton, call(&GameService::OnNoThanksButton));
+        OnClick(victory->MultiplieCoinsButton, [self] {
+            if (self) self->StartRoutine(self->OnMultiplieMoney());
+        });
         OnClick(victory->ContinueButton, call(&GameService::OnNoThanksButton));
         OnClick(victory->NoThanksButton, call(&GameService::OnNoThanksButton));
         OnClick(victory->RestartButton, call(&GameService::OnVictoryRestartButton));
@@ -60,9 +62,53 @@ bool GameService::ShowVictoryScreen() {
     if (victory->InActiveRewardObject) victory->InActiveRewardObject->SetActive(false);
     if (victory->MultiplieCoinsButton) victory->MultiplieCoinsButton->SetInteractable(true);
     // The level's coins are what the screen shows and multiplies.
-    if (victory->MultiplierBox) victory->MultiplierBox->Coins = Storage::Data().EpisodeCoins + _coins;
+    if (victory->MultiplierBox) victory->MultiplierBox->Coins = LevelCoinsToMultiply();
     victory->SetActive(true);
     return true;
+}
+
+int GameService::LevelCoinsToMultiply() const {
+    return Storage::Data().EpisodeCoins + _coins;
+}
+
+engine::Routine GameService::OnMultiplieMoney() {
+    VictoryUI* victory = Screen<VictoryUI>();
+    if (!victory || !victory->MultiplierBox) co_return;
+    _currentMultiplier = victory->MultiplierBox->GetCurrentMultiplier(true);
+    const int base = LevelCoinsToMultiply();
+    const int extra = (_currentMultiplier - 1) * base;
+    victory->SetupMultiplieCoinsButton(_currentMultiplier * base, _currentMultiplier * base);
+    if (victory->MultiplieCoinsButton) victory->MultiplieCoinsButton->SetInteractable(false);
+    co_await engine::RealSeconds(0.5f);
+    IAdsService* ads = Services::Ads();
+    engine::Ref<GameService> self(this);
+    engine::Ref<VictoryUI> screen(victory);
+    bool shown = ads && ads->ShowRewardedMuliplyCoins([self, screen, base, extra](bool rewarded) {
+        if (!self || !screen) return;
+        if (!rewarded) {
+            if (screen->MultiplieCoinsButton) screen->MultiplieCoinsButton->SetInteractable(true);
+            if (screen->NoThanksButton) screen->NoThanksButton->SetEnabled(true);
+            return;
+        }
+        screen->SpawnCoins(0, extra);
+        // The level's coins and keys are banked here, multiplied, instead of by SaveLevelData.
+        StorageData& d = Storage::Data();
+        d.Coins += base * self->_currentMultiplier;
+        d.Keys += self->_keys;
+        d.EpisodeCoins = 0;
+        self->_coins = 0;
+        self->_keys = 0;
+        Storage::Save();
+        self->Invoke(
+            [self] {
+                if (self) self->OnVictoryContinue();
+            },
+            Configs::Game.Get().DelayAfterGetMoney);
+    });
+    if (shown && victory->NoThanksButton) victory->NoThanksButton->SetEnabled(false);
+    if (!shown && victory->MultiplieCoinsButton) victory->MultiplieCoinsButton->SetInteractable(true);
+    if (victory->ActiveRewardObject) victory->ActiveRewardObject->SetActive(shown);
+    if (victory->InActiveRewardObject) victory->InActiveRewardObject->SetActive(!shown);
 }
 
 engine::Routine GameService::SpawnCoinsLater(int count, engine::Vec3 worldPosition) {

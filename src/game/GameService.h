@@ -92,6 +92,10 @@ private:
     /// Shows the victory screen; false when the UI scene has none.
     bool ShowVictoryScreen();
     engine::Routine SpawnCoinsLater(int count, engine::Vec3 worldPosition);
+    /// The victory claim: stops the multiplier arrow and offers the advert that multiplies.
+    engine::Routine OnMultiplieMoney();
+    /// The level's coins the victory screen shows and multiplies (banked ones and collected).
+    int LevelCoinsToMultiply() const;
     void OnStartGameInterstitial();
     void ChangeLocation();
     void GreenScreenCheck();

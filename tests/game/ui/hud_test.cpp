@@ -46,10 +46,10 @@ public:
 };
 
 struct HudRun {
-    HudRun() {
+    explicit HudRun(const std::string& ads = "never") {
         RegisterAllComponents();
         GameOptions game;
-        game.ads = "never";
+        game.ads = ads;
         GameOptionsStore::Set(game);
         dataDir = std::filesystem::temp_directory_path() / ("hud_test_" + std::to_string(::getpid()));
         std::filesystem::remove_all(dataDir);
@@ -201,6 +201,49 @@ TEST(Victory, ShowsItsScreenOverTheHiddenHudAndFadesInTheDecline) {
     EXPECT_TRUE(HudRun::LevelReady()) << "declining goes on to the next level";
     EXPECT_EQ(Storage::Data().Level, level);
     EXPECT_FALSE(victory->ActiveSelf()) << "hidden when the next level starts";
+}
+
+TEST(Victory, AWatchedClaimPaysTheLevelCoinsTimesTheChosenBoxAndFliesTheExtra) {
+    HudRun run("always");
+    GameService* game = GameService::Instance;
+    game->AddCoins(10, {0, 0, 0});
+    run.Steps(60 * 5);  // past the level-start advert, the collected coin flies into the counter
+    CoinsUI* counter = ScreenOf<CoinsUI>();
+    EXPECT_EQ(counter->Coins(), 10);
+    game->Victory();
+    run.Steps(30);
+    VictoryUI* victory = ScreenOf<VictoryUI>();
+    ASSERT_TRUE(victory->gameObject().activeInHierarchy());
+    EXPECT_EQ(victory->MultiplierBox->Coins, 10);
+    victory->MultiplieCoinsButton->Press();
+    EXPECT_TRUE(victory->MultiplierBox->Stoped);
+    const int multiplier = victory->MultiplierBox->GetCurrentMultiplier(false);
+    EXPECT_TRUE(multiplier == 2 || multiplier == 3 || multiplier == 5) << multiplier;
+    int level = Tavro::Storage::Storage::Data().Level;
+    bool paidBeforeNextLevel = false;
+    for (int i = 0; i < 60 * 12 && !(HudRun::LevelReady() && Storage::Data().Level == level); ++i) {
+        run.app->Step();
+        if (counter->Coins() == 10 * multiplier && Storage::Data().Coins == 10 * multiplier)
+            paidBeforeNextLevel = true;
+    }
+    EXPECT_TRUE(paidBeforeNextLevel) << "the extra coins flew into the counter";
+    EXPECT_TRUE(HudRun::LevelReady()) << "the next level follows the payout";
+    Storage::Reset();
+    EXPECT_EQ(Storage::Data().Coins, 10 * multiplier) << "saved";
+    EXPECT_EQ(Storage::Data().EpisodeCoins, 0);
+}
+
+TEST(Victory, WithoutAnAdvertTheClaimMakesWayForTheNoVideoSign) {
+    HudRun run("never");
+    GameService::Instance->Victory();
+    run.Steps(30);
+    VictoryUI* victory = ScreenOf<VictoryUI>();
+    victory->MultiplieCoinsButton->Press();
+    run.Steps(40);  // past the half-second wait
+    EXPECT_TRUE(victory->MultiplierBox->Stoped);
+    EXPECT_FALSE(victory->ActiveRewardObject->activeSelf());
+    EXPECT_TRUE(victory->InActiveRewardObject->activeSelf());
+    EXPECT_TRUE(victory->NoThanksButton->enabled()) << "declining stays possible";
 }
 
 }  // namespace
