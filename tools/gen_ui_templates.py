@@ -238,9 +238,50 @@ def victory_ui():
         [dim, panel])
 
 
+def pill_button(name, id_, pos, size, color, label, loc_id, label_color=WHITE, kids=()):
+    return node(name, rt(pos=pos, size=size), [image(color, radius=min(size) / 2, band=10, raycast=True),
+                                              button(id_)],
+                list(kids) + [node("Label", rt(**STRETCH), [text(label, 76, label_color, best=(36, 76)),
+                                                             shadow(0.3, -5), loc(loc_id)])], id=id_)
+
+
+def title_ui():
+    title = node("Title", rt(amin=(0.5, 1), pivot=(0.5, 1), pos=(0, -470), size=(960, 240)),
+                 [text("forkfall", 190, "#D9735B", best=(80, 190)), shadow(0.18, -8)])
+    level = node("Level", rt(amin=(0.5, 1), pivot=(0.5, 1), pos=(0, -720), size=(700, 110)),
+                 [text("LEVEL 1", 72, INK), {"type": "LevelTextUI"}], id="title_level")
+    play = pill_button("Play", "title_play", (0, -300), (600, 190), GREEN, "PLAY", "play")
+    music = round_button("Music", "title_music", (MARGIN, -96), music_icon(), d=140)
+    sound = round_button("Sound", "title_sound", (MARGIN, -96 - 172), sound_icon(), d=140)
+    hand = node("Hand", rt(amin=(1, 1), pivot=(1, 1), pos=(-MARGIN, -96), size=(140, 140)),
+                [image(WHITE, radius=70, band=8, raycast=True), button("title_hand")],
+                [icon("Finger", [(-6, -30), (-6, 24), (6, 24), (6, -6), (22, -10), (22, -30)], 10)], id="title_hand")
+    green = node("Green", rt(amin=(1, 1), pivot=(1, 1), pos=(-MARGIN, -268), size=(140, 140)),
+                 [image(WHITE, radius=70, band=8, raycast=True), button("title_green")],
+                 [node("Swatch", rt(size=(64, 64)), [image("#4CC46B", radius=14, band=0)])], id="title_green")
+    return node("TitleUI", rt(**STRETCH), [{
+        "type": "TitleUI", "PlayButton": "title_play", "_musicButtonBack": "title_music",
+        "_soundButtonBack": "title_sound", "_handButtonBack": "title_hand", "_greenScreenButtonBack": "title_green",
+        "_levelText": "title_level"}], [
+        node("Backdrop", rt(**STRETCH), [image("#FFF3E0", raycast=True)]), title, level,
+        sausage_logo((0, 20)), play, music, sound, hand,
+        green])
+
+
+def defeat_ui():
+    return node("DefeatUI", rt(**STRETCH), [{"type": "DefeatUI", "RestartButton": "def_restart",
+                                             "NextButton": "def_next"}], [
+        node("Dim", rt(**STRETCH), [image("#1E1E2A66", raycast=True)]),
+        node("Title", rt(amin=(0.5, 1), pivot=(0.5, 1), pos=(0, -420), size=(1000, 180)),
+             [text("LEVEL FAILED", 110, best=(50, 110)), shadow(0.5, -9), loc("defeat_title")]),
+        pill_button("Restart", "def_restart", (0, -120), (640, 190), GREEN, "TRY AGAIN", "try_again"),
+        pill_button("Next", "def_next", (0, -360), (520, 150), WHITE, "NEXT", "next", INK)])
+
+
 def ui_scene():
     # Later screens draw over earlier ones: the coin counter stays above the victory dim.
-    screens = ["templates/ui/GameUI.json", "templates/ui/VictoryUI.json", "templates/ui/CoinsUI.json"]
+    screens = ["templates/ui/TitleUI.json", "templates/ui/GameUI.json", "templates/ui/DefeatUI.json",
+               "templates/ui/VictoryUI.json", "templates/ui/CoinsUI.json"]
     canvas = node("UI", rt(), [
         {"type": "CanvasScaler", "uiScaleMode": "ScaleWithScreenSize", "referenceResolution": [1080, 1920],
          "matchWidthOrHeight": 0.5},
@@ -255,13 +296,17 @@ def ui_scene():
     return {"objects": [canvas, events]}
 
 
-def splash_scene():
-    sausage = node("Sausage", rt(pos=(0, 260), size=(520, 150)), [image("#D9735B", radius=75, band=14)], [
+def sausage_logo(pos):
+    return node("Sausage", rt(pos=pos, size=(520, 150)), [image("#D9735B", radius=75, band=14)], [
         node("Highlight", rt(pos=(0, 34), size=(400, 34)), [image("#EE9A80", radius=17, band=0)]),
         node("Eye L", rt(pos=(150, 12), size=(64, 64)), [image(WHITE, radius=32, band=0)],
              [node("Pupil", rt(pos=(8, -4), size=(30, 30)), [image(INK, radius=15, band=0)])]),
         node("Eye R", rt(pos=(214, 12), size=(64, 64)), [image(WHITE, radius=32, band=0)],
              [node("Pupil", rt(pos=(8, -4), size=(30, 30)), [image(INK, radius=15, band=0)])])])
+
+
+def splash_scene():
+    sausage = sausage_logo((0, 260))
     logo = node("Logo", rt(**STRETCH), [], [
         node("Backdrop", rt(**STRETCH), [image("#FFF3E0", raycast=True)]),
         node("Glow", rt(pos=(0, 120), size=(900, 900)), [image("#FFE6C4", radius=450, band=0)]),
@@ -298,5 +343,7 @@ if __name__ == "__main__":
     write("templates/ui/CoinsUI.json", coins_ui())
     write("templates/ui/Coin.json", coin_template())
     write("templates/ui/VictoryUI.json", victory_ui())
+    write("templates/ui/TitleUI.json", title_ui())
+    write("templates/ui/DefeatUI.json", defeat_ui())
     write("scenes/03_UI.json", ui_scene())
     write("scenes/01_Splash.json", splash_scene())

@@ -5,7 +5,9 @@
 #include "src/core/storage/Storage.h"
 #include "src/game/GameService.h"
 #include "src/ui/CoinsUI.h"
+#include "src/ui/DefeatUI.h"
 #include "src/ui/GameUI.h"
+#include "src/ui/TitleUI.h"
 #include "src/ui/VictoryUI.h"
 
 namespace GameManagement {
@@ -34,6 +36,16 @@ void GameService::WireScreens() {
         OnClick(hud->RestartButton, call(&GameService::Restart));
         OnClick(hud->SkipButton, call(&GameService::OnSkipButton));
     }
+    if (TitleUI* title = Screen<TitleUI>())
+        OnClick(title->PlayButton, [self] {
+            if (self) self->OnNextButton();
+        });
+    if (DefeatUI* defeat = Screen<DefeatUI>()) {
+        OnClick(defeat->RestartButton, call(&GameService::Restart));
+        OnClick(defeat->NextButton, [self] {
+            if (self) self->OnNextButton();
+        });
+    }
     if (VictoryUI* victory = Screen<VictoryUI>()) {
         OnClick(victory->MultiplieCoinsButton, [self] {
             if (self) self->StartRoutine(self->OnMultiplieMoney());
@@ -49,6 +61,10 @@ void GameService::ShowCoinCounter() {
         coins->SetActive(true);
         coins->SetCoins(Storage::Data().Coins + Storage::Data().EpisodeCoins);
     }
+}
+
+void GameService::ShowTitle() {
+    if (TitleUI* title = Screen<TitleUI>()) title->SetActive(true);
 }
 
 void GameService::ShowHud(bool shown) {

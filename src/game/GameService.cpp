@@ -74,6 +74,7 @@ void GameService::Init() {
     ShowCoinCounter();
     Storage::Save();
 
+    if (IsMenu()) ShowTitle();
     if (!IsMenu() && !IsEndScreen()) {
         GameAudio::PlayLevelSelection();
         ShowHud(true);

@@ -89,6 +89,7 @@ private:
     void WireScreens();
     void ShowCoinCounter();
     void ShowHud(bool shown);
+    void ShowTitle();
     /// Shows the victory screen; false when the UI scene has none.
     bool ShowVictoryScreen();
     engine::Routine SpawnCoinsLater(int count, engine::Vec3 worldPosition);

@@ -13,6 +13,8 @@
 #include "src/ui/TransitionController.h"
 #include "src/ui/UIController.h"
 #include "src/ui/UIService.h"
+#include "src/ui/DefeatUI.h"
+#include "src/ui/TitleUI.h"
 #include "src/ui/UiLocalizedText.h"
 #include "src/ui/VictoryUI.h"
 
@@ -32,4 +34,6 @@ void RegisterUiScreenComponents() {
     r.Register<MultiplierBoxUI>();
     r.Register<VictoryUI>();
     r.Register<UiLocalizedText>();
+    r.Register<TitleUI>();
+    r.Register<DefeatUI>();
 }

@@ -24,6 +24,7 @@
 #include "src/game/GameService.h"
 #include "src/ui/CoinsUI.h"
 #include "src/ui/GameUI.h"
+#include "src/ui/TitleUI.h"
 #include "src/ui/VictoryUI.h"
 
 namespace {
@@ -244,6 +245,27 @@ TEST(Victory, WithoutAnAdvertTheClaimMakesWayForTheNoVideoSign) {
     EXPECT_FALSE(victory->ActiveRewardObject->activeSelf());
     EXPECT_TRUE(victory->InActiveRewardObject->activeSelf());
     EXPECT_TRUE(victory->NoThanksButton->enabled()) << "declining stays possible";
+}
+
+TEST(Title, ShownOnTheMenuWithoutDebugTogglesAndPlayLoadsTheLevel) {
+    HudRun run;
+    GameService::Instance->LaunchMainMenu();
+    for (int i = 0; i < 300 && !(Services::Scene()->BuildIndex() == EngineConstants::MAIN_MENU_INDEX &&
+                                 ScreenOf<TitleUI>()->ActiveSelf());
+         ++i)
+        run.app->Step();
+    TitleUI* title = ScreenOf<TitleUI>();
+    ASSERT_TRUE(title->gameObject().activeInHierarchy());
+    EXPECT_FALSE(ScreenOf<GameUI>()->ActiveSelf()) << "no HUD on the menu";
+    ASSERT_FALSE(Configs::Game.Get().IsDebug);
+    EXPECT_FALSE(Child(*title, "Hand")->activeSelf());
+    EXPECT_FALSE(Child(*title, "Green")->activeSelf());
+    run.Steps(40);
+    run.Tap(HudRun::Centre(title->PlayButton->gameObject()));
+    for (int i = 0; i < 600 && !HudRun::LevelReady(); ++i) run.app->Step();
+    EXPECT_TRUE(HudRun::LevelReady());
+    EXPECT_FALSE(title->ActiveSelf());
+    EXPECT_TRUE(ScreenOf<GameUI>()->ActiveSelf());
 }
 
 }  // namespace
