@@ -1,6 +1,8 @@
-// The screen registry and the fader on small worlds built from scene documents: one copy
-// per template, the later copy of a type wins, HideAll leaves opted-out screens shown, a
-// zero-length fade is a cut and fades run on real time whatever the time scale.
+// The screen registry, the fader and the coin counter on small worlds built from scene
+// documents: one copy per template, the later copy of a type wins, HideAll leaves
+// opted-out screens shown, a zero-length fade is a cut and fades run on real time; coin
+// flights take one icon per MoneyScale coins, add what they carry, grow the pool and stop
+// when the level is de-initialised.
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
@@ -9,6 +11,7 @@
 #include "engine/input/Input.h"
 #include "src/core/GameApp.h"
 #include "src/core/Services.h"
+#include "src/core/ServicesEvents.h"
 #include "src/ui/CoinsUI.h"
 #include "src/ui/GameUI.h"
 #include "src/ui/TransitionController.h"
@@ -130,6 +133,52 @@ TEST_F(ScreensWorld, FadesAreCutsAtZeroAndRunOnRealTime) {
     EXPECT_EQ(alphaAtCall, 1.0f) << "the callback runs under a full cover";
     EXPECT_EQ(cover->Alpha(), 0.0f);
     EXPECT_FALSE(image->enabled());
+}
+
+CoinsUI* ShownCounter() {
+    CoinsUI* coins = UIController::Instance->Get<CoinsUI>();
+    coins->SetActive(true);
+    coins->SetCoins(0);
+    return coins;
+}
+
+TEST_F(ScreensWorld, CoinFlightsCarryMoneyScaleCoinsPerIcon) {
+    Load(UiScene({"templates/ui/CoinsUI.json"}));
+    struct Case {
+        int count, moneyScale;
+        float scale, movePercent;
+        int icons, gain;
+    };
+    for (Case c : {Case{12, 5, 1, 0.4f, 3, 15}, Case{3, 0, 1, 0.4f, 1, 0}, Case{0, 1, 1, 0.4f, 0, 0},
+                   Case{4, 1, 1, 0, 4, 4}, Case{2, 1, 0, 1, 2, 2}}) {
+        SCOPED_TRACE(testing::Message() << "count " << c.count << " moneyScale " << c.moneyScale << " scale "
+                                        << c.scale << " movePercent " << c.movePercent);
+        CoinsUI* coins = ShownCounter();
+        Frame();
+        coins->SpawnCoins(engine::Vec2(540, 960), c.count,
+                          SpawnCoinsData(c.scale, c.moneyScale, 50, 100, c.movePercent, 2, false));
+        EXPECT_EQ(coins->FlyingIcons(), c.icons);
+        for (int i = 0; i < 240 && coins->FlyingIcons() > 0; ++i) Frame();
+        EXPECT_EQ(coins->FlyingIcons(), 0) << "every icon arrives";
+        EXPECT_EQ(coins->Coins(), c.gain);
+    }
+}
+
+TEST_F(ScreensWorld, CoinPoolGrowsForBigFlightsAndDeInitStopsThem) {
+    Load(UiScene({"templates/ui/CoinsUI.json"}));
+    CoinsUI* coins = ShownCounter();
+    Frame();
+    const int pool = coins->PoolSize();
+    ASSERT_GT(pool, 0) << "icons made in advance";
+    coins->SpawnCoins(engine::Vec2(540, 960), pool + 20, SpawnCoinsData(1, 1, 50, 100, 0.4f, 0.5f, false));
+    EXPECT_EQ(coins->PoolSize(), pool + 20) << "the pool grows and keeps the new icons";
+    Frame();
+    ServicesEvents::DeInit();
+    EXPECT_EQ(coins->FlyingIcons(), 0);
+    int shown = coins->Coins();
+    for (int i = 0; i < 120; ++i) Frame();
+    EXPECT_EQ(coins->Coins(), shown) << "a stopped flight adds nothing";
+    EXPECT_EQ(coins->PoolSize(), pool + 20);
 }
 
 }  // namespace
