@@ -6,6 +6,7 @@
 
 #include <deque>
 #include <filesystem>
+#include <fstream>
 
 #include "engine/app/Application.h"
 #include "engine/core/Engine.h"
@@ -47,13 +48,18 @@ public:
 };
 
 struct HudRun {
-    explicit HudRun(const std::string& ads = "never") {
+    /// `remote`: the remote configuration text the offline publisher hands out, if any.
+    explicit HudRun(const std::string& ads = "never", const std::string& remote = "") {
         RegisterAllComponents();
         GameOptions game;
         game.ads = ads;
         GameOptionsStore::Set(game);
         dataDir = std::filesystem::temp_directory_path() / ("hud_test_" + std::to_string(::getpid()));
         std::filesystem::remove_all(dataDir);
+        if (!remote.empty()) {
+            std::filesystem::create_directories(dataDir / "remote");
+            std::ofstream(dataDir / "remote" / "RemoteConfigData.json") << remote;
+        }
         engine::AppOptions options;
         options.headless = true;
         options.assetsDir = FORKFALL_ASSETS_DIR;
@@ -266,6 +272,33 @@ TEST(Title, ShownOnTheMenuWithoutDebugTogglesAndPlayLoadsTheLevel) {
     EXPECT_TRUE(HudRun::LevelReady());
     EXPECT_FALSE(title->ActiveSelf());
     EXPECT_TRUE(ScreenOf<GameUI>()->ActiveSelf());
+}
+
+TEST(Hud, SkipInsteadOfRestartComesAfterItsDelayAndHidingReArmsIt) {
+    HudRun run("never", R"({"SkipInsteadRestart": true, "SkipButtonShowDelay": 3})");
+    GameUI* hud = ScreenOf<GameUI>();
+    ASSERT_NE(hud, nullptr);
+    auto& skip = hud->SkipButton->gameObject();
+    run.Swipe({270, 420}, {150, 250});
+    EXPECT_TRUE(hud->SkipDelayPending());
+    run.Swipe({270, 420}, {200, 300});  // a second swipe does not start a second delay
+    run.Steps(60 * 2);
+    EXPECT_FALSE(skip.activeSelf()) << "still waiting";
+    EXPECT_FALSE(hud->RestartButton->gameObject().activeSelf()) << "never the restart button";
+    run.Steps(60);
+    EXPECT_TRUE(skip.activeSelf()) << "3 s after the first swipe";
+    EXPECT_FALSE(hud->SkipDelayPending());
+
+    skip.SetActive(false);
+    run.Swipe({270, 420}, {150, 250});
+    ASSERT_TRUE(hud->SkipDelayPending());
+    hud->SetActive(false);  // hiding cancels the pending delay...
+    hud->SetActive(true);
+    EXPECT_FALSE(hud->SkipDelayPending());
+    run.Swipe({270, 420}, {150, 250});  // ...and forgets it, so the next swipe starts afresh
+    EXPECT_TRUE(hud->SkipDelayPending());
+    run.Steps(60 * 3 + 5);
+    EXPECT_TRUE(skip.activeSelf());
 }
 
 }  // namespace
