@@ -55,8 +55,7 @@
 #include "src/game/levels/LevelsService.h"
 #include "src/game/remote/RemoteService.h"
 #include "src/platform/publisher/LocalPublisher.h"
-#include "src/ui/SplashUI.h"
-#include "src/ui/TransitionController.h"
+#include "src/ui/UiScreens.h"
 #include "src/player/effects/EffectAutoDestroy.h"
 #include "src/player/effects/EffectSettings.h"
 #include "src/player/effects/EffectsContainer.h"
@@ -116,8 +115,7 @@ void RegisterAllComponents() {
     r.Register<GameManagement::AdsService>();
     r.Register<AnalyticsEvents>();
     r.Register<CyclicPermutation>();
-    r.Register<SplashUI>();
-    r.Register<TransitionController>();
+    RegisterUiScreenComponents();
     r.Register<GameManagement::AudioService>();
     r.Register<GameManagement::FeedbackService>();
     r.Register<GameManagement::LocalisationService>();

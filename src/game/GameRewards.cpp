@@ -10,8 +10,8 @@ namespace GameManagement {
 
 using Tavro::Storage::Storage;
 
-void GameService::AddCoins(int count, engine::Vec3 /*worldPosition*/) {
-    // The coin counter's flight from worldPosition joins here with the counter screen.
+void GameService::AddCoins(int count, engine::Vec3 worldPosition) {
+    StartRoutine(SpawnCoinsLater(count, worldPosition));
     if (IFeedbackService* feedback = Services::Feedback()) GameAudio::LightHaptic(*feedback);
     _coins += count;
 }

@@ -34,12 +34,14 @@ void GameService::Awake() {
     _episodeInfo = EpisodeInfo{};
 }
 
-void GameService::Start() { StartRoutine(FirstRun()); }
+void GameService::Start() {
+    StartRoutine(FirstRun());
+}
 
 engine::Routine GameService::FirstRun() {
     co_await engine::NextFrame();
     ServicesEvents::OnStartGame.Subscribe(this, &GameService::OnStartGameInterstitial);
-    // The screens' buttons are wired by the screens themselves once they exist.
+    WireScreens();
     if (Configs::Game.Get().IsDebug) StartRoutine(DebugGesture());
     if (!Services::Boot()) Init();
 }
@@ -69,10 +71,13 @@ void GameService::Init() {
     ServicesEvents::Init();
 
     if (IInputService* input = Services::Input()) input->SetEnabled(true);
-    Storage::Save();  // the coin counter shows Coins + EpisodeCoins once it exists
+    ShowCoinCounter();
+    Storage::Save();
 
+    if (IsMenu()) ShowTitle();
     if (!IsMenu() && !IsEndScreen()) {
         GameAudio::PlayLevelSelection();
+        ShowHud(true);
         GreenScreenCheck();
         ServicesEvents::StartGame();
     }
@@ -102,6 +107,7 @@ void GameService::DeInit() {
 
 void GameService::GameOver() {
     _gameOver = true;
+    ShowHud(false);
     if (IInputService* input = Services::Input()) input->SetEnabled(false);
 }
 
@@ -113,7 +119,7 @@ void GameService::Victory() {
     ServicesEvents::Victory(IsStage());
     ChangeLocation();
     // Without a victory screen the level's coins are banked and the next level follows.
-    StartRoutine(ContinueWithoutVictoryScreen());
+    if (!ShowVictoryScreen()) StartRoutine(ContinueWithoutVictoryScreen());
 }
 
 engine::Routine GameService::ContinueWithoutVictoryScreen() {
@@ -154,7 +160,9 @@ void GameService::OnNextButton(int index, bool init) {
         StartRoutine(scenes->LoadScene(index + EngineConstants::START_LEVEL_INDEX, init, false));
 }
 
-void GameService::LoadLevelByIndex(int index) { OnNextButton(index, true); }
+void GameService::LoadLevelByIndex(int index) {
+    OnNextButton(index, true);
+}
 
 void GameService::LaunchMainMenu() {
     if (ISceneService* scenes = Services::Scene())
@@ -250,12 +258,15 @@ engine::Routine GameService::FadeMusic(float targetValue, float time) {
     while (t < time) {
         // Game time divided by the time scale: the fade runs on unscaled time.
         t = std::min(t + engine::Time::deltaTime() / std::max(engine::Time::timeScale(), 0.001f), time);
-        if (IAudioService* a = Services::Audio()) a->SetMusicVolume(start + (targetValue - start) * (t / time));
+        if (IAudioService* a = Services::Audio())
+            a->SetMusicVolume(start + (targetValue - start) * (t / time));
         co_await engine::NextFrame();
     }
 }
 
-LocationType GameService::Location() const { return static_cast<LocationType>(Storage::Data().Location); }
+LocationType GameService::Location() const {
+    return static_cast<LocationType>(Storage::Data().Location);
+}
 
 void GameService::SetLocation(LocationType location) {
     Storage::Data().Location = static_cast<int>(location);
@@ -281,7 +292,8 @@ void GameService::ChangeLocation() {
 
 void GameService::GreenScreenCheck() {
     if (!Storage::Data().GreenScreenOn) return;
-    for (engine::GameObject* g : engine::GameObject::FindGameObjectsWithTag("Environment")) g->SetActive(false);
+    for (engine::GameObject* g : engine::GameObject::FindGameObjectsWithTag("Environment"))
+        g->SetActive(false);
     if (engine::Camera* cam = engine::Camera::main()) {
         cam->SetClearFlags(engine::CameraClear::SolidColor);
         cam->SetBackgroundColor(engine::Color(0, 1, 0, 1));
@@ -303,7 +315,8 @@ engine::Routine GameService::DebugGesture() {
         co_await engine::NextFrame();
         if (engine::Input::touchCount() > 4 || engine::Input::GetKey("D")) {
             Debug::Log("Debug panel toggled");
-            co_await engine::While([] { return engine::Input::touchCount() > 4 || engine::Input::GetKey("D"); });
+            co_await engine::While(
+                [] { return engine::Input::touchCount() > 4 || engine::Input::GetKey("D"); });
             co_await engine::NextFrame();
         }
     }

@@ -85,6 +85,18 @@ private:
     engine::Routine FadeMusic(float targetValue, float time);
     engine::Routine DebugGesture();
     engine::Routine ContinueWithoutVictoryScreen();
+    // Screens (GameScreens.cpp).
+    void WireScreens();
+    void ShowCoinCounter();
+    void ShowHud(bool shown);
+    void ShowTitle();
+    /// Shows the victory screen; false when the UI scene has none.
+    bool ShowVictoryScreen();
+    engine::Routine SpawnCoinsLater(int count, engine::Vec3 worldPosition);
+    /// The victory claim: stops the multiplier arrow and offers the advert that multiplies.
+    engine::Routine OnMultiplieMoney();
+    /// The level's coins the victory screen shows and multiplies (banked ones and collected).
+    int LevelCoinsToMultiply() const;
     void OnStartGameInterstitial();
     void ChangeLocation();
     void GreenScreenCheck();

@@ -11,10 +11,14 @@ void SplashUI::SetProgress(float progress) {
     if ((_progress < 0.5f && progress >= 0.5f) || (_progress < 1 && progress >= 1) || progress == 0)
         Debug::Log(Format("Splash progress {0:0.00}", progress));
     _progress = progress;
+    if (_fillImage) _fillImage->SetFillAmount(progress);
 }
 
 void SplashUI::SetObjectsActive(bool active) {
     _objectsActive = active;
-    for (engine::Transform* child : transform().children()) child->gameObject().SetActive(active);
+    if (_objects.empty())
+        for (engine::Transform* child : transform().children()) child->gameObject().SetActive(active);
+    for (auto& object : _objects)
+        if (object) object->SetActive(active);
     Debug::Log(active ? "Splash shown" : "Splash hidden");
 }

@@ -1,14 +1,19 @@
-// SplashUI: the splash screen's progress bar and objects. The bar's picture comes with the
-// UI toolkit; the progress and visibility are kept and reported here.
+// SplashUI: the splash screen's logo and progress bar. The start-up sequence drives both;
+// this only stores and shows what it is given: the bar's fill and the objects' visibility.
 #pragma once
 
 #include "engine/core/Component.h"
+#include <vector>
+
+#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/Image.h"
 
 class SplashUI final : public engine::Component {
 public:
     static constexpr const char* TypeName = "SplashUI";
     static inline engine::Ref<SplashUI> Instance;
+    void fields(engine::Fields& f) { f("_objects", _objects)("_fillImage", _fillImage); }
 
     /// Fill amount of the progress bar, 0..1.
     void SetProgress(float progress);
@@ -20,6 +25,8 @@ public:
 
 private:
     void Awake() override { Instance = this; }
+    std::vector<engine::Ref<engine::GameObject>> _objects;  // none: every child
+    engine::Ref<engine::ui::Image> _fillImage;
     float _progress = 0;
     bool _objectsActive = false;
 };

@@ -3,9 +3,10 @@
 
 #include <typeindex>
 
-class BaseUI;
+#include "src/ui/BaseUI.h"
+
 class TransitionController;
-namespace engine {
+namespace engine::ui {
 class Canvas;
 }
 
@@ -13,12 +14,12 @@ class IUIController {
 public:
     virtual ~IUIController() = default;
     virtual void HideAll() = 0;
-    /// The screen of type T, or null.
+    /// The registered screen of type T, or null when none of that type was registered.
     template <class T>
     T* Get() {
         return dynamic_cast<T*>(GetScreen(typeid(T)));
     }
     virtual BaseUI* GetScreen(std::type_index type) = 0;
     virtual TransitionController* Transition() const = 0;
-    virtual engine::Canvas* Canvas() const = 0;
+    virtual engine::ui::Canvas* Canvas() const = 0;
 };

@@ -26,7 +26,7 @@ public:
     void HideAll() override {}
     BaseUI* GetScreen(std::type_index) override { return nullptr; }
     TransitionController* Transition() const override { return transition; }
-    engine::Canvas* Canvas() const override { return nullptr; }
+    engine::ui::Canvas* Canvas() const override { return nullptr; }
 
 private:
     void Awake() override { Services::Register<IUIController>(this); }

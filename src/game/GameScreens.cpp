@@ -1,0 +1,136 @@
+// The game service's side of the screens: wiring their buttons once the UI scene exists,
+// showing the HUD and the coin counter at a level start, and the victory screen at a win.
+#include "src/core/Services.h"
+#include "src/core/config/Configs.h"
+#include "src/core/storage/Storage.h"
+#include "src/game/GameService.h"
+#include "src/ui/CoinsUI.h"
+#include "src/ui/DefeatUI.h"
+#include "src/ui/GameUI.h"
+#include "src/ui/TitleUI.h"
+#include "src/ui/VictoryUI.h"
+
+namespace GameManagement {
+
+using Tavro::Storage::Storage;
+
+namespace {
+template <class T>
+T* Screen() {
+    IUIController* ui = Services::UI();
+    return ui ? ui->Get<T>() : nullptr;
+}
+void OnClick(engine::Ref<engine::ui::Button>& button, std::function<void()> fn) {
+    if (button) button->onClick().AddListener(std::move(fn));
+}
+}  // namespace
+
+void GameService::WireScreens() {
+    engine::Ref<GameService> self(this);
+    auto call = [self](void (GameService::*op)()) {
+        return [self, op] {
+            if (self) (self.Get()->*op)();
+        };
+    };
+    if (GameUI* hud = Screen<GameUI>()) {
+        OnClick(hud->RestartButton, call(&GameService::Restart));
+        OnClick(hud->SkipButton, call(&GameService::OnSkipButton));
+    }
+    if (TitleUI* title = Screen<TitleUI>())
+        OnClick(title->PlayButton, [self] {
+            if (self) self->OnNextButton();
+        });
+    if (DefeatUI* defeat = Screen<DefeatUI>()) {
+        OnClick(defeat->RestartButton, call(&GameService::Restart));
+        OnClick(defeat->NextButton, [self] {
+            if (self) self->OnNextButton();
+        });
+    }
+    if (VictoryUI* victory = Screen<VictoryUI>()) {
+        OnClick(victory->MultiplieCoinsButton, [self] {
+            if (self) self->StartRoutine(self->OnMultiplieMoney());
+        });
+        OnClick(victory->ContinueButton, call(&GameService::OnNoThanksButton));
+        OnClick(victory->NoThanksButton, call(&GameService::OnNoThanksButton));
+        OnClick(victory->RestartButton, call(&GameService::OnVictoryRestartButton));
+    }
+}
+
+void GameService::ShowCoinCounter() {
+    if (CoinsUI* coins = Screen<CoinsUI>()) {
+        coins->SetActive(true);
+        coins->SetCoins(Storage::Data().Coins + Storage::Data().EpisodeCoins);
+    }
+}
+
+void GameService::ShowTitle() {
+    if (TitleUI* title = Screen<TitleUI>()) title->SetActive(true);
+}
+
+void GameService::ShowHud(bool shown) {
+    if (GameUI* hud = Screen<GameUI>()) hud->SetActive(shown);
+}
+
+bool GameService::ShowVictoryScreen() {
+    VictoryUI* victory = Screen<VictoryUI>();
+    if (!victory) return false;
+    if (victory->ActiveRewardObject) victory->ActiveRewardObject->SetActive(true);
+    if (victory->InActiveRewardObject) victory->InActiveRewardObject->SetActive(false);
+    if (victory->MultiplieCoinsButton) victory->MultiplieCoinsButton->SetInteractable(true);
+    // The level's coins are what the screen shows and multiplies.
+    if (victory->MultiplierBox) victory->MultiplierBox->Coins = LevelCoinsToMultiply();
+    victory->SetActive(true);
+    return true;
+}
+
+int GameService::LevelCoinsToMultiply() const {
+    return Storage::Data().EpisodeCoins + _coins;
+}
+
+engine::Routine GameService::OnMultiplieMoney() {
+    VictoryUI* victory = Screen<VictoryUI>();
+    if (!victory || !victory->MultiplierBox) co_return;
+    _currentMultiplier = victory->MultiplierBox->GetCurrentMultiplier(true);
+    const int base = LevelCoinsToMultiply();
+    const int extra = (_currentMultiplier - 1) * base;
+    victory->SetupMultiplieCoinsButton(_currentMultiplier * base, _currentMultiplier * base);
+    if (victory->MultiplieCoinsButton) victory->MultiplieCoinsButton->SetInteractable(false);
+    co_await engine::RealSeconds(0.5f);
+    IAdsService* ads = Services::Ads();
+    engine::Ref<GameService> self(this);
+    engine::Ref<VictoryUI> screen(victory);
+    bool shown = ads && ads->ShowRewardedMuliplyCoins([self, screen, base, extra](bool rewarded) {
+        if (!self || !screen) return;
+        if (!rewarded) {
+            if (screen->MultiplieCoinsButton) screen->MultiplieCoinsButton->SetInteractable(true);
+            if (screen->NoThanksButton) screen->NoThanksButton->SetEnabled(true);
+            return;
+        }
+        screen->SpawnCoins(0, extra);
+        // The level's coins and keys are banked here, multiplied, instead of by SaveLevelData.
+        StorageData& d = Storage::Data();
+        d.Coins += base * self->_currentMultiplier;
+        d.Keys += self->_keys;
+        d.EpisodeCoins = 0;
+        self->_coins = 0;
+        self->_keys = 0;
+        Storage::Save();
+        self->Invoke(
+            [self] {
+                if (self) self->OnVictoryContinue();
+            },
+            Configs::Game.Get().DelayAfterGetMoney);
+    });
+    if (shown && victory->NoThanksButton) victory->NoThanksButton->SetEnabled(false);
+    if (!shown && victory->MultiplieCoinsButton) victory->MultiplieCoinsButton->SetInteractable(true);
+    if (victory->ActiveRewardObject) victory->ActiveRewardObject->SetActive(shown);
+    if (victory->InActiveRewardObject) victory->InActiveRewardObject->SetActive(!shown);
+}
+
+engine::Routine GameService::SpawnCoinsLater(int count, engine::Vec3 worldPosition) {
+    co_await engine::NextFrame();
+    if (CoinsUI* coins = Screen<CoinsUI>())
+        coins->SpawnCoins(worldPosition, 1, SpawnCoinsData(1, count, -1, -1, 0, -1, false));
+}
+
+}  // namespace GameManagement

@@ -1,0 +1,50 @@
+// MultiplierBoxUI: the victory screen's multiplier row. An arrow runs back and forth over
+// the boxes (faster in the middle of the track) and swings as it turns; stopping it picks
+// the box under it. A box's border is its right edge mapped onto the track's 0..1.
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/RectTransform.h"
+#include "src/ui/MultiplierImageUI.h"
+
+class MultiplierBoxUI final : public engine::Component {
+public:
+    static constexpr const char* TypeName = "MultiplierBoxUI";
+    void fields(engine::Fields& f) {
+        f("_arrowRect", _arrowRect)("_lineAreaRect", _lineAreaRect)("_minSpeed", _minSpeed)("_maxSpeed",
+                                                                                            _maxSpeed);
+        f("_maxAngle", _maxAngle);
+    }
+
+    int Coins = 0;
+    bool Stoped = false;
+    /// Raised each frame while running with (coins, coins × current multiplier).
+    engine::Event<int, int> OnValues;
+
+    /// The multiplier of the box under the arrow; with stop, the arrow stops on it.
+    int GetCurrentMultiplier(bool stop);
+    /// The arrow's place on the track, 0..1.
+    float Position() const { return _timeDelta; }
+    void SetPosition(float t) { _timeDelta = t; }
+    /// Index of the box under the arrow (the later box on a shared border).
+    int CurrentIndex() const;
+    /// Recomputes the box borders from the laid-out row.
+    void ComputeBorders();
+
+private:
+    void Awake() override;
+    void OnEnable() override;
+    void Update() override;
+
+    engine::Ref<engine::ui::RectTransform> _arrowRect, _lineAreaRect;
+    float _minSpeed = 1, _maxSpeed = 5, _maxAngle = 25;
+    std::vector<engine::Ref<MultiplierImageUI>> _multipliers;
+    std::vector<float> _borders;
+    float _timeDelta = 0;
+    float _sing = 1;
+    float _swing = 0;
+    int _framesShown = 0;
+};

@@ -1,0 +1,39 @@
+#include "src/ui/UiScreens.h"
+
+#include "engine/data/ComponentRegistry.h"
+#include "engine/ui/UiComponents.h"
+#include "src/ui/ButtonApearAnimation.h"
+#include "src/ui/CoinsUI.h"
+#include "src/ui/GameUI.h"
+#include "src/ui/LevelTextUI.h"
+#include "src/ui/MultiplierBoxUI.h"
+#include "src/ui/MultiplierImageUI.h"
+#include "src/ui/PointerHandler.h"
+#include "src/ui/SplashUI.h"
+#include "src/ui/TransitionController.h"
+#include "src/ui/UIController.h"
+#include "src/ui/UIService.h"
+#include "src/ui/DefeatUI.h"
+#include "src/ui/TitleUI.h"
+#include "src/ui/UiLocalizedText.h"
+#include "src/ui/VictoryUI.h"
+
+void RegisterUiScreenComponents() {
+    engine::RegisterUiComponents();
+    auto& r = engine::ComponentRegistry::Instance();
+    r.Register<SplashUI>();
+    r.Register<TransitionController>();
+    r.Register<UIController>();
+    r.Register<UIService>();
+    r.Register<ButtonApearAnimation>();
+    r.Register<PointerHandler>();
+    r.Register<LevelTextUI>();
+    r.Register<GameUI>();
+    r.Register<CoinsUI>();
+    r.Register<MultiplierImageUI>();
+    r.Register<MultiplierBoxUI>();
+    r.Register<VictoryUI>();
+    r.Register<UiLocalizedText>();
+    r.Register<TitleUI>();
+    r.Register<DefeatUI>();
+}

@@ -1,0 +1,304 @@
+// The gameplay HUD and the victory screen on the real scenes, driven through the same
+// pointer path a player uses: a press on the HUD's touch surface reaches the game
+// service's touch notifications, the option toggles flip and save their settings (and
+// do not touch the level), and a victory shows its screen over the hidden HUD.
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <filesystem>
+#include <fstream>
+
+#include "engine/app/Application.h"
+#include "engine/core/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Physics.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "src/core/Bootstrap.h"
+#include "src/core/EngineConstants.h"
+#include "src/core/GameApp.h"
+#include "src/core/GameOptionsStore.h"
+#include "src/core/Services.h"
+#include "src/core/config/Configs.h"
+#include "src/core/storage/Storage.h"
+#include "src/game/GameService.h"
+#include "src/ui/CoinsUI.h"
+#include "src/ui/GameUI.h"
+#include "src/ui/TitleUI.h"
+#include "src/ui/VictoryUI.h"
+
+namespace {
+
+using GameManagement::GameService;
+using Tavro::Storage::Storage;
+
+// Frames of 1/60 s whose pointer events come from the test, fed as the window feeds them.
+class FeedingPlatform final : public engine::Platform {
+public:
+    bool PumpEvents() override {
+        if (!queue.empty()) {
+            for (const engine::PointerEvent& e : queue.front()) engine::Input::Feed(e);
+            queue.pop_front();
+        }
+        return true;
+    }
+    double FrameDelta() override { return 1.0 / 60.0; }
+    std::deque<std::vector<engine::PointerEvent>> queue;
+};
+
+struct HudRun {
+    /// `remote`: the remote configuration text the offline publisher hands out, if any.
+    explicit HudRun(const std::string& ads = "never", const std::string& remote = "") {
+        RegisterAllComponents();
+        GameOptions game;
+        game.ads = ads;
+        GameOptionsStore::Set(game);
+        dataDir = std::filesystem::temp_directory_path() / ("hud_test_" + std::to_string(::getpid()));
+        std::filesystem::remove_all(dataDir);
+        if (!remote.empty()) {
+            std::filesystem::create_directories(dataDir / "remote");
+            std::ofstream(dataDir / "remote" / "RemoteConfigData.json") << remote;
+        }
+        engine::AppOptions options;
+        options.headless = true;
+        options.assetsDir = FORKFALL_ASSETS_DIR;
+        options.dataDir = dataDir.string();
+        app = std::make_unique<engine::Application>(options);
+        auto p = std::make_unique<FeedingPlatform>();
+        platform = p.get();
+        app->SetPlatform(std::move(p));
+        engine::Screen::SetSize(540, 960);  // what the window platforms set
+        engine::Physics::Attach(app->world());
+        app->AddStartupHook(&RuntimeInit::Init);
+        Storage::Reset();
+        EXPECT_TRUE(app->Boot());
+        for (int i = 0; i < 1200 && !LevelReady(); ++i) app->Step();
+        EXPECT_TRUE(LevelReady()) << "the level did not load";
+        Steps(40);  // the cover fades out
+    }
+    ~HudRun() {
+        app.reset();
+        Storage::Reset();
+        GameOptionsStore::Set(GameOptions{});
+        std::filesystem::remove_all(dataDir);
+    }
+    static bool LevelReady() {
+        ISceneService* s = Services::Scene();
+        return s && s->BuildIndex() == EngineConstants::START_LEVEL_INDEX && Services::Input() &&
+               Services::Input()->Enabled() && GameService::Instance && !GameService::Instance->IsGameOver();
+    }
+    void Steps(int n) {
+        for (int i = 0; i < n; ++i) app->Step();
+    }
+    /// One frame per event: the pointer pressed at `from`, dragged to `to`, let go.
+    void Swipe(engine::Vec2 from, engine::Vec2 to, int moves = 6) {
+        using K = engine::PointerEvent::Kind;
+        platform->queue.push_back({{K::Down, 0, from}});
+        for (int i = 1; i <= moves; ++i)
+            platform->queue.push_back({{K::Move, 0, from + (to - from) * (float(i) / float(moves))}});
+        platform->queue.push_back({{K::Up, 0, to}});
+        Steps(moves + 3);
+    }
+    void Tap(engine::Vec2 at) { Swipe(at, at, 0); }
+    /// The screen-pixel centre of a HUD object.
+    static engine::Vec2 Centre(engine::GameObject& g) {
+        engine::ui::Rect r = g.GetComponent<engine::ui::RectTransform>()->WorldRect();
+        return {r.x + r.width / 2, r.y + r.height / 2};
+    }
+    std::filesystem::path dataDir;
+    std::unique_ptr<engine::Application> app;
+    FeedingPlatform* platform = nullptr;
+};
+
+template <class T>
+T* ScreenOf() {
+    return Services::UI() ? Services::UI()->Get<T>() : nullptr;
+}
+
+engine::GameObject* Child(BaseUI& screen, const char* path) {
+    engine::Transform* t = screen.transform().Find(path);
+    return t ? &t->gameObject() : nullptr;
+}
+
+TEST(Hud, ShownAtTheLevelStartWithTheCounter) {
+    HudRun run;
+    GameUI* hud = ScreenOf<GameUI>();
+    CoinsUI* coins = ScreenOf<CoinsUI>();
+    ASSERT_NE(hud, nullptr);
+    ASSERT_NE(coins, nullptr);
+    EXPECT_TRUE(hud->gameObject().activeInHierarchy());
+    EXPECT_TRUE(coins->gameObject().activeInHierarchy());
+    EXPECT_FALSE(ScreenOf<VictoryUI>()->ActiveSelf());
+    EXPECT_EQ(coins->Coins(), Storage::Data().Coins + Storage::Data().EpisodeCoins);
+}
+
+TEST(Hud, TouchSurfaceDrivesTheGameServiceAndTheFirstSwipeSwapsTheButtons) {
+    HudRun run;
+    GameService* game = GameService::Instance;
+    GameUI* hud = ScreenOf<GameUI>();
+    ASSERT_NE(hud, nullptr);
+    int started = 0, held = 0, ended = 0;
+    auto a = game->ScreenTouchStarted().Subscribe([&] { ++started; });
+    auto b = game->ScreenTouchHold().Subscribe([&] { ++held; });
+    auto c = game->ScreenTouchEnded().Subscribe([&] { ++ended; });
+    EXPECT_TRUE(Child(*hud, "Other/Music")->activeSelf());
+    EXPECT_FALSE(hud->RestartButton->gameObject().activeSelf());
+    run.Swipe({270, 420}, {150, 250});
+    game->ScreenTouchStarted().Unsubscribe(a);
+    game->ScreenTouchHold().Unsubscribe(b);
+    game->ScreenTouchEnded().Unsubscribe(c);
+    EXPECT_EQ(started, 1);
+    EXPECT_GE(held, 1);
+    EXPECT_EQ(ended, 1);
+    // The swipe flung the sausage: options go, the restart button comes.
+    EXPECT_FALSE(Child(*hud, "Other/Music")->activeSelf());
+    EXPECT_TRUE(hud->RestartButton->gameObject().activeSelf());
+}
+
+TEST(Hud, TogglesFlipAndSaveTheirSettingsWithoutTouchingTheLevel) {
+    HudRun run;
+    GameService* game = GameService::Instance;
+    GameUI* hud = ScreenOf<GameUI>();
+    ASSERT_NE(hud, nullptr);
+    int touches = 0;
+    auto token = game->ScreenTouchStarted().Subscribe([&] { ++touches; });
+    struct Case {
+        const char* path;
+        bool StorageData::*flag;
+    };
+    for (Case c : {Case{"Other/Music", &StorageData::MusicOn}, Case{"Other/Sound", &StorageData::SoundOn},
+                   Case{"Other/Vibration", &StorageData::HapticOn}}) {
+        SCOPED_TRACE(c.path);
+        engine::GameObject* button = Child(*hud, c.path);
+        ASSERT_NE(button, nullptr);
+        EXPECT_TRUE(Storage::Data().*c.flag);
+        run.Tap(HudRun::Centre(*button));
+        EXPECT_FALSE(Storage::Data().*c.flag);
+        EXPECT_EQ(button->GetComponent<engine::ui::Image>()->color(), Configs::UI.Get().ButtonOffColor);
+    }
+    game->ScreenTouchStarted().Unsubscribe(token);
+    EXPECT_EQ(touches, 0) << "a press on a toggle is not a touch on the level";
+    Storage::Reset();  // read back from the save file
+    EXPECT_FALSE(Storage::Data().MusicOn);
+    EXPECT_FALSE(Storage::Data().SoundOn);
+    EXPECT_FALSE(Storage::Data().HapticOn);
+}
+
+TEST(Victory, ShowsItsScreenOverTheHiddenHudAndFadesInTheDecline) {
+    HudRun run;
+    GameService::Instance->Victory();
+    run.Steps(2);
+    VictoryUI* victory = ScreenOf<VictoryUI>();
+    ASSERT_NE(victory, nullptr);
+    EXPECT_TRUE(victory->gameObject().activeInHierarchy());
+    EXPECT_FALSE(ScreenOf<GameUI>()->ActiveSelf());
+    auto* decline = victory->NoThanksButton->GetComponent<engine::ui::CanvasGroup>();
+    ASSERT_NE(decline, nullptr);
+    EXPECT_EQ(decline->alpha(), 0.0f);
+    EXPECT_FALSE(decline->interactable());
+    run.Steps(60 * 2 + 40);  // the 2 s wait and most of the one-second fade
+    EXPECT_GT(decline->alpha(), 0.3f);
+    EXPECT_TRUE(decline->interactable());
+    run.Steps(30);
+    EXPECT_EQ(decline->alpha(), 1.0f);
+    int level = Storage::Data().Level;
+    run.Tap(HudRun::Centre(victory->NoThanksButton->gameObject()));
+    for (int i = 0; i < 600 && !HudRun::LevelReady(); ++i) run.app->Step();
+    EXPECT_TRUE(HudRun::LevelReady()) << "declining goes on to the next level";
+    EXPECT_EQ(Storage::Data().Level, level);
+    EXPECT_FALSE(victory->ActiveSelf()) << "hidden when the next level starts";
+}
+
+TEST(Victory, AWatchedClaimPaysTheLevelCoinsTimesTheChosenBoxAndFliesTheExtra) {
+    HudRun run("always");
+    GameService* game = GameService::Instance;
+    game->AddCoins(10, {0, 0, 0});
+    run.Steps(60 * 5);  // past the level-start advert, the collected coin flies into the counter
+    CoinsUI* counter = ScreenOf<CoinsUI>();
+    EXPECT_EQ(counter->Coins(), 10);
+    game->Victory();
+    run.Steps(30);
+    VictoryUI* victory = ScreenOf<VictoryUI>();
+    ASSERT_TRUE(victory->gameObject().activeInHierarchy());
+    EXPECT_EQ(victory->MultiplierBox->Coins, 10);
+    victory->MultiplieCoinsButton->Press();
+    EXPECT_TRUE(victory->MultiplierBox->Stoped);
+    const int multiplier = victory->MultiplierBox->GetCurrentMultiplier(false);
+    EXPECT_TRUE(multiplier == 2 || multiplier == 3 || multiplier == 5) << multiplier;
+    int level = Tavro::Storage::Storage::Data().Level;
+    bool paidBeforeNextLevel = false;
+    for (int i = 0; i < 60 * 12 && !(HudRun::LevelReady() && Storage::Data().Level == level); ++i) {
+        run.app->Step();
+        if (counter->Coins() == 10 * multiplier && Storage::Data().Coins == 10 * multiplier)
+            paidBeforeNextLevel = true;
+    }
+    EXPECT_TRUE(paidBeforeNextLevel) << "the extra coins flew into the counter";
+    EXPECT_TRUE(HudRun::LevelReady()) << "the next level follows the payout";
+    Storage::Reset();
+    EXPECT_EQ(Storage::Data().Coins, 10 * multiplier) << "saved";
+    EXPECT_EQ(Storage::Data().EpisodeCoins, 0);
+}
+
+TEST(Victory, WithoutAnAdvertTheClaimMakesWayForTheNoVideoSign) {
+    HudRun run("never");
+    GameService::Instance->Victory();
+    run.Steps(30);
+    VictoryUI* victory = ScreenOf<VictoryUI>();
+    victory->MultiplieCoinsButton->Press();
+    run.Steps(40);  // past the half-second wait
+    EXPECT_TRUE(victory->MultiplierBox->Stoped);
+    EXPECT_FALSE(victory->ActiveRewardObject->activeSelf());
+    EXPECT_TRUE(victory->InActiveRewardObject->activeSelf());
+    EXPECT_TRUE(victory->NoThanksButton->enabled()) << "declining stays possible";
+}
+
+TEST(Title, ShownOnTheMenuWithoutDebugTogglesAndPlayLoadsTheLevel) {
+    HudRun run;
+    GameService::Instance->LaunchMainMenu();
+    for (int i = 0; i < 300 && !(Services::Scene()->BuildIndex() == EngineConstants::MAIN_MENU_INDEX &&
+                                 ScreenOf<TitleUI>()->ActiveSelf());
+         ++i)
+        run.app->Step();
+    TitleUI* title = ScreenOf<TitleUI>();
+    ASSERT_TRUE(title->gameObject().activeInHierarchy());
+    EXPECT_FALSE(ScreenOf<GameUI>()->ActiveSelf()) << "no HUD on the menu";
+    ASSERT_FALSE(Configs::Game.Get().IsDebug);
+    EXPECT_FALSE(Child(*title, "Hand")->activeSelf());
+    EXPECT_FALSE(Child(*title, "Green")->activeSelf());
+    run.Steps(40);
+    run.Tap(HudRun::Centre(title->PlayButton->gameObject()));
+    for (int i = 0; i < 600 && !HudRun::LevelReady(); ++i) run.app->Step();
+    EXPECT_TRUE(HudRun::LevelReady());
+    EXPECT_FALSE(title->ActiveSelf());
+    EXPECT_TRUE(ScreenOf<GameUI>()->ActiveSelf());
+}
+
+TEST(Hud, SkipInsteadOfRestartComesAfterItsDelayAndHidingReArmsIt) {
+    HudRun run("never", R"({"SkipInsteadRestart": true, "SkipButtonShowDelay": 3})");
+    GameUI* hud = ScreenOf<GameUI>();
+    ASSERT_NE(hud, nullptr);
+    auto& skip = hud->SkipButton->gameObject();
+    run.Swipe({270, 420}, {150, 250});
+    EXPECT_TRUE(hud->SkipDelayPending());
+    run.Swipe({270, 420}, {200, 300});  // a second swipe does not start a second delay
+    run.Steps(60 * 2);
+    EXPECT_FALSE(skip.activeSelf()) << "still waiting";
+    EXPECT_FALSE(hud->RestartButton->gameObject().activeSelf()) << "never the restart button";
+    run.Steps(60);
+    EXPECT_TRUE(skip.activeSelf()) << "3 s after the first swipe";
+    EXPECT_FALSE(hud->SkipDelayPending());
+
+    skip.SetActive(false);
+    run.Swipe({270, 420}, {150, 250});
+    ASSERT_TRUE(hud->SkipDelayPending());
+    hud->SetActive(false);  // hiding cancels the pending delay...
+    hud->SetActive(true);
+    EXPECT_FALSE(hud->SkipDelayPending());
+    run.Swipe({270, 420}, {150, 250});  // ...and forgets it, so the next swipe starts afresh
+    EXPECT_TRUE(hud->SkipDelayPending());
+    run.Steps(60 * 3 + 5);
+    EXPECT_TRUE(skip.activeSelf());
+}
+
+}  // namespace

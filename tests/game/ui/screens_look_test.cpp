@@ -1,0 +1,144 @@
+// Pictures of the real screens drawn off screen by the GL backend at the default 540x960
+// window: the gameplay HUD over the level at its start and the victory screen after a
+// win. Not pixel goldens: each check samples a region where a part of the screen must be
+// and compares it with the colour that part has. The pictures are also written to the
+// temporary folder (forkfall_hud.png, forkfall_victory.png) for people to look at.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/app/Application.h"
+#include "engine/core/Engine.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Image.h"
+#include "engine/render/SdlPlatform.h"
+#include "src/core/Bootstrap.h"
+#include "src/core/EngineConstants.h"
+#include "src/core/GameApp.h"
+#include "src/core/GameOptionsStore.h"
+#include "src/core/Services.h"
+#include "src/core/storage/Storage.h"
+#include "src/game/GameService.h"
+
+namespace {
+
+using engine::Color;
+using GameManagement::GameService;
+
+Color Mean(const engine::Image& img, int x, int y, int half = 2) {
+    float r = 0, g = 0, b = 0;
+    int n = 0;
+    for (int j = y - half; j <= y + half; ++j)
+        for (int i = x - half; i <= x + half; ++i) {
+            Color c = img.At(i, j);
+            r += c.r, g += c.g, b += c.b, ++n;
+        }
+    return Color(r / float(n), g / float(n), b / float(n));
+}
+float Distance(const Color& a, const Color& b) {
+    return std::max({std::fabs(a.r - b.r), std::fabs(a.g - b.g), std::fabs(a.b - b.b)});
+}
+// Pixels in a box (x0..x1, y0..y1 from the bottom left) that are white, not cream.
+int WhitePixels(const engine::Image& img, int x0, int y0, int x1, int y1) {
+    int n = 0;
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x) {
+            Color c = img.At(x, y);
+            if (c.r > 0.97f && c.g > 0.97f && c.b > 0.97f) ++n;
+        }
+    return n;
+}
+// Screen pixels (bottom-left origin) of a point given at the 1080x1920 reference, y from the top.
+int X(float refX) {
+    return int(refX / 2);
+}
+int Y(float refYFromTop) {
+    return 960 - int(refYFromTop / 2);
+}
+
+class ScreensLook : public ::testing::Test {
+protected:
+    void SetUp() override {
+        RegisterAllComponents();
+        GameOptions game;
+        game.ads = "never";
+        GameOptionsStore::Set(game);
+        dir = std::filesystem::temp_directory_path() / ("screens_look_" + std::to_string(::getpid()));
+        std::filesystem::remove_all(dir);
+        engine::AppOptions options;
+        options.headless = true;
+        options.assetsDir = FORKFALL_ASSETS_DIR;
+        options.dataDir = (dir / "data").string();
+        options.screenshotFile = (dir / "unused.png").string();  // asks for the off-screen GL platform
+        options.screenshotFrame = 1'000'000;
+        app = std::make_unique<engine::Application>(options);
+        auto p = engine::MakePlatform(options);
+        platform = p.get();
+        app->SetPlatform(std::move(p));
+        engine::Physics::Attach(app->world());
+        app->AddStartupHook(&RuntimeInit::Init);
+        Tavro::Storage::Storage::Reset();
+        ASSERT_TRUE(app->Boot());
+        for (int i = 0; i < 1200 && !LevelReady(); ++i) app->Step();
+        ASSERT_TRUE(LevelReady());
+        Steps(40);
+    }
+    void TearDown() override {
+        app.reset();
+        Tavro::Storage::Storage::Reset();
+        GameOptionsStore::Set(GameOptions{});
+        std::filesystem::remove_all(dir);
+    }
+    static bool LevelReady() {
+        ISceneService* s = Services::Scene();
+        return s && s->BuildIndex() == EngineConstants::START_LEVEL_INDEX && GameService::Instance &&
+               Services::Input() && Services::Input()->Enabled() && !GameService::Instance->IsGameOver();
+    }
+    void Steps(int n) {
+        for (int i = 0; i < n; ++i) app->Step();
+    }
+    /// Saves the last frame to the temporary folder under `name` and reads it back.
+    engine::Image Shot(const std::string& name) {
+        std::string path = (std::filesystem::temp_directory_path() / name).string();
+        engine::Image img;
+        if (!platform->Screenshot(path) || !engine::Image::Load(path, img)) return img;
+        return img;
+    }
+
+    std::filesystem::path dir;
+    std::unique_ptr<engine::Application> app;
+    engine::Platform* platform = nullptr;
+};
+
+TEST_F(ScreensLook, HudOverTheLevelAndTheVictoryScreen) {
+    engine::Image hud = Shot("forkfall_hud.png");
+    if (hud.empty()) GTEST_SKIP() << "no GL context on this machine: nothing drawn";
+    ASSERT_EQ(hud.width, 540);
+    // Music toggle (a white circle at the top left, on) beside its note icon.
+    EXPECT_LT(Distance(Mean(hud, X(48 + 70 - 44), Y(96 + 70 - 30)), Color::Hex(0xFFFFFF)), 0.06f) << "toggle";
+    EXPECT_LT(Distance(Mean(hud, X(48 + 70 - 18), Y(96 + 70 + 24)), Color::Hex(0x3A3A48)), 0.25f)
+        << "its dark icon";
+    // The gold coin of the counter at the top right.
+    EXPECT_LT(Distance(Mean(hud, X(810 + 10), Y(162 + 8)), Color::Hex(0xFFC83D)), 0.08f) << "counter coin";
+    // The caption's white letters, top centre (the kitchen backdrop there is cream).
+    EXPECT_GT(WhitePixels(hud, X(330), Y(176), X(750), Y(120)), 200) << "LEVEL caption";
+    EXPECT_EQ(WhitePixels(hud, X(330), Y(700), X(750), Y(640)), 0) << "no white in the open level";
+
+    GameService::Instance->Victory();
+    Steps(30);
+    engine::Image victory = Shot("forkfall_victory.png");
+    ASSERT_FALSE(victory.empty());
+    // The claim button: orange, centre x, 250 below the middle, above its label.
+    EXPECT_LT(Distance(Mean(victory, 270, 480 - 125 + 38), Color::Hex(0xFF9F2E)), 0.08f) << "claim button";
+    // The x5 box in the accent colour, middle of the multiplier row.
+    EXPECT_LT(Distance(Mean(victory, 270 - 35, 490 + 25), Color::Hex(0x6FC3A5)), 0.08f) << "x5 box";
+    EXPECT_LT(Distance(Mean(victory, 270 - 184 - 35, 490 + 25), Color::Hex(0xFFFFFF)), 0.06f) << "x3 box";
+    // The 40 % dim: nothing of the level behind it stays as light as the backdrop.
+    for (auto [x, y] : {std::pair{12, 700}, std::pair{528, 200}, std::pair{528, 800}})
+        EXPECT_LT(Mean(victory, x, y).g, 0.7f) << "dimmed at " << x << "," << y;
+    // The counter stays above the dim, bright.
+    EXPECT_LT(Distance(Mean(victory, X(810 + 10), Y(162 + 8)), Color::Hex(0xFFC83D)), 0.08f)
+        << "counter coin";
+}
+
+}  // namespace

@@ -1,0 +1,349 @@
+#!/usr/bin/env python3
+"""Writes the UI scene (assets/scenes/03_UI.json) and the screen templates under
+assets/templates/ui/. Layouts are authored here at the 1080x1920 reference size, so that
+shapes, icons and colours stay consistent across screens; run it after changing them."""
+import json
+import math
+import os
+
+ROOT = os.path.join(os.path.dirname(__file__), "..", "assets")
+
+INK = "#3A3A48"
+WHITE = "#FFFFFF"
+GREEN = "#4CC46B"
+ORANGE = "#FF9F2E"
+GOLD = "#FFC83D"
+GOLD_RIM = "#E09A1F"
+ACCENT = "#6FC3A5"
+MARGIN = 48
+
+
+def rt(amin=(0.5, 0.5), amax=None, pos=(0, 0), size=(100, 100), pivot=(0.5, 0.5)):
+    amax = amax or amin
+    return {"type": "RectTransform", "anchorMin": list(amin), "anchorMax": list(amax), "pivot": list(pivot),
+            "anchoredPosition": list(pos), "sizeDelta": list(size)}
+
+
+STRETCH = dict(amin=(0, 0), amax=(1, 1), size=(0, 0))
+
+
+def node(name, rect, comps=(), children=(), id=None, active=True):
+    n = {"name": name}
+    if id:
+        n["id"] = id
+    if not active:
+        n["active"] = False
+    n["components"] = [rect] + list(comps)
+    if children:
+        n["children"] = list(children)
+    return n
+
+
+def image(color, radius=None, band=6, raycast=False):
+    c = {"type": "Image", "color": color, "raycastTarget": raycast}
+    if radius is not None:
+        c.update({"imageType": "Sliced", "cornerRadius": radius, "bottomBand": band})
+    return c
+
+
+def text(s, size, color=WHITE, bold=True, align="MiddleCenter", best=None):
+    c = {"type": "Text", "text": s, "fontSize": size, "color": color, "fontStyle": "Bold" if bold else "Normal",
+         "alignment": align, "wrap": False, "raycastTarget": False}
+    if best:
+        c.update({"bestFit": True, "minSize": best[0], "maxSize": best[1]})
+    return c
+
+
+def shadow(alpha=0.45, dy=-6):
+    return {"type": "Shadow", "effectColor": "#3A3A48" + "%02X" % int(alpha * 255), "effectDistance": [0, dy]}
+
+
+def loc(id_):
+    return {"type": "UiLocalizedText", "Id": id_}
+
+
+def line(points, thick, color=INK):
+    return {"type": "UILineRenderer", "color": color, "lineThickness": thick,
+            "points": [[round(x, 1), round(y, 1)] for x, y in points]}
+
+
+def button(target):
+    return {"type": "Button", "targetGraphic": target, "pressedSink": 6}
+
+
+def icon(name, points, thick, color=INK, size=(120, 120)):
+    return node(name, rt(size=size), [line(points, thick, color)])
+
+
+def dot(name, pos, d, color=INK):
+    return node(name, rt(pos=pos, size=(d, d)), [image(color, radius=d / 2, band=0)])
+
+
+def arc(cx, cy, r, a0, a1, steps=24):
+    return [(cx + r * math.cos(math.radians(a0 + (a1 - a0) * i / steps)),
+             cy + r * math.sin(math.radians(a0 + (a1 - a0) * i / steps))) for i in range(steps + 1)]
+
+
+def play_triangle(name, pos, s=1.0, color=WHITE):
+    pts = [(-16, -24), (-16, 24), (24, 0), (-16, -24), (-4, 0), (-16, 12)]
+    return node(name, rt(pos=pos, size=(60, 60)), [line([(x * s, y * s) for x, y in pts], 16 * s, color)])
+
+
+# ---- Icons ------------------------------------------------------------------------------
+def restart_icon():
+    a0, a1 = 120, 400  # the gap sits at the upper right, the head points into it
+    pts = arc(0, 0, 32, a0, a1)
+    end = pts[-1]
+    t = math.radians(a1)
+    tangent = (-math.sin(t), math.cos(t))  # direction of travel at the end
+    head = []
+    for turn in (150, -150):
+        r = math.radians(turn)
+        d = (tangent[0] * math.cos(r) - tangent[1] * math.sin(r), tangent[0] * math.sin(r) + tangent[1] * math.cos(r))
+        head.append((end[0] + 24 * d[0], end[1] + 24 * d[1]))
+    return [icon("Arc", pts, 14), icon("Head", [head[0], end, head[1]], 14)]
+
+
+def music_icon():
+    return [icon("Beam", [(-8, -22), (-8, 30), (24, 38), (24, -14)], 10), dot("Head L", (-18, -24), 30),
+            dot("Head R", (14, -16), 30)]
+
+
+def sound_icon():
+    body = [(-34, -12), (-34, 12), (-18, 12), (0, 30), (0, -30), (-18, -12), (-34, -12), (-26, 0), (-10, 0)]
+    return [icon("Speaker", body, 10), icon("Wave 1", arc(6, 0, 18, -50, 50, 10), 8),
+            icon("Wave 2", arc(6, 0, 34, -50, 50, 14), 8)]
+
+
+def haptic_icon():
+    phone = [(-14, -28), (-14, 28), (14, 28), (14, -28), (-14, -28)]
+    zig = [(-32, -18), (-26, -9), (-32, 0), (-26, 9), (-32, 18)]
+    return [icon("Phone", phone, 8), icon("Buzz L", zig, 6), icon("Buzz R", [(-x, y) for x, y in zig], 6)]
+
+
+def round_button(name, id_, pos, kids, color=WHITE, d=150, active=True):
+    return node(name, rt(amin=(0, 1), pivot=(0, 1), pos=pos, size=(d, d)),
+                [image(color, radius=d / 2, band=8, raycast=True), button(id_)], kids, id=id_, active=active)
+
+
+# ---- Screens ----------------------------------------------------------------------------
+def game_ui():
+    touch = node("Touch", rt(**STRETCH), [
+        image("#FFFFFF00", raycast=True),
+        {"type": "PlayerClickReceiver"},
+        {"type": "EventTrigger", "triggers": [
+            {"eventID": "PointerDown", "callback": [{"target": "hud_touch", "component": "PlayerClickReceiver",
+                                                      "method": "OnPlayerClick"}]},
+            {"eventID": "Drag", "callback": [{"target": "hud_touch", "component": "PlayerClickReceiver",
+                                               "method": "OnPlayerHold"}]},
+            {"eventID": "PointerUp", "callback": [{"target": "hud_touch", "component": "PlayerClickReceiver",
+                                                    "method": "OnPlayerEndClick"}]}]}], id="hud_touch")
+    caption = node("Level", rt(amin=(0.5, 1), pivot=(0.5, 1), pos=(0, -116), size=(440, 120)),
+                   [text("LEVEL 1", 80, best=(40, 80)), shadow(0.5, -7), {"type": "LevelTextUI"}], id="hud_level")
+    restart = round_button("Restart", "hud_restart", (MARGIN, -96), restart_icon(), active=False)
+    skip = node("Skip", rt(amin=(0, 1), pivot=(0, 1), pos=(MARGIN + 174, -96), size=(250, 150)),
+                [image(ORANGE, radius=75, band=8, raycast=True), button("hud_skip")],
+                [icon("Arrows", [(-56, -24), (-30, 0), (-56, 24)], 14, WHITE),
+                 icon("Arrows 2", [(-20, -24), (6, 0), (-20, 24)], 14, WHITE),
+                 node("Ad", rt(pos=(62, 0), size=(76, 76)), [image("#FFFFFF40", radius=38, band=0)],
+                      [play_triangle("Play", (2, 0), 0.7)])], id="hud_skip", active=False)
+    toggles = [round_button("Music", "hud_music", (MARGIN, -96), music_icon(), d=140),
+               round_button("Sound", "hud_sound", (MARGIN, -96 - 172), sound_icon(), d=140),
+               round_button("Vibration", "hud_haptic", (MARGIN, -96 - 344), haptic_icon(), d=140)]
+    other = node("Other", rt(**STRETCH), [], [caption, restart, skip] + toggles, id="hud_other")
+    return node("GameUI", rt(**STRETCH), [{
+        "type": "GameUI", "RestartButton": "hud_restart", "SkipButton": "hud_skip",
+        "PlayerReceiverObject": "hud_touch", "OtherUIObjects": "hud_other",
+        "_toggleMusicButton": "hud_music", "_toggleSoundButton": "hud_sound", "_toggleHapticButton": "hud_haptic",
+        "_musicImage": "hud_music", "_soundImage": "hud_sound", "_hapticImage": "hud_haptic",
+        "_levelText": "hud_level"}], [touch, other])
+
+
+def coin(name, pos, d, id_=None):
+    return node(name, rt(pos=pos, size=(d, d)), [image(GOLD_RIM, radius=d / 2, band=0)], [
+        node("Face", rt(pos=(0, d * 0.04), size=(d * 0.8, d * 0.8)), [image(GOLD, radius=d * 0.4, band=d * 0.06)]),
+        node("Shine", rt(pos=(-d * 0.14, d * 0.16), size=(d * 0.16, d * 0.3)),
+             [image("#FFF3C4", radius=d * 0.08, band=0)])], id=id_)
+
+
+def coin_template():
+    return coin("Coin", (0, 0), 76)
+
+
+def coins_ui():
+    counter = node("Counter", rt(amin=(1, 1), pivot=(1, 1), pos=(-MARGIN, -104), size=(260, 116)), [], [
+        node("Glow", rt(size=(320, 170)), [image("#FFE08A00", radius=85, band=0)], id="coins_glow"),
+        node("Pill", rt(pos=(14, 0), size=(240, 104)), [image("#FFFFFFF0", radius=52, band=6)]),
+        node("Coins", rt(amin=(0, 0), amax=(1, 1), pos=(44, 4), size=(-110, -16)),
+             [text("0", 66, INK, align="MiddleCenter", best=(30, 66))], id="coins_text"),
+        coin("Coin", (-92, 4), 104, id_="coins_icon")], id="coins_parent")
+    return node("CoinsUI", rt(**STRETCH), [{
+        "type": "CoinsUI", "_coinsText": "coins_text", "_coinsParent": "coins_parent", "_glowImage": "coins_glow",
+        "_moneyIcon": "coins_icon", "_moneyPool": ["templates/ui/Coin.json"], "_moneyPoolCount": 30}], [counter])
+
+
+def victory_ui():
+    mults = [2, 3, 5, 3, 2]
+    box_w, gap = 172, 12
+    row_w = len(mults) * box_w + (len(mults) - 1) * gap
+    boxes = []
+    for i, m in enumerate(mults):
+        color = ACCENT if m == 5 else "#FFFFFF"
+        boxes.append(node("x%d (%d)" % (m, i), rt(amin=(0, 0.5), pivot=(0, 0.5), pos=(i * (box_w + gap), 0),
+                                                  size=(box_w, 130)),
+                          [image(color, radius=28, band=8), {"type": "CanvasGroup", "blocksRaycasts": False},
+                           {"type": "MultiplierImageUI", "Multiplier": m, "_text": "vic_x%d" % i}],
+                          [node("Text", rt(**STRETCH), [text("×{0}", 64, WHITE if m == 5 else INK)], id="vic_x%d" % i)]))
+    track = node("Track", rt(amin=(0, 0.5), pivot=(0, 0.5), pos=(box_w / 2, 0), size=(row_w - box_w, 10)), [],
+                 id="vic_track")
+    arrow = node("Arrow", rt(amin=(0, 0.5), pivot=(0.5, 0), pos=(box_w / 2, 70), size=(70, 90)), [], [
+        icon("Shape", [(-24, 60), (0, 8), (24, 60), (-24, 60), (0, 30)], 22, "#F25C54", size=(70, 90))],
+        id="vic_arrow")
+    row = node("Multipliers", rt(pos=(0, 20), size=(row_w, 140)),
+               [{"type": "MultiplierBoxUI", "_arrowRect": "vic_arrow", "_lineAreaRect": "vic_track", "_maxAngle": 6}],
+               [track] + boxes + [arrow], id="vic_row")
+    claim = node("Claim", rt(pos=(0, -250), size=(760, 190)),
+                 [image(ORANGE, radius=60, band=10, raycast=True), button("vic_claim")], [
+                     node("Ad", rt(amin=(0, 0.5), pos=(100, 4), size=(100, 100)), [image("#FFFFFF40", radius=50, band=0)],
+                          [play_triangle("Play", (4, 0), 1.0)]),
+                     node("Label", rt(amin=(0, 0.5), pivot=(0, 0.5), pos=(170, 4), size=(330, 130)),
+                          [text("CLAIM", 76, align="MiddleLeft", best=(36, 76)), shadow(0.3, -5), loc("claim")]),
+                     coin("Coin", (160, 4), 70),
+                     node("Extra", rt(amin=(1, 0.5), pivot=(1, 0.5), pos=(-36, 4), size=(150, 110)),
+                          [text("{0}", 70, align="MiddleLeft", best=(30, 70)), shadow(0.3, -5)], id="vic_extra"),
+                 ], id="vic_claim")
+    active_reward = node("Reward", rt(**STRETCH), [], [claim], id="vic_reward")
+    no_video = node("NoVideo", rt(pos=(0, -250), size=(640, 150)), [image("#FFFFFF99", radius=75, band=8)], [
+        node("Label", rt(**STRETCH), [text("NO VIDEO", 60, "#3A3A48A0", best=(30, 60)), loc("no_video")])],
+        id="vic_novideo", active=False)
+    no_thanks = node("NoThanks", rt(pos=(0, -470), size=(520, 120)),
+                     [dict(text("No thanks", 56, "#FFFFFFE8", bold=False), raycastTarget=True), shadow(0.35, -4),
+                      loc("no_thanks"), button("vic_nothanks"),
+                      {"type": "CanvasGroup"}, {"type": "ButtonApearAnimation"}], id="vic_nothanks")
+    restart = round_button("Restart", "vic_restart", (MARGIN, -96), restart_icon())
+    coins = node("Coins", rt(pos=(0, 300), size=(460, 150)), [image("#FFFFFFF0", radius=75, band=8)], [
+        coin("Coin", (-150, 4), 112),
+        node("Amount", rt(amin=(0, 0), amax=(1, 1), pos=(50, 4), size=(-160, -20)),
+             [text("{0}", 84, INK, best=(36, 84))], id="vic_coins")])
+    title = node("Title", rt(amin=(0.5, 1), pivot=(0.5, 1), pos=(0, -280), size=(1000, 180)),
+                 [text("LEVEL COMPLETE!", 110, best=(50, 110)), shadow(0.5, -9), loc("victory_title")])
+    level = node("Level", rt(amin=(0.5, 1), pivot=(0.5, 1), pos=(0, -440), size=(700, 100)),
+                 [text("LEVEL 1", 64, "#FFFFFFE0"), shadow(0.4, -5), {"type": "LevelTextUI"}], id="vic_level")
+    panel = node("Panel", rt(**STRETCH), [], [title, level, coins, row, active_reward, no_video, no_thanks, restart])
+    dim = node("Dim", rt(**STRETCH), [image("#1E1E2A66", raycast=True)])
+    return node("VictoryUI", rt(**STRETCH), [{
+        "type": "VictoryUI", "MultiplieCoinsButton": "vic_claim", "NoThanksButton": "vic_nothanks",
+        "RestartButton": "vic_restart", "ActiveRewardObject": "vic_reward", "InActiveRewardObject": "vic_novideo", "MultiplierBox": "vic_row",
+        "_coinsTextMesh": "vic_coins", "_multiplieCoinsTextMesh": "vic_extra", "_levelText": "vic_level"}],
+        [dim, panel])
+
+
+def pill_button(name, id_, pos, size, color, label, loc_id, label_color=WHITE, kids=()):
+    return node(name, rt(pos=pos, size=size), [image(color, radius=min(size) / 2, band=10, raycast=True),
+                                              button(id_)],
+                list(kids) + [node("Label", rt(**STRETCH), [text(label, 76, label_color, best=(36, 76)),
+                                                             shadow(0.3, -5), loc(loc_id)])], id=id_)
+
+
+def title_ui():
+    title = node("Title", rt(amin=(0.5, 1), pivot=(0.5, 1), pos=(0, -470), size=(960, 240)),
+                 [text("forkfall", 190, "#D9735B", best=(80, 190)), shadow(0.18, -8)])
+    level = node("Level", rt(amin=(0.5, 1), pivot=(0.5, 1), pos=(0, -720), size=(700, 110)),
+                 [text("LEVEL 1", 72, INK), {"type": "LevelTextUI"}], id="title_level")
+    play = pill_button("Play", "title_play", (0, -300), (600, 190), GREEN, "PLAY", "play")
+    music = round_button("Music", "title_music", (MARGIN, -96), music_icon(), d=140)
+    sound = round_button("Sound", "title_sound", (MARGIN, -96 - 172), sound_icon(), d=140)
+    hand = node("Hand", rt(amin=(1, 1), pivot=(1, 1), pos=(-MARGIN, -96), size=(140, 140)),
+                [image(WHITE, radius=70, band=8, raycast=True), button("title_hand")],
+                [icon("Finger", [(-6, -30), (-6, 24), (6, 24), (6, -6), (22, -10), (22, -30)], 10)], id="title_hand")
+    green = node("Green", rt(amin=(1, 1), pivot=(1, 1), pos=(-MARGIN, -268), size=(140, 140)),
+                 [image(WHITE, radius=70, band=8, raycast=True), button("title_green")],
+                 [node("Swatch", rt(size=(64, 64)), [image("#4CC46B", radius=14, band=0)])], id="title_green")
+    return node("TitleUI", rt(**STRETCH), [{
+        "type": "TitleUI", "PlayButton": "title_play", "_musicButtonBack": "title_music",
+        "_soundButtonBack": "title_sound", "_handButtonBack": "title_hand", "_greenScreenButtonBack": "title_green",
+        "_levelText": "title_level"}], [
+        node("Backdrop", rt(**STRETCH), [image("#FFF3E0", raycast=True)]), title, level,
+        sausage_logo((0, 20)), play, music, sound, hand,
+        green])
+
+
+def defeat_ui():
+    return node("DefeatUI", rt(**STRETCH), [{"type": "DefeatUI", "RestartButton": "def_restart",
+                                             "NextButton": "def_next"}], [
+        node("Dim", rt(**STRETCH), [image("#1E1E2A66", raycast=True)]),
+        node("Title", rt(amin=(0.5, 1), pivot=(0.5, 1), pos=(0, -420), size=(1000, 180)),
+             [text("LEVEL FAILED", 110, best=(50, 110)), shadow(0.5, -9), loc("defeat_title")]),
+        pill_button("Restart", "def_restart", (0, -120), (640, 190), GREEN, "TRY AGAIN", "try_again"),
+        pill_button("Next", "def_next", (0, -360), (520, 150), WHITE, "NEXT", "next", INK)])
+
+
+def ui_scene():
+    # Later screens draw over earlier ones: the coin counter stays above the victory dim.
+    screens = ["templates/ui/TitleUI.json", "templates/ui/GameUI.json", "templates/ui/DefeatUI.json",
+               "templates/ui/VictoryUI.json", "templates/ui/CoinsUI.json"]
+    canvas = node("UI", rt(), [
+        {"type": "CanvasScaler", "uiScaleMode": "ScaleWithScreenSize", "referenceResolution": [1080, 1920],
+         "matchWidthOrHeight": 0.5},
+        {"type": "Canvas", "sortingOrder": 10},
+        {"type": "UIController", "_container": "ui_screens", "_transition": "ui_transition", "_uiScreens": screens},
+        {"type": "UIService"}], [
+        node("Screens", rt(**STRETCH), [], id="ui_screens"),
+        node("Transition", rt(**STRETCH), [image("#FFF3E2", raycast=True),
+                                           {"type": "TransitionController", "TransitionImage": "ui_transition"}],
+             id="ui_transition")])
+    events = {"name": "EventSystem", "components": [{"type": "EventSystem"}]}
+    return {"objects": [canvas, events]}
+
+
+def sausage_logo(pos):
+    return node("Sausage", rt(pos=pos, size=(520, 150)), [image("#D9735B", radius=75, band=14)], [
+        node("Highlight", rt(pos=(0, 34), size=(400, 34)), [image("#EE9A80", radius=17, band=0)]),
+        node("Eye L", rt(pos=(150, 12), size=(64, 64)), [image(WHITE, radius=32, band=0)],
+             [node("Pupil", rt(pos=(8, -4), size=(30, 30)), [image(INK, radius=15, band=0)])]),
+        node("Eye R", rt(pos=(214, 12), size=(64, 64)), [image(WHITE, radius=32, band=0)],
+             [node("Pupil", rt(pos=(8, -4), size=(30, 30)), [image(INK, radius=15, band=0)])])])
+
+
+def splash_scene():
+    sausage = sausage_logo((0, 260))
+    logo = node("Logo", rt(**STRETCH), [], [
+        node("Backdrop", rt(**STRETCH), [image("#FFF3E0", raycast=True)]),
+        node("Glow", rt(pos=(0, 120), size=(900, 900)), [image("#FFE6C4", radius=450, band=0)]),
+        sausage,
+        node("Title", rt(pos=(0, 20), size=(960, 240)),
+             [text("forkfall", 190, "#D9735B", best=(80, 190)), shadow(0.18, -8)]),
+        node("Tagline", rt(pos=(0, -120), size=(900, 90)),
+             [text("SWIPE TO FLING", 52, "#B98A6A", bold=False), loc("swipe_to_fling")])], id="splash_logo")
+    bar = node("Progress Bar", rt(amin=(0.5, 0), pivot=(0.5, 0), pos=(0, 260), size=(700, 64)), [
+        image("#FFFFFF", radius=32, band=6)], [
+        node("Fill", rt(pos=(0, 2), size=(676, 42)), [dict(image(GREEN, radius=21, band=6), imageType="Filled",
+                                                            fillMethod="Horizontal", fillAmount=0)], id="splash_fill"),
+        node("Label", rt(pos=(0, 90), size=(700, 80)), [text("LOADING...", 48, "#B98A6A"), loc("loading")])],
+        id="splash_bar")
+    canvas = node("Splash", rt(), [
+        {"type": "CanvasScaler", "uiScaleMode": "ScaleWithScreenSize", "referenceResolution": [1080, 1920],
+         "matchWidthOrHeight": 0.5},
+        {"type": "Canvas", "sortingOrder": 20},
+        {"type": "SplashUI", "_objects": ["splash_logo", "splash_bar"], "_fillImage": "splash_fill"}],
+        [dict(logo, active=False), dict(bar, active=False)])
+    return {"objects": [canvas]}
+
+
+def write(path, doc):
+    full = os.path.join(ROOT, path)
+    os.makedirs(os.path.dirname(full), exist_ok=True)
+    with open(full, "w", encoding="utf-8") as f:
+        json.dump(doc, f, indent=2, ensure_ascii=False)
+        f.write("\n")
+
+
+if __name__ == "__main__":
+    write("templates/ui/GameUI.json", game_ui())
+    write("templates/ui/CoinsUI.json", coins_ui())
+    write("templates/ui/Coin.json", coin_template())
+    write("templates/ui/VictoryUI.json", victory_ui())
+    write("templates/ui/TitleUI.json", title_ui())
+    write("templates/ui/DefeatUI.json", defeat_ui())
+    write("scenes/03_UI.json", ui_scene())
+    write("scenes/01_Splash.json", splash_scene())
