@@ -85,7 +85,7 @@ struct HudRun {
     }
     static bool LevelReady() {
         ISceneService* s = Services::Scene();
-        return s && s->BuildIndex() == EngineConstants::START_LEVEL_INDEX && Services::Input() &&
+        return s && s->BuildIndex() >= EngineConstants::START_LEVEL_INDEX && Services::Input() &&
                Services::Input()->Enabled() && GameService::Instance && !GameService::Instance->IsGameOver();
     }
     void Steps(int n) {

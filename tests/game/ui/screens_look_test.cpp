@@ -91,7 +91,7 @@ protected:
     }
     static bool LevelReady() {
         ISceneService* s = Services::Scene();
-        return s && s->BuildIndex() == EngineConstants::START_LEVEL_INDEX && GameService::Instance &&
+        return s && s->BuildIndex() >= EngineConstants::START_LEVEL_INDEX && GameService::Instance &&
                Services::Input() && Services::Input()->Enabled() && !GameService::Instance->IsGameOver();
     }
     void Steps(int n) {
