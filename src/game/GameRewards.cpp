@@ -27,6 +27,9 @@ void GameService::SaveLevelData() {
     d.Keys += _keys;
     d.Coins += d.EpisodeCoins;
     d.EpisodeCoins = 0;
+    // Banked once: a second call (a second tap on the way out) adds nothing more.
+    _coins = 0;
+    _keys = 0;
     Storage::Save();
 }
 

@@ -98,4 +98,17 @@ TEST(GameService, RestartingFromTheVictoryReplaysTheLevelJustWon) {
     EXPECT_TRUE(Services::Scene()->IsRestart());
 }
 
+TEST(GameService, TheLevelsCoinsAndKeysAreBankedOnce) {
+    LevelRun run;
+    GameService* game = GameService::Instance;
+    game->AddCoins(7, {0, 0, 0});
+    game->AddKeys(1);
+    game->Victory();
+    game->SaveLevelData();
+    game->SaveLevelData();
+    EXPECT_EQ(Tavro::Storage::Storage::Data().Coins, 7);
+    EXPECT_EQ(Tavro::Storage::Storage::Data().Keys, 1);
+    EXPECT_EQ(Tavro::Storage::Storage::Data().EpisodeCoins, 0);
+}
+
 }  // namespace
