@@ -1,5 +1,6 @@
 // Analytics events: the level moments become progression events for the level being
 // played, and each economy operation sends its SDK call and writes its "Analytics:" line.
+#include "tests/game/NullGameService.h"
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
@@ -16,50 +17,10 @@ namespace {
 using testing_support::FakePublisherSdk;
 
 /// Only the level number matters here.
-class FakeGame final : public engine::Component, public IGameService {
+class FakeGame final : public testing_support::NullGameService {
 public:
     int level = 1;
     int Level() const override { return level; }
-    LocationType Location() const override { return LocationType(0); }
-    void SetLocation(LocationType) override {}
-    bool StartFromLevelMenu() const override { return false; }
-    void SetStartFromLevelMenu(bool) override {}
-    bool IsGameOver() const override { return false; }
-    const EpisodeInfo& GetEpisodeInfo() const override { return _episode; }
-    engine::Event<>& ScreenTouchStarted() override { return _e; }
-    engine::Event<>& ScreenTouchHold() override { return _e; }
-    engine::Event<>& ScreenTouchEnded() override { return _e; }
-    engine::Event<engine::Transform*>& ForkInitialized() override { return _fork; }
-    engine::Event<engine::Vec2>& SausageSwiped() override { return _swiped; }
-    engine::Event<float, float, float>& ScreenShake() override { return _shake; }
-    const std::vector<PlayerController*>& PlayerControllers() const override { return _players; }
-    void Init() override {}
-    void DeInit() override {}
-    void Victory() override {}
-    void Defeat() override {}
-    void Restart() override {}
-    void PlayerStartedClick() override {}
-    void PlayerHold() override {}
-    void PlayerEndedClick() override {}
-    void ToggleSound() override {}
-    void ToggleMusic() override {}
-    void ToggleHaptic() override {}
-    void SetMusicVolume(float, float) override {}
-    void LaunchMainMenu() override {}
-    void LoadLevelByIndex(int) override {}
-    void AddCoins(int, engine::Vec3) override {}
-    void AddKeys(int) override {}
-    bool IsStage() const override { return false; }
-    void SausageOnFork(PlayerController*) override {}
-
-private:
-    void Awake() override { Services::Register<IGameService>(this); }
-    EpisodeInfo _episode;
-    engine::Event<> _e;
-    engine::Event<engine::Transform*> _fork;
-    engine::Event<engine::Vec2> _swiped;
-    engine::Event<float, float, float> _shake;
-    std::vector<PlayerController*> _players;
 };
 
 class AnalyticsFixture : public ::testing::Test {

@@ -1,5 +1,6 @@
 // The scene service: the order of the load steps, 3D location scenes, bad indices and
 // the guard against two loads at once.
+#include "tests/game/NullGameService.h"
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
@@ -32,54 +33,17 @@ private:
     void Awake() override { Services::Register<IUIController>(this); }
 };
 
-class FakeGame final : public engine::Component, public IGameService {
+class FakeGame final : public testing_support::NullGameService {
 public:
     LocationType location = LocationType::None;
     TransitionController* transition = nullptr;
-    int Level() const override { return 1; }
     LocationType Location() const override { return location; }
     void SetLocation(LocationType l) override { location = l; }
-    bool StartFromLevelMenu() const override { return false; }
-    void SetStartFromLevelMenu(bool) override {}
-    bool IsGameOver() const override { return false; }
-    const EpisodeInfo& GetEpisodeInfo() const override { return _episode; }
-    engine::Event<>& ScreenTouchStarted() override { return _e; }
-    engine::Event<>& ScreenTouchHold() override { return _e; }
-    engine::Event<>& ScreenTouchEnded() override { return _e; }
-    engine::Event<engine::Transform*>& ForkInitialized() override { return _fork; }
-    engine::Event<engine::Vec2>& SausageSwiped() override { return _swipe; }
-    engine::Event<float, float, float>& ScreenShake() override { return _shake; }
-    const std::vector<PlayerController*>& PlayerControllers() const override { return _players; }
     void Init() override { Step("init"); }
     void DeInit() override {
         Step(transition && transition->Alpha() == 1 ? "deinit (covered)" : "deinit");
         ServicesEvents::DeInit();
     }
-    void Victory() override {}
-    void Defeat() override {}
-    void Restart() override {}
-    void PlayerStartedClick() override {}
-    void PlayerHold() override {}
-    void PlayerEndedClick() override {}
-    void ToggleSound() override {}
-    void ToggleMusic() override {}
-    void ToggleHaptic() override {}
-    void SetMusicVolume(float, float) override {}
-    void LaunchMainMenu() override {}
-    void LoadLevelByIndex(int) override {}
-    void AddCoins(int, engine::Vec3) override {}
-    void AddKeys(int) override {}
-    bool IsStage() const override { return false; }
-    void SausageOnFork(PlayerController*) override {}
-
-private:
-    void Awake() override { Services::Register<IGameService>(this); }
-    EpisodeInfo _episode;
-    engine::Event<> _e;
-    engine::Event<engine::Transform*> _fork;
-    engine::Event<engine::Vec2> _swipe;
-    engine::Event<float, float, float> _shake;
-    std::vector<PlayerController*> _players;
 };
 
 class SceneServiceTest : public ::testing::Test {
