@@ -2,6 +2,7 @@
 // small builders for cameras, lights and shapes.
 #pragma once
 
+#include "tests/support/PixelChecks.h"
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -13,6 +14,8 @@
 #include "engine/render/SdlPlatform.h"
 
 namespace rendertest {
+using testing_support::Distance;
+using testing_support::MeanColor;
 
 using namespace engine;
 
@@ -48,21 +51,7 @@ inline MeshRenderer* AddShape(MeshKind kind, const Vec3& position, const Vec3& s
     return r;
 }
 
-/// Mean colour of a square of pixels around (x, y).
-inline Color MeanColor(const Image& img, int x, int y, int half = 2) {
-    float r = 0, g = 0, b = 0;
-    int n = 0;
-    for (int j = y - half; j <= y + half; ++j)
-        for (int i = x - half; i <= x + half; ++i) {
-            Color c = img.At(i, j);
-            r += c.r, g += c.g, b += c.b, ++n;
-        }
-    return Color(r / float(n), g / float(n), b / float(n));
-}
 
-inline float Distance(const Color& a, const Color& b) {
-    return std::max({std::fabs(a.r - b.r), std::fabs(a.g - b.g), std::fabs(a.b - b.b)});
-}
 
 /// One offscreen GL platform for every test of a suite (making contexts is slow).
 class GlSuite : public ::testing::Test {

@@ -3,6 +3,7 @@
 // button with a play triangle and a white pill with dark text. The picture must not be
 // blank and must show the expected colours in the expected places; it is also written
 // to forkfall_ui_demo.png in the temporary folder for people to look at.
+#include "tests/support/PixelChecks.h"
 #include <filesystem>
 
 #include "UiTestScene.h"
@@ -17,25 +18,15 @@ namespace {
 
 const Color kSkyTop = Color::Hex(0xE6F1FF);
 const Color kSkyBottom = Color::Hex(0xC9DDF6);
+using testing_support::Distance;
+using testing_support::MeanColor;
+
 const Color kGreen = Color::Hex(0x4CC46B);
 const Color kOrange = Color::Hex(0xFF9F2E);
 const Color kGold = Color::Hex(0xFFC83D);
 const Color kInk = Color::Hex(0x3A3A48);
 const Color kWhite = Color::Hex(0xFFFFFF);
 
-Color MeanColor(const engine::Image& img, int x, int y, int half = 2) {
-    float r = 0, g = 0, b = 0;
-    int n = 0;
-    for (int j = y - half; j <= y + half; ++j)
-        for (int i = x - half; i <= x + half; ++i) {
-            Color c = img.At(i, j);
-            r += c.r, g += c.g, b += c.b, ++n;
-        }
-    return Color(r / float(n), g / float(n), b / float(n));
-}
-float Distance(const Color& a, const Color& b) {
-    return std::max({std::fabs(a.r - b.r), std::fabs(a.g - b.g), std::fabs(a.b - b.b)});
-}
 
 Text* Label(RectTransform* parent, const std::string& text, int size, const Color& color,
             FontStyle style = FontStyle::Bold) {
