@@ -1,14 +1,38 @@
 // The second half of the game service: coins and keys collected in a level, banking them,
 // and the chain of screens that may follow a victory before the next level loads.
+//
+// Banking rule: at the victory the level's coins move into the stored EpisodeCoins (what the
+// victory screen shows and multiplies) and its keys into the stored Keys, and are saved at
+// once. Every way off the victory screen then banks EpisodeCoins exactly once, so no path pays
+// twice and quitting on the victory screen loses nothing.
+#include <algorithm>
+
+#include "src/core/Debug.h"
 #include "src/core/Services.h"
+#include "src/core/config/Configs.h"
 #include "src/core/storage/Storage.h"
 #include "src/game/GameAudio.h"
 #include "src/game/GameService.h"
+#include "src/game/analytics/AnalyticsEvents.h"
 #include "src/game/levels/LevelEvent.h"
+#include "src/core/config/RemoteConfig.h"
+#include "src/platform/publisher/Publisher.h"
 
 namespace GameManagement {
 
 using Tavro::Storage::Storage;
+
+namespace {
+/// The remote values, as the shared remote-config asset holds them once they arrived.
+const RemoteConfigData& RemoteData() {
+    return Configs::Remote.Get().Data;
+}
+
+std::string Localised(const std::string& id, const std::string& fallback) {
+    ILocalisationService* loc = Services::Localisation();
+    return loc && !id.empty() ? loc->GetLocalizedValue(id, fallback) : fallback;
+}
+}  // namespace
 
 void GameService::AddCoins(int count, engine::Vec3 worldPosition) {
     StartRoutine(SpawnCoinsLater(count, worldPosition));
@@ -21,30 +45,131 @@ void GameService::AddKeys(int count) {
     _keys += count;
 }
 
-void GameService::SaveLevelData() {
+void GameService::MoveLevelTakingsToEpisode() {
     StorageData& d = Storage::Data();
     d.EpisodeCoins += _coins;
     d.Keys += _keys;
-    d.Coins += d.EpisodeCoins;
-    d.EpisodeCoins = 0;
-    // Banked once: a second call (a second tap on the way out) adds nothing more.
     _coins = 0;
     _keys = 0;
     Storage::Save();
 }
 
+int GameService::RewardCoins(int multiplier) {
+    const int episode = Storage::Data().EpisodeCoins;
+    return multiplier * episode - episode;
+}
+
+void GameService::SaveLevelData() {
+    StorageData& d = Storage::Data();
+    const int earned = d.EpisodeCoins + _coins;
+    // One income report per level; a later call only banks what arrived since.
+    if (!_levelBanked || earned > 0)
+        AnalyticsEvents::CoinsRecieved(AnalyticsEvents::EARNED_COINS_BY_LEVEL, earned, d.Coins + d.EpisodeCoins);
+    d.EpisodeCoins += _coins;
+    d.Keys += _keys;
+    d.Coins += d.EpisodeCoins;
+    d.EpisodeCoins = 0;
+    _coins = 0;
+    _keys = 0;
+    _levelBanked = true;
+    Storage::Save();
+}
+
+void GameService::PayMultipliedCoins() {
+    StorageData& d = Storage::Data();
+    d.EpisodeCoins += _coins;  // anything that arrived after the victory is multiplied too
+    _coins = 0;
+    AnalyticsEvents::CoinsRecieved(AnalyticsEvents::EARNED_COINS_BY_LEVEL, d.EpisodeCoins, d.Coins + d.EpisodeCoins);
+    AnalyticsEvents::CoinsRecieved(AnalyticsEvents::EARNED_COINS_BY_MULTIPLIER, RewardCoins(_currentMultiplier),
+                                   d.Coins);
+    d.EpisodeCoins *= _currentMultiplier;
+    d.Coins += d.EpisodeCoins;
+    d.EpisodeCoins = 0;
+    d.Keys += _keys;
+    _keys = 0;
+    _levelBanked = true;
+    Storage::Save();
+}
+
 void GameService::OnNoThanksButton() {
     SaveLevelData();
+    DisableMultiplyButton();
     OnVictoryContinue();
+}
+
+void GameService::OnVictoryShopButton() {
+    SaveLevelData();
+    DisableMultiplyButton();
+    Tavro::Engine::IShopService* shop = Services::Shop();
+    if (!shop) {
+        // Without a shop nothing would ever close it: go straight on.
+        OnVictoryContinue();
+        return;
+    }
+    engine::Ref<GameService> self(this);
+    auto token = std::make_shared<engine::EventToken>();
+    *token = shop->OnShopClosed().Subscribe([self, token] {
+        if (Tavro::Engine::IShopService* s = Services::Shop()) s->OnShopClosed().Unsubscribe(*token);
+        if (self) self->OnVictoryContinue();
+    });
+}
+
+void GameService::OnAddMoneyButton() {
+    IAdsService* ads = Services::Ads();
+    if (!ads) return;
+    engine::Ref<GameService> self(this);
+    ads->ShowRewardedAddCoins([self](bool rewarded) {
+        if (!rewarded || !self) return;
+        const int amount = Configs::Game.Get().AddCoinsRewardAmount;
+        StorageData& d = Storage::Data();
+        AnalyticsEvents::CoinsRecieved(AnalyticsEvents::EARNED_COINS_BY_REWARD, amount, d.Coins);
+        d.Coins += amount;
+        Storage::Save();
+        self->FlyCoinsFromShopButton(amount);
+        if (Tavro::Engine::IShopService* shop = Services::Shop()) {
+            shop->UpdateItems();
+            shop->SelectLastContent();
+        }
+    });
+}
+
+void GameService::OnUnlockGetItAdsButton() {
+    if (!_unlockedContentDataId.empty()) {
+        Tavro::Engine::IShopService* shop = Services::Shop();
+        ContentData* item = nullptr;
+        if (shop && shop->GetItem(_unlockedContentDataId, item) && item) shop->UnlockItem(true, {item});
+    }
+    OnCloseUnlockScreen();
+}
+
+void GameService::OnCloseUnlockScreen() {
+    // The unlock card (built with the shop's model preview) hides itself on its buttons.
+    OnNextButton();
+}
+
+const std::string& GameService::CheckForDeathAndReturn(const UnlockMechanicData& entry) {
+    if (RemoteData().ForceInsteadDeath && !entry.NoDeathPrefab.empty()) return entry.NoDeathPrefab;
+    return entry.Prefab;
 }
 
 void GameService::OnVictoryContinue() {
     StorageData& d = Storage::Data();
-    // 1. The store-rating prompt joins here with the publisher's prompt.
     engine::Ref<GameService> self(this);
     auto again = [self] {
         if (self) self->OnVictoryContinue();
     };
+    // 1. The store-rating prompt, once, from the remote level on.
+    if (!Configs::Game.Get().IsDebug && !d.RateUsIsShown && _level >= RemoteData().RateUsAfterLevel) {
+        IPublisherSdk* sdk = Publisher::Sdk();
+        d.RateUsIsShown = sdk && sdk->ShowRateUs();
+        Storage::Save();
+        if (d.RateUsIsShown) {
+            // The victory screen stays; its buttons run the flow again, so make sure one works
+            // (the advert-paid claim had switched "no thanks" off).
+            RestoreVictoryButtons();
+            return;
+        }
+    }
     // 2. Chest room with three keys.
     if (d.Keys >= 3) {
         if (auto* chest = Services::ChestGame()) {
@@ -52,17 +177,51 @@ void GameService::OnVictoryContinue() {
             return;
         }
     }
+    // 3. Fortune wheel, once per level number: recorded before it opens, so a wheel that
+    // closes at once does not open again.
     ILevelsService* levels = Services::Levels();
-    // 3. Fortune wheel.
     if (levels && levels->CanShowFortuce(_level)) {
         if (auto* wheel = Services::FortunaGame()) {
-            wheel->OpenFortunaGame(again);
             d.FortuneShownAtLevel.push_back(_level);
             Storage::Save();
+            wheel->OpenFortunaGame(again);
             return;
         }
     }
-    // 4. The content offer comes with the shop; 5. the unlock box with the surprise box.
+    // 4. Content offer in the shop, once per level number.
+    if (levels && levels->CanShowOffer(_level) && Services::Shop()) {
+        if (false && ShowContentOffer()) return;  // OFFER-PENDING
+    }
+    // 5. Unlock box for what the next level brings; 6. otherwise the next level.
+    const LevelEvent* next = levels ? levels->GetEventByLevel(_level + 1) : nullptr;
+    if (next) ShowUnlockBoxFor(*next);
+    else OnNextButton();
+}
+
+void GameService::ShowUnlockBoxFor(const LevelEvent& event) {
+    engine::Ref<GameService> self(this);
+    auto next = [self] {
+        if (self) self->OnNextButton();
+    };
+    const auto& settings = Configs::Game.Get();
+    Tavro::Engine::IUnlockBoxService* box = Services::UnlockBox();
+    if (event.Type == LevelEventType::Location) {
+        const LocationType location = event.Location();
+        SetLocation(location);  // the next level is played there
+        auto it = std::find_if(settings.UnlockLocations.begin(), settings.UnlockLocations.end(),
+                               [&](const UnlockLocationData& e) { return e.Type == location; });
+        if (it == settings.UnlockLocations.end() || !box) return OnNextButton();
+        box->ShowUnlockBox(it->Prefab, true, Localised(it->LocalizationID, it->Name), next);
+        return;
+    }
+    if (event.Type == LevelEventType::Mechanic) {
+        const MechanicType mechanic = event.Mechanic();
+        auto it = std::find_if(settings.UnlockMechanics.begin(), settings.UnlockMechanics.end(),
+                               [&](const UnlockMechanicData& e) { return e.Type == mechanic; });
+        if (it == settings.UnlockMechanics.end() || !box) return OnNextButton();
+        box->ShowUnlockBox(CheckForDeathAndReturn(*it), false, Localised(it->LocalizationID, it->Name), next);
+        return;
+    }
     OnNextButton();
 }
 

@@ -4,6 +4,7 @@
 #include "src/core/config/Configs.h"
 #include "src/core/storage/Storage.h"
 #include "src/game/GameService.h"
+#include "engine/ui/Canvas.h"
 #include "src/ui/CoinsUI.h"
 #include "src/ui/DefeatUI.h"
 #include "src/ui/GameUI.h"
@@ -78,43 +79,31 @@ bool GameService::ShowVictoryScreen() {
     if (victory->InActiveRewardObject) victory->InActiveRewardObject->SetActive(false);
     if (victory->MultiplieCoinsButton) victory->MultiplieCoinsButton->SetInteractable(true);
     // The level's coins are what the screen shows and multiplies.
-    if (victory->MultiplierBox) victory->MultiplierBox->Coins = LevelCoinsToMultiply();
+    if (victory->MultiplierBox) victory->MultiplierBox->Coins = Storage::Data().EpisodeCoins;
     victory->SetActive(true);
     return true;
-}
-
-int GameService::LevelCoinsToMultiply() const {
-    return Storage::Data().EpisodeCoins + _coins;
 }
 
 engine::Routine GameService::OnMultiplieMoney() {
     VictoryUI* victory = Screen<VictoryUI>();
     if (!victory || !victory->MultiplierBox) co_return;
     _currentMultiplier = victory->MultiplierBox->GetCurrentMultiplier(true);
-    const int base = LevelCoinsToMultiply();
-    const int extra = (_currentMultiplier - 1) * base;
-    victory->SetupMultiplieCoinsButton(_currentMultiplier * base, _currentMultiplier * base);
+    victory->SetupMultiplieCoinsButton(_currentMultiplier * Storage::Data().EpisodeCoins,
+                                       RewardCoins(_currentMultiplier));
     if (victory->MultiplieCoinsButton) victory->MultiplieCoinsButton->SetInteractable(false);
     co_await engine::RealSeconds(0.5f);
     IAdsService* ads = Services::Ads();
     engine::Ref<GameService> self(this);
     engine::Ref<VictoryUI> screen(victory);
-    bool shown = ads && ads->ShowRewardedMuliplyCoins([self, screen, base, extra](bool rewarded) {
+    bool shown = ads && ads->ShowRewardedMuliplyCoins([self, screen](bool rewarded) {
         if (!self || !screen) return;
         if (!rewarded) {
             if (screen->MultiplieCoinsButton) screen->MultiplieCoinsButton->SetInteractable(true);
             if (screen->NoThanksButton) screen->NoThanksButton->SetEnabled(true);
             return;
         }
-        screen->SpawnCoins(0, extra);
-        // The level's coins and keys are banked here, multiplied, instead of by SaveLevelData.
-        StorageData& d = Storage::Data();
-        d.Coins += base * self->_currentMultiplier;
-        d.Keys += self->_keys;
-        d.EpisodeCoins = 0;
-        self->_coins = 0;
-        self->_keys = 0;
-        Storage::Save();
+        screen->SpawnCoins(0, RewardCoins(self->_currentMultiplier));
+        self->PayMultipliedCoins();
         self->Invoke(
             [self] {
                 if (self) self->OnVictoryContinue();
@@ -125,6 +114,30 @@ engine::Routine GameService::OnMultiplieMoney() {
     if (!shown && victory->MultiplieCoinsButton) victory->MultiplieCoinsButton->SetInteractable(true);
     if (victory->ActiveRewardObject) victory->ActiveRewardObject->SetActive(shown);
     if (victory->InActiveRewardObject) victory->InActiveRewardObject->SetActive(!shown);
+}
+
+void GameService::DisableMultiplyButton() {
+    if (VictoryUI* victory = Screen<VictoryUI>())
+        if (victory->MultiplieCoinsButton) victory->MultiplieCoinsButton->SetInteractable(false);
+}
+
+void GameService::RestoreVictoryButtons() {
+    VictoryUI* victory = Screen<VictoryUI>();
+    if (!victory || !victory->gameObject().activeInHierarchy()) return;
+    if (victory->NoThanksButton) victory->NoThanksButton->SetEnabled(true);
+    if (victory->ContinueButton) victory->ContinueButton->SetEnabled(true);
+}
+
+void GameService::FlyCoinsFromShopButton(int amount) {
+    CoinsUI* coins = Screen<CoinsUI>();
+    Tavro::Engine::IShopService* shop = Services::Shop();
+    engine::ui::RectTransform* button = shop ? shop->GetMoneyButtonUI() : nullptr;
+    if (!coins || !button) return;
+    engine::Vec3 p = button->transform().position();
+    engine::ui::Canvas* canvas = button->canvas();
+    const float s = canvas && canvas->scaleFactor() > 0 ? canvas->scaleFactor() : 1.0f;
+    coins->SpawnCoins(engine::Vec2{p.x / s, p.y / s}, amount,
+                      SpawnCoinsData(1, 5, float(amount / 5), float(amount), 0.4f, 1, true));
 }
 
 engine::Routine GameService::SpawnCoinsLater(int count, engine::Vec3 worldPosition) {

@@ -56,6 +56,7 @@ void GameService::Init() {
     _gameOver = false;
     _coins = 0;
     _keys = 0;
+    _levelBanked = false;
     _unlockedContentDataId.clear();
     _playerControllers.clear();
 
@@ -116,6 +117,7 @@ void GameService::Victory() {
     GameOver();
     if (auto* app = engine::Application::Current()) app->ReportOutcome("victory");
     if (IFeedbackService* feedback = Services::Feedback()) GameAudio::MediumHaptic(*feedback);
+    MoveLevelTakingsToEpisode();
     ServicesEvents::Victory(IsStage());
     ChangeLocation();
     // Without a victory screen the level's coins are banked and the next level follows.
@@ -180,7 +182,9 @@ void GameService::OnSkipButton() {
     if (!ads) return;
     engine::Ref<GameService> self(this);
     ads->ShowRewardedSkipLevel([self](bool rewarded) {
-        if (!rewarded || !self) return;
+        // A level that ended while the advert played keeps its own outcome: the skip must
+        // not bank and move on as if it had been won.
+        if (!rewarded || !self || self->_gameOver) return;
         self->Victory();
         self->OnNoThanksButton();
     });

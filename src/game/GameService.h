@@ -12,7 +12,10 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "src/core/services/IGameService.h"
+#include "src/core/config/UnlockData.h"
 #include "src/game/levels/EpisodeInfo.h"
+
+struct LevelEvent;
 
 namespace GameManagement {
 
@@ -64,9 +67,21 @@ public:
     void OnSkipButton();
     /// Banks the level's coins and keys and goes on after the victory.
     void OnNoThanksButton();
+    /// Banks the level's coins and goes on once the shop opened from the victory closes.
+    void OnVictoryShopButton();
+    /// The shop's get-coins button: a rewarded advert that pays AddCoinsRewardAmount.
+    void OnAddMoneyButton();
+    /// The unlock screen's advert button: unlocks the offered item, then closes.
+    void OnUnlockGetItAdsButton();
+    void OnCloseUnlockScreen();
     /// Chooses what follows a victory (bonus screens, then the next level).
     void OnVictoryContinue();
+    /// Banks what the level earned (once: a later call banks only what arrived since).
     void SaveLevelData();
+    /// The extra coins that `multiplier` adds to the stored EpisodeCoins.
+    static int RewardCoins(int multiplier);
+    /// The model the unlock box shows for a new mechanic.
+    static const std::string& CheckForDeathAndReturn(const UnlockMechanicData& entry);
     void Shake(float duration, float amplitude, float frequency);
     /// The location that follows winning `level` in the automatic cycle (None: unchanged).
     static LocationType NextLocationAfter(int level, int changeColorSchemeAfter);
@@ -95,8 +110,18 @@ private:
     engine::Routine SpawnCoinsLater(int count, engine::Vec3 worldPosition);
     /// The victory claim: stops the multiplier arrow and offers the advert that multiplies.
     engine::Routine OnMultiplieMoney();
-    /// The level's coins the victory screen shows and multiplies (banked ones and collected).
-    int LevelCoinsToMultiply() const;
+    // Payouts and the after-victory chain (GameRewards.cpp, GameOffer.cpp).
+    /// At the victory: the level's coins into EpisodeCoins, its keys into Keys, saved.
+    void MoveLevelTakingsToEpisode();
+    /// The watched multiplier advert: banks EpisodeCoins times the chosen multiplier.
+    void PayMultipliedCoins();
+    /// Lists up to three locked items in the shop's offer mode; false when none is left.
+    bool ShowContentOffer();
+    void ShowUnlockBoxFor(const LevelEvent& event);
+    void DisableMultiplyButton();
+    /// Gives the victory screen its buttons back (the rating prompt left it up).
+    void RestoreVictoryButtons();
+    void FlyCoinsFromShopButton(int amount);
     void OnStartGameInterstitial();
     void ChangeLocation();
     void GreenScreenCheck();
@@ -114,6 +139,7 @@ private:
     bool _gameOver = false;
     int _coins = 0;
     int _keys = 0;
+    bool _levelBanked = false;  // the level's coins were banked (and reported) once
     int _currentMultiplier = 1;
     std::string _unlockedContentDataId;
     std::vector<engine::Ref<PlayerController>> _allPlayers;

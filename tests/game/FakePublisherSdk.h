@@ -41,9 +41,10 @@ public:
         calls.push_back("ShowRewarded " + p);
         pendingRewarded = std::move(onClose);
     }
+    bool rateUsShown = true;  // answer of ShowRateUs
     bool ShowRateUs() override {
         calls.push_back("ShowRateUs");
-        return true;
+        return rateUsShown;
     }
     bool IsPrivacyConsentRequired() const override { return false; }
     bool HasPrivacyConsent() const override { return true; }

@@ -15,7 +15,7 @@
 #include "engine/data/SceneFile.h"
 #include "src/core/config/Config.h"
 #include "src/core/config/FontAsset.h"
-#include "src/core/config/JsonValueField.h"
+#include "src/core/config/UnlockData.h"
 
 /// Ranges from which the pop-it toy draws its haptic intensity and sharpness.
 struct PopitHapticSettings {
@@ -111,8 +111,8 @@ struct GameSettings : Config {
     AudioServiceData Audio_Background_Birds;      // alternative background music
     AudioServiceData Audio_Popit;                 // pop-it toy pops
     AudioServiceData Audio_Swipe;                 // sausage launched
-    engine::Json UnlockMechanics = engine::Json::array();  // what the unlock box shows for a new mechanic
-    engine::Json UnlockLocations = engine::Json::array();  // what the unlock box shows for a new location
+    std::vector<UnlockMechanicData> UnlockMechanics;       // what the unlock box shows for a new mechanic
+    std::vector<UnlockLocationData> UnlockLocations;       // what the unlock box shows for a new location
     engine::AssetRef<FontAsset> EuropeanFont;              // font of localised labels
     engine::AssetRef<FontAsset> AsianFont;                 // the same for Chinese, Japanese and Korean
     bool IsDebug = false;                                  // simulated adverts, debug panel

@@ -9,10 +9,12 @@
 
 namespace engine {
 class GameObject;
+namespace ui {
+class RectTransform;
 }
+}  // namespace engine
 class PlayerController;
 class ContentData;
-class GetMoneyButton;
 enum class ContentDataCostType : int;
 
 namespace Tavro::Engine {
@@ -44,7 +46,8 @@ public:
     virtual ~IShopService() = default;
     virtual void SelectLastContent() = 0;
     virtual bool IsPersonalization(const std::string& typeId) = 0;
-    virtual GetMoneyButton* GetMoneyButtonUI() const = 0;
+    /// The shop screen's get-coins button of the current mode (coins fly from it).
+    virtual engine::ui::RectTransform* GetMoneyButtonUI() const = 0;
     virtual void UnlockItem(bool setInventory, const std::vector<ContentData*>& dataArray) = 0;
     virtual void UpdateItems() = 0;
     virtual void OpenShop(bool isOffer, bool loadLastScene) = 0;
@@ -57,7 +60,10 @@ public:
 class IUnlockBoxService {
 public:
     virtual ~IUnlockBoxService() = default;
-    virtual void ShowUnlockBox(engine::GameObject* itemObject, int itemType, const std::string& name,
+    /// Presents `itemTemplate` (an object template's asset path) rising out of the box with
+    /// the caption `name`; `isLocation` tells a new location from a new mechanic.
+    /// `OnCollectAction` runs once, when the player collects.
+    virtual void ShowUnlockBox(const std::string& itemTemplate, bool isLocation, const std::string& name,
                                Action OnCollectAction) = 0;
 };
 

@@ -1,0 +1,2 @@
+#include "src/game/GameService.h"
+namespace GameManagement { bool GameService::ShowContentOffer() { return false; } }

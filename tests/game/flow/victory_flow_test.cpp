@@ -1,0 +1,182 @@
+// What follows a victory: the rating prompt, the chest room, the fortune wheel and the
+// unlock box in their order, each passed over when it does not apply or is not there, each
+// handing back to the chain when it closes, and the next level at the end.
+#include <gtest/gtest.h>
+
+#include "engine/core/Engine.h"
+#include "src/core/config/Configs.h"
+#include "src/core/storage/Storage.h"
+#include "src/game/GameService.h"
+#include "tests/game/FakePublisherSdk.h"
+#include "tests/game/TestSupport.h"
+#include "tests/game/flow/FlowFakes.h"
+
+namespace {
+
+using GameManagement::GameService;
+using Tavro::Storage::Storage;
+using namespace testing_support;
+
+class VictoryFlow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        _savedGame = Configs::Game.Get();
+        _savedRemote = Configs::Remote.Get().Data;
+        Configs::Game.Get().IsDebug = false;
+        Configs::Game.Get().UnlockMechanics = {
+            {MechanicType::Saw, "Saws", "", "", {1, 1, 1, 1}, "templates/Saw.json", "templates/SawSoft.json"}};
+        Configs::Game.Get().UnlockLocations = {
+            {LocationType::Garage, "Garage", "", "", "", "templates/Garage.json"}};
+        scene = world.CreateScene("services");
+        sdk = Add<FakePublisherSdk>("Publisher");
+        sdk->rateUsShown = true;
+        levels = Add<FakeLevels>("Levels");
+        game = Add<GameService>("Game");
+        Storage::Data().Level = kLevel;
+        game->Init();
+    }
+    void TearDown() override {
+        Configs::Game.Get() = _savedGame;
+        Configs::Remote.Get().Data = _savedRemote;
+    }
+    template <class T>
+    T* Add(const char* name) {
+        T* c = world.CreateObject(name, scene)->template AddComponent<T>();
+        if constexpr (requires { c->journal; }) c->journal = &journal;
+        return c;
+    }
+    /// Closes whatever bonus screen is open, as the player would, until the chain settles.
+    void CloseScreensInTurn() {
+        for (int i = 0; i < 10; ++i) {
+            Action next;
+            if (chest && chest->close) {
+                Storage::Data().Keys = 0;  // the chest room spends the keys it opens chests with
+                next = std::exchange(chest->close, nullptr);
+            } else if (wheel && wheel->close) {
+                next = std::exchange(wheel->close, nullptr);
+            } else if (box && box->collect) {
+                next = std::exchange(box->collect, nullptr);
+            }
+            if (!next) return;
+            next();
+        }
+        ADD_FAILURE() << "the chain did not settle";
+    }
+    int RateUsPrompts() const { return int(std::count(sdk->calls.begin(), sdk->calls.end(), "ShowRateUs")); }
+
+    static constexpr int kLevel = 3;  // below the rating prompt's default level
+    TempDataDir dir;
+    engine::World world;
+    engine::Scene* scene = nullptr;
+    Journal journal;
+    FakePublisherSdk* sdk = nullptr;
+    FakeLevels* levels = nullptr;
+    FakeChestRoom* chest = nullptr;
+    FakeWheel* wheel = nullptr;
+    FakeUnlockBox* box = nullptr;
+    GameService* game = nullptr;
+    GameSettings _savedGame;
+    RemoteConfigData _savedRemote;
+};
+
+TEST_F(VictoryFlow, EachBonusThatAppliesIsOfferedInOrderAndTheMissingOnesArePassedOver) {
+    struct Case {
+        const char* name;
+        bool chestRoom, fortuneWheel, unlockBox;
+        int keys;
+        bool fortuneLevel;
+        LevelEventType nextEvent;
+        Journal expected;
+    } cases[] = {
+        {"plain level", true, true, true, 0, false, LevelEventType::None, {"next"}},
+        {"all of them", true, true, true, 3, true, LevelEventType::Mechanic,
+         {"chest", "wheel", "unlock mechanic Saws templates/Saw.json", "next"}},
+        {"two keys open no chest room", true, true, true, 2, true, LevelEventType::None, {"wheel", "next"}},
+        {"no bonus services yet", false, false, false, 3, true, LevelEventType::Mechanic, {"next"}},
+        {"a new location", true, true, true, 0, false, LevelEventType::Location,
+         {"unlock location Garage templates/Garage.json", "next"}},
+        {"a gift event has no unlock box", true, true, true, 0, false, LevelEventType::Gift, {"next"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        journal.clear();
+        Storage::Data().Keys = c.keys;
+        Storage::Data().FortuneShownAtLevel.clear();
+        levels->fortuneLevels = c.fortuneLevel ? std::vector<int>{kLevel} : std::vector<int>{};
+        levels->events.clear();
+        if (c.nextEvent == LevelEventType::Mechanic) levels->events.push_back({kLevel + 1, c.nextEvent, "Saw"});
+        if (c.nextEvent == LevelEventType::Location) levels->events.push_back({kLevel + 1, c.nextEvent, "Garage"});
+        if (c.nextEvent == LevelEventType::Gift) levels->events.push_back({kLevel + 1, c.nextEvent, "Saw"});
+        chest = c.chestRoom ? Add<FakeChestRoom>("Chest") : nullptr;
+        wheel = c.fortuneWheel ? Add<FakeWheel>("Wheel") : nullptr;
+        box = c.unlockBox ? Add<FakeUnlockBox>("Box") : nullptr;
+
+        game->OnNoThanksButton();
+        CloseScreensInTurn();
+        EXPECT_EQ(journal, c.expected);
+
+        for (engine::Component* service : {static_cast<engine::Component*>(chest), static_cast<engine::Component*>(wheel),
+                                           static_cast<engine::Component*>(box)})
+            if (service) engine::Object::Destroy(&service->gameObject());
+        world.Frame(1.0 / 60);  // destroyed at the end of the frame
+    }
+}
+
+TEST_F(VictoryFlow, TheWheelIsRecordedBeforeItOpensSoAnInstantCloseDoesNotReopenIt) {
+    levels->fortuneLevels = {kLevel};
+    wheel = Add<FakeWheel>("Wheel");
+    wheel->closeAtOnce = true;
+    game->OnVictoryContinue();
+    EXPECT_EQ(journal, (Journal{"wheel", "next"}));
+    EXPECT_EQ(Storage::Data().FortuneShownAtLevel, std::vector<int>{kLevel});
+}
+
+TEST_F(VictoryFlow, ALocationEventIsStoredBeforeTheUnlockBoxAppears) {
+    box = Add<FakeUnlockBox>("Box");
+    levels->events = {{kLevel + 1, LevelEventType::Location, "Garage"}};
+    game->OnVictoryContinue();
+    ASSERT_EQ(journal.size(), 1u);
+    EXPECT_EQ(game->Location(), LocationType::Garage);
+}
+
+TEST_F(VictoryFlow, WithHazardsThatPushTheMechanicShowsItsHarmlessModel) {
+    box = Add<FakeUnlockBox>("Box");
+    levels->events = {{kLevel + 1, LevelEventType::Mechanic, "Saw"}};
+    Configs::Remote.Get().Data.ForceInsteadDeath = true;
+    game->OnVictoryContinue();
+    EXPECT_EQ(journal, Journal{"unlock mechanic Saws templates/SawSoft.json"});
+
+    UnlockMechanicData withoutSoftModel{MechanicType::Saw, "Saws", "", "", {1, 1, 1, 1}, "templates/Saw.json", ""};
+    EXPECT_EQ(GameService::CheckForDeathAndReturn(withoutSoftModel), "templates/Saw.json");
+}
+
+TEST_F(VictoryFlow, TheRatingPromptComesOnceFromItsLevelAndStopsTheChainWhenShown) {
+    Storage::Data().Level = 5;
+    game->Init();  // level 5: the prompt is due
+    game->OnNoThanksButton();
+    EXPECT_EQ(RateUsPrompts(), 1);
+    EXPECT_TRUE(journal.empty()) << "nothing else follows the prompt at once";
+    EXPECT_TRUE(Storage::InternalLoad(Storage::DEFAULT_STORAGE_NAME).RateUsIsShown) << "saved";
+
+    game->OnNoThanksButton();  // the victory screen's button, pressed again
+    EXPECT_EQ(RateUsPrompts(), 1);
+    EXPECT_EQ(journal, Journal{"next"});
+}
+
+TEST_F(VictoryFlow, ARatingPromptThatIsNotShownLetsTheChainGoOnAndComesBackLater) {
+    Storage::Data().Level = 6;
+    game->Init();
+    sdk->rateUsShown = false;
+    game->OnNoThanksButton();
+    EXPECT_EQ(journal, Journal{"next"});
+    EXPECT_FALSE(Storage::Data().RateUsIsShown);
+
+    Configs::Game.Get().IsDebug = true;  // never in debug builds
+    journal.clear();
+    sdk->rateUsShown = true;
+    game->OnNoThanksButton();
+    EXPECT_EQ(RateUsPrompts(), 1);
+    EXPECT_EQ(journal, Journal{"next"});
+}
+
+}  // namespace
