@@ -57,6 +57,7 @@ void GameService::Init() {
     _coins = 0;
     _keys = 0;
     _levelBanked = false;
+    ++_levelRun;
     _unlockedContentDataId.clear();
     _playerControllers.clear();
 
@@ -181,10 +182,11 @@ void GameService::OnSkipButton() {
     IAdsService* ads = Services::Ads();
     if (!ads) return;
     engine::Ref<GameService> self(this);
-    ads->ShowRewardedSkipLevel([self](bool rewarded) {
-        // A level that ended while the advert played keeps its own outcome: the skip must
-        // not bank and move on as if it had been won.
-        if (!rewarded || !self || self->_gameOver) return;
+    const int run = _levelRun;
+    ads->ShowRewardedSkipLevel([self, run](bool rewarded) {
+        // A level that ended (or restarted) while the advert played keeps its own outcome:
+        // the skip must not bank and move on as if it had been won.
+        if (!rewarded || !self || self->_gameOver || self->_levelRun != run) return;
         self->Victory();
         self->OnNoThanksButton();
     });

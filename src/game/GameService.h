@@ -140,6 +140,7 @@ private:
     int _coins = 0;
     int _keys = 0;
     bool _levelBanked = false;  // the level's coins were banked (and reported) once
+    int _levelRun = 0;          // counts level starts, so late advert callbacks know their level
     int _currentMultiplier = 1;
     std::string _unlockedContentDataId;
     std::vector<engine::Ref<PlayerController>> _allPlayers;

@@ -73,4 +73,23 @@ TEST(VictoryPaths, EachWayBanksTheLevelsCoinsAndKeysOnce) {
     }
 }
 
+TEST(VictoryPaths, ASkipAdvertThatEndsAfterTheLevelEndedDoesNotWinIt) {
+    for (bool won : {true, false}) {
+        SCOPED_TRACE(won ? "won during the advert" : "lost and restarted during the advert");
+        PlayedLevel run("always");
+        GameService* game = GameService::Instance;
+        game->AddCoins(15, {0, 0, 0});
+        run.Steps(60 * 4);  // past the level-start advert
+        game->OnSkipButton();
+        if (won) game->Victory();
+        else game->Defeat();
+        run.Steps(60 * 8);  // the advert plays to its end meanwhile
+        if (!won) EXPECT_TRUE(PlayedLevel::LevelReady()) << "the restarted level is being played";
+        const StorageData& d = Storage::Data();
+        EXPECT_EQ(d.Coins, 0) << "nothing was banked by the skip";
+        EXPECT_EQ(d.Level, won ? 2 : 1) << "advanced once by the win, not by the skip";
+        if (won) EXPECT_TRUE(ScreenOf<VictoryUI>()->ActiveSelf()) << "the victory screen stays up";
+    }
+}
+
 }  // namespace
