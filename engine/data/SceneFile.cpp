@@ -396,6 +396,22 @@ GameObject* Instantiate(const Template& t, const Vec3& position, const Quat& rot
     return g;
 }
 
+GameObject* Instantiate(const Template& t, const Vec3& localPosition, const Quat& localRotation,
+                        const Vec3& localScale, Transform* parent) {
+    if (t.empty()) {
+        Log::Error("cannot copy an empty template");
+        return nullptr;
+    }
+    // The placement goes in as an override, so components wake up already in place and at
+    // their size (physics shapes take the scale when they are made).
+    FieldContext ctx;
+    Json j = Json::object({{"template", t.path}});
+    j["transform"]["position"] = FieldCodec<Vec3>::Write(localPosition, ctx);
+    j["transform"]["rotation"] = FieldCodec<Quat>::Write(localRotation, ctx);
+    j["transform"]["scale"] = FieldCodec<Vec3>::Write(localScale, ctx);
+    return BuildDetached(j, t.path, parent, nullptr);
+}
+
 Json WriteObject(GameObject& object) {
     Writer w(object);
     return w.Write(object);

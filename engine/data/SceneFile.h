@@ -51,6 +51,9 @@ public:
 /// before it returns. Null (and an error in the log) when the template is broken.
 GameObject* Instantiate(const Template& t, Transform* parent = nullptr);
 GameObject* Instantiate(const Template& t, const Vec3& position, const Quat& rotation, Transform* parent = nullptr);
+/// A copy of the template placed by local position, rotation and scale before it wakes up.
+GameObject* Instantiate(const Template& t, const Vec3& localPosition, const Quat& localRotation,
+                        const Vec3& localScale, Transform* parent);
 /// Copies a live object with its subtree; references inside the subtree point to the copy.
 GameObject* Instantiate(GameObject& original, Transform* parent = nullptr);
 

@@ -190,7 +190,7 @@ void GameService::OnVictoryContinue() {
     }
     // 4. Content offer in the shop, once per level number.
     if (levels && levels->CanShowOffer(_level) && Services::Shop()) {
-        if (false && ShowContentOffer()) return;  // OFFER-PENDING
+        if (ShowContentOffer()) return;
     }
     // 5. Unlock box for what the next level brings; 6. otherwise the next level.
     const LevelEvent* next = levels ? levels->GetEventByLevel(_level + 1) : nullptr;

@@ -12,6 +12,8 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "engine/data/SceneFile.h"
+#include "src/content/ShopUtils.h"
 #include "src/core/Debug.h"
 #include "src/core/EngineConstants.h"
 #include "src/core/Services.h"
@@ -87,9 +89,36 @@ void GameService::Init() {
     CollectPlayers();
     for (auto& p : _allPlayers)
         if (p && !p->IsBot()) _playerControllers.push_back(p.Get());
-    // The worn skin replaces the scene's sausages once the shop's catalogue exists.
+    DressInWornSkin();
     for (PlayerController* p : std::vector<PlayerController*>(_playerControllers)) p->Init();
     StartRoutine(RefreshPlayersLater());
+}
+
+void GameService::DressInWornSkin() {
+    const auto& skinTypes = Configs::Shop.Get().PlayerSkinTypes;
+    if (skinTypes.empty()) return;
+    const auto& inventory = Storage::Data().Inventory;
+    if (!inventory.ContainsKey(skinTypes.front().Id)) return;
+    const engine::Template skin = ShopUtils::GetContentPrefab(inventory[skinTypes.front().Id]);
+    if (skin.empty()) return;
+    for (PlayerController*& old : _playerControllers) {
+        if (old->DontRespawn) continue;
+        engine::Transform& at = old->transform();
+        // Level sausages are authored at a scale; the skin takes the place and size it replaces.
+        engine::GameObject* dressed =
+            engine::Instantiate(skin, at.localPosition(), at.localRotation(), at.localScale(), at.parent());
+        PlayerController* sausage = dressed ? dressed->GetComponent<PlayerController>() : nullptr;
+        if (!sausage) {
+            Debug::LogError("GameService: the skin " + skin.path + " holds no sausage; the level's one stays");
+            if (dressed) engine::Object::Destroy(dressed);
+            continue;
+        }
+        sausage->CurrentSizeType = old->CurrentSizeType;
+        // Off at once, so the two never share a physics step before the old one is freed.
+        old->gameObject().SetActive(false);
+        engine::Object::Destroy(&old->gameObject());
+        old = sausage;
+    }
 }
 
 engine::Routine GameService::RefreshPlayersLater() {

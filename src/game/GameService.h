@@ -126,6 +126,8 @@ private:
     void ChangeLocation();
     void GreenScreenCheck();
     void CollectPlayers();
+    /// Replaces the level's sausages with the skin the player wears, if any.
+    void DressInWornSkin();
     void ApplySoundSettings();
 
     int _level = 0;

@@ -1,6 +1,7 @@
 // Pictures of small scenes drawn by the GL backend off screen: the right colours land in
 // the right places, lighting stays soft, render textures and the 2D list draw, and
 // screenshots come out as PNG files.
+#include <unistd.h>
 #include <filesystem>
 
 #include "RenderTestScene.h"
@@ -155,7 +156,7 @@ TEST_F(Screenshot, ScreenshotWritesThePngOfTheLastFrame) {
     AddLight();
     AddShape(MeshKind::Capsule, {0, 0, 0}, {2, 5, 2}, kRed);
     Frame();
-    std::string path = (std::filesystem::temp_directory_path() / "forkfall_render_shot.png").string();
+    std::string path = (std::filesystem::temp_directory_path() / ("forkfall_render_shot_" + std::to_string(::getpid()) + ".png")).string();
     std::filesystem::remove(path);
     ASSERT_TRUE(platform->Screenshot(path));
     Image back;

@@ -1,6 +1,7 @@
 // The window platform: frames reach the window, screenshots read them back, and SDL
 // events arrive in Input as fingers and keys with the origin at the bottom left. Runs on
 // whatever video driver SDL picks (the offscreen one under ctest; X under Xvfb).
+#include <unistd.h>
 #include <SDL2/SDL.h>  // linked through the render library
 
 #include <filesystem>
@@ -89,7 +90,7 @@ TEST(Window, DrawsPresentsAndFeedsInput) {
     world.Frame(delta);
     platform.Present();
 
-    std::string path = (std::filesystem::temp_directory_path() / "forkfall_window_shot.png").string();
+    std::string path = (std::filesystem::temp_directory_path() / ("forkfall_window_shot_" + std::to_string(::getpid()) + ".png")).string();
     ASSERT_TRUE(platform.Screenshot(path));
     Image img;
     ASSERT_TRUE(Image::Load(path, img));

@@ -2,6 +2,7 @@
 // fields from JSON, scene-bound events (a button's onClick, an event trigger's entries,
 // a toggle's value) call their methods when a pointer drives them through Input, copies
 // keep their fields, and mistakes name the field.
+#include <unistd.h>
 #include <filesystem>
 
 #include "UiTestScene.h"
@@ -117,7 +118,7 @@ protected:
         UiTest::SetUp();
         ComponentRegistry::Instance().Register<Tally>();
         _oldRoot = Assets::Root();
-        _dir = std::filesystem::temp_directory_path() / "forkfall_ui_scene_test";
+        _dir = std::filesystem::temp_directory_path() / ("forkfall_ui_scene_test_" + std::to_string(::getpid()));
         std::filesystem::create_directories(_dir);
         engine::Image icon;
         icon.width = 64;

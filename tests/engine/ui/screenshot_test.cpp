@@ -4,6 +4,7 @@
 // blank and must show the expected colours in the expected places; it is also written
 // to forkfall_ui_demo.png in the temporary folder for people to look at.
 #include "tests/support/PixelChecks.h"
+#include <unistd.h>
 #include <filesystem>
 
 #include "UiTestScene.h"
@@ -127,7 +128,7 @@ TEST_F(UiScreenshot, DemoCanvasHasTheGameLook) {
     ASSERT_TRUE(platform->renderer().ReadPixels(img));
     ASSERT_EQ(img.width, 540);
     ASSERT_EQ(img.height, 960);
-    std::string path = (std::filesystem::temp_directory_path() / "forkfall_ui_demo.png").string();
+    std::string path = (std::filesystem::temp_directory_path() / ("forkfall_ui_demo_" + std::to_string(::getpid()) + ".png")).string();
     EXPECT_TRUE(img.WritePng(path));
 
     // Not blank: many distinct colours.

@@ -2,6 +2,7 @@
 // the kitchen backdrop: confetti shows many pieces in several bright colours, a star
 // pick-up shows gold sparkles. The picture is written to the temporary folder
 // (forkfall_effects_look.png) for a person to look at.
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -77,7 +78,7 @@ TEST(EffectsLook, ConfettiAndStarBurstReadAgainstThePastelBackdrop) {
     engine::Image img;
     ASSERT_TRUE(platform.renderer().ReadPixels(img));
     ASSERT_EQ(img.width, kWidth);
-    std::string shot = (std::filesystem::temp_directory_path() / "forkfall_effects_look.png").string();
+    std::string shot = (std::filesystem::temp_directory_path() / ("forkfall_effects_look_" + std::to_string(::getpid()) + ".png")).string();
     EXPECT_TRUE(img.WritePng(shot));
 
     // Confetti: the upper half of the picture around and above its emission point holds

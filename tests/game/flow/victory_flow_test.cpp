@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
+#include "src/content/ContentDataCostType.h"
+#include "src/content/ShopUtils.h"
 #include "src/core/config/Configs.h"
 #include "src/core/storage/Storage.h"
 #include "src/game/GameService.h"
@@ -177,6 +179,80 @@ TEST_F(VictoryFlow, ARatingPromptThatIsNotShownLetsTheChainGoOnAndComesBackLater
     game->OnNoThanksButton();
     EXPECT_EQ(RateUsPrompts(), 1);
     EXPECT_EQ(journal, Journal{"next"});
+}
+
+TEST_F(VictoryFlow, TheOfferListsAtMostOneAdvertItemThenCoinItemsAndMakesThemAvailable) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> adsItems, coinItems;
+        std::vector<std::string> expected;
+    } cases[] = {
+        {"one advert item and coin items", {"ad1", "ad2"}, {"c1", "c2", "c3"}, {"ad1", "c1", "c2"}},
+        {"no advert item: three coin items", {}, {"c1", "c2", "c3", "c4"}, {"c1", "c2", "c3"}},
+        {"fewer items than places", {}, {"c1"}, {"c1"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Storage::Data() = StorageData{};
+        Storage::Data().Level = kLevel;
+        Storage::Data().ContentNotificationsList = {"c1"};  // already news: not listed twice
+        journal.clear();
+        levels->offerLevels = {kLevel};
+        FakeShop* shop = Add<FakeShop>("Shop");
+        shop->locked[int(ContentDataCostType::Ads)] = c.adsItems;
+        shop->locked[int(ContentDataCostType::Currency)] = c.coinItems;
+
+        game->OnVictoryContinue();
+        EXPECT_EQ(journal, Journal{"shop offer"});
+        EXPECT_EQ(shop->offer, c.expected);
+        for (const std::string& id : c.expected) EXPECT_TRUE(ShopUtils::IsAvaible(id)) << id;
+        auto& news = Storage::Data().ContentNotificationsList;
+        EXPECT_EQ(std::count(news.begin(), news.end(), "c1"), 1);
+        for (const std::string& id : c.expected) EXPECT_NE(std::find(news.begin(), news.end(), id), news.end());
+        EXPECT_EQ(Storage::Data().OfferShownAtLevel, std::vector<int>{kLevel});
+
+        shop->closed.Raise();  // the player closes the shop
+        shop->closed.Raise();  // a second close does not run the chain again
+        EXPECT_EQ(journal, (Journal{"shop offer", "next"}));
+        engine::Object::Destroy(&shop->gameObject());
+        world.Frame(1.0 / 60);
+    }
+}
+
+TEST_F(VictoryFlow, AnOfferWithNothingLockedFallsThroughToTheNextStep) {
+    levels->offerLevels = {kLevel};
+    Add<FakeShop>("Shop");
+    game->OnVictoryContinue();
+    EXPECT_EQ(journal, Journal{"next"}) << "the chain does not stop on the victory screen";
+    EXPECT_EQ(Storage::Data().OfferShownAtLevel, std::vector<int>{kLevel});
+}
+
+TEST_F(VictoryFlow, ALevelWithWheelAndOfferShowsTheWheelFirstAndTheOfferWhenItCloses) {
+    levels->fortuneLevels = {kLevel};
+    levels->offerLevels = {kLevel};
+    wheel = Add<FakeWheel>("Wheel");
+    FakeShop* shop = Add<FakeShop>("Shop");
+    shop->locked[int(ContentDataCostType::Currency)] = {"c1"};
+    game->OnVictoryContinue();
+    EXPECT_EQ(journal, Journal{"wheel"});
+    std::exchange(wheel->close, nullptr)();
+    EXPECT_EQ(journal, (Journal{"wheel", "shop offer"}));
+    shop->closed.Raise();
+    EXPECT_EQ(journal, (Journal{"wheel", "shop offer", "next"}));
+}
+
+TEST_F(VictoryFlow, TheVictoryShopButtonBanksAndGoesOnWhenTheShopCloses) {
+    game->AddCoins(7, {0, 0, 0});
+    game->Victory();  // the level's coins wait in the episode
+    FakeShop* shop = Add<FakeShop>("Shop");
+    game->OnVictoryShopButton();
+    EXPECT_EQ(Storage::Data().Coins, 7);
+    EXPECT_EQ(Storage::Data().EpisodeCoins, 0);
+    EXPECT_TRUE(journal.empty()) << "the chain waits for the shop";
+    shop->closed.Raise();
+    EXPECT_EQ(journal, Journal{"next"});
+    game->OnNoThanksButton();  // a later press on the way out pays nothing more
+    EXPECT_EQ(Storage::Data().Coins, 7);
 }
 
 }  // namespace
