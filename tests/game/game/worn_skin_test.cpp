@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/FindObjects.h"
+#include "engine/data/Assets.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/TubeRenderer.h"
 #include "src/content/ContentSingleton.h"
@@ -27,6 +28,7 @@ std::string SkinMaterial(PlayerController& sausage) {
 }
 
 TEST(WornSkin, TheWornSkinTakesTheLevelSausagesPlaceAndSize) {
+    engine::Assets::SetRoot(FORKFALL_ASSETS_DIR);
     std::string golden;
     for (const ContentData& item : ContentSingleton::Data())
         if (item.Name == "Golden") golden = item.Id;
