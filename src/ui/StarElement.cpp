@@ -7,8 +7,14 @@
 #include "engine/core/Time.h"
 
 void StarElement::Show(bool shown) {
-    if (_image) _image->SetEnabled(shown);
-    if (_textMesh) _textMesh->SetEnabled(shown);
+    for (engine::ui::Graphic* g : {static_cast<engine::ui::Graphic*>(_image.Get()),
+                                   static_cast<engine::ui::Graphic*>(_textMesh.Get())}) {
+        if (!g) continue;
+        if (&g->gameObject() == &gameObject())
+            g->SetEnabled(shown);
+        else
+            g->gameObject().SetActive(shown);
+    }
 }
 
 void StarElement::SetScale(float scale) {
