@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
 
 namespace {
 float Lerp(float a, float b, float t) {
@@ -42,6 +43,9 @@ void PowerBar::PlaceOnScreen() {
     if (!_barParent) return;
     engine::Camera* camera = engine::Camera::main();
     if (!camera) return;
+    // The canvas hangs under this object, which has just moved: put it back over the screen
+    // first, or the bar would be off by that move until the next layout pass.
+    if (engine::ui::Canvas* canvas = _barParent->canvas()) canvas->PlaceOnScreen();
     engine::Vec3 p = camera->WorldToScreenPoint(transform().position());
     _barParent->transform().SetPosition({p.x, p.y, 0});  // UI positions are screen pixels
 }

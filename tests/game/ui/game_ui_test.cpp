@@ -1,10 +1,12 @@
 // The gameplay HUD's buttons on the real HUD template in a small world with stand-in game,
 // remote and publisher services: what a level start, the screen being shown and a swipe
 // leave on screen (the shop button's level rule, the first-time hint's dark tint, the
-// privacy button), and what a press on the shop, privacy and keys parts does, pressed
-// through the pointer path a player uses.
+// privacy button), what a press on the shop and privacy buttons does, pressed through the
+// pointer path a player uses, and how the keys bar and the challenge bar run over time.
 #include <gtest/gtest.h>
 
+#include "engine/anim/Animation.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/data/SceneFile.h"
 #include "engine/input/Input.h"
@@ -17,6 +19,7 @@
 #include "src/core/storage/Storage.h"
 #include "src/game/remote/RemoteConfigData.h"
 #include "src/ui/GameUI.h"
+#include "src/ui/KeysContainer.h"
 #include "src/ui/UIController.h"
 #include "tests/game/FakePublisherSdk.h"
 #include "tests/game/NullGameService.h"
@@ -49,6 +52,13 @@ protected:
     void Awake() override { Services::Register<IRemoteService>(this); }
 };
 
+class FakeChallenge final : public engine::Component, public IChallengeProgress {
+public:
+    int passed = 0, count = 0;
+    int Passed() const override { return passed; }
+    int Count() const override { return count; }
+};
+
 class HudWorld : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -57,7 +67,7 @@ protected:
         engine::Input::Reset();
         world = std::make_unique<engine::World>();
         scene = world->CreateScene("hud test");
-        engine::GameObject* services = engine::GameObject::Create("Services", scene);
+        services = engine::GameObject::Create("Services", scene);
         game = services->AddComponent<LevelGame>();
         remote = services->AddComponent<FakeRemote>();
         sdk = services->AddComponent<testing_support::FakePublisherSdk>();
@@ -77,6 +87,10 @@ protected:
     void TearDown() override {
         world.reset();
         engine::Input::Reset();
+        engine::Time::SetTimeScale(1);
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) Frame();
     }
     void Frame(std::initializer_list<PointerEvent> events = {}) {
         engine::Input::BeginFrame();
@@ -108,6 +122,7 @@ protected:
     testing_support::TempDataDir data;
     std::unique_ptr<engine::World> world;
     engine::Scene* scene = nullptr;
+    engine::GameObject* services = nullptr;
     LevelGame* game = nullptr;
     FakeRemote* remote = nullptr;
     testing_support::FakePublisherSdk* sdk = nullptr;
@@ -223,6 +238,100 @@ TEST_F(HudWorld, TheShopButtonFaceFollowsTheNewContentsAndTheTutorial) {
                   std::to_string(c.news.size()));
         EXPECT_EQ(Shown("Other/Shop/Hint"), !c.tutorialDone);
     }
+}
+
+TEST_F(HudWorld, TheKeysBarShowsHeldKeysThenTheNewOneAndFadesOnGameTime) {
+    StartLevel();
+    KeysContainer& keys = *Part("Other/Keys").GetComponent<KeysContainer>();
+    auto& group = *Part("Other/Keys").GetComponent<engine::ui::CanvasGroup>();
+    engine::Transform& row = Part("Other/Keys/Row").transform();
+    auto states = [&] {
+        std::vector<std::string> out;
+        for (engine::Transform* t : row.children())
+            if (t->gameObject().activeSelf() && t->gameObject().IsAlive())
+                out.push_back(t->gameObject().GetComponent<engine::Animator>()->GetCurrentStateName());
+        return out;
+    };
+    EXPECT_EQ(group.alpha(), 0.0f) << "hidden until a key is picked up";
+    EXPECT_FALSE(group.blocksRaycasts());
+
+    engine::Time::SetTimeScale(0.5f);  // slow motion stretches the fades
+    hud->ShowKeys(2, 1);
+    EXPECT_EQ(keys.IconCount(), 0) << "icons come at the end of the frame";
+    Frame();
+    EXPECT_EQ(keys.IconCount(), 2);
+    Frames(15);  // half the fade-in at half speed
+    EXPECT_NEAR(group.alpha(), 0.5f, 0.02f);
+    EXPECT_TRUE(group.interactable());
+    EXPECT_EQ(keys.IconCount(), 2) << "the new key comes once the bar is in";
+    engine::Time::SetTimeScale(1);
+    Frames(8);
+    EXPECT_EQ(group.alpha(), 1.0f);
+    EXPECT_EQ(keys.IconCount(), 3);
+    Frame();  // its animator takes the trigger on its first step
+    EXPECT_EQ(states(), (std::vector<std::string>{"Normal", "Normal", "Show"}));
+
+    Frames(60 * 2 - 5);
+    EXPECT_EQ(group.alpha(), 1.0f) << "held for two seconds";
+    Frames(5 + 30);
+    EXPECT_NEAR(group.alpha(), 0.5f, 0.05f) << "halfway through the one-second fade-out";
+    Frames(34);
+    EXPECT_EQ(group.alpha(), 0.0f);
+    EXPECT_FALSE(group.interactable());
+    EXPECT_FALSE(group.blocksRaycasts());
+
+    hud->ShowKeys(3, 1);
+    Frames(60);
+    hud->ShowKeys(0, 1);  // a second key while the first show still runs starts over
+    Frame();
+    EXPECT_EQ(keys.IconCount(), 0);
+    EXPECT_EQ(group.alpha(), 0.0f);
+    Frames(20);
+    EXPECT_EQ(states(), (std::vector<std::string>{"Show"}));
+    EXPECT_FALSE(Part("Other/Keys/Row/Key").activeSelf()) << "the template stays hidden";
+
+    hud->SetActive(false);
+    hud->SetActive(true);
+    EXPECT_EQ(group.alpha(), 0.0f) << "hidden again when shown";
+}
+
+TEST_F(HudWorld, TheChallengeBarFillsPulsesAndCelebratesOnceAndAnEmptyChallengeIsNotWon) {
+    auto* challenge = services->AddComponent<FakeChallenge>();
+    ChallengeBarUI& bar = *hud->ChallengeBar;
+    bar.SetProgress(challenge);
+    StartLevel();
+    bar.gameObject().SetActive(true);  // the challenge controller shows it
+    auto& animation = *bar.GetComponent<engine::Animation>();
+    auto& fill = *Part("Other/Challenge/Track/Fill").GetComponent<engine::ui::Image>();
+    auto& label = *Part("Other/Challenge/Count").GetComponent<engine::ui::Text>();
+    EXPECT_TRUE(animation.IsPlaying("Appear"));
+    Frames(30);
+    EXPECT_FALSE(bar.Finished()) << "no targets yet: nothing is won";
+    EXPECT_FALSE(animation.IsPlaying("Victory"));
+    EXPECT_EQ(fill.fillAmount(), 0.0f);
+    EXPECT_EQ(label.text(), "0 / 0");
+
+    challenge->count = 3;
+    Frame();
+    EXPECT_EQ(fill.fillAmount(), 0.0f);
+    challenge->passed = 1;
+    Frame();
+    EXPECT_TRUE(animation.IsPlaying("Pulse"));
+    EXPECT_EQ(label.text(), "1 / 3");
+    EXPECT_NEAR(fill.fillAmount(), 1.0f / 3, 1e-5f);
+    challenge->passed = 3;
+    Frame();
+    EXPECT_TRUE(animation.IsPlaying("Victory"));
+    EXPECT_TRUE(bar.Finished());
+    EXPECT_EQ(label.text(), "3 / 3");
+    EXPECT_EQ(fill.fillAmount(), 1.0f);
+    Frames(60);
+    EXPECT_FALSE(animation.isPlaying()) << "the celebration plays once, not every frame";
+
+    bar.gameObject().SetActive(false);
+    bar.gameObject().SetActive(true);
+    EXPECT_FALSE(bar.Finished()) << "shown afresh";
+    EXPECT_TRUE(animation.IsPlaying("Appear"));
 }
 
 }  // namespace
