@@ -105,13 +105,11 @@ TEST_F(ScreensLook, HudOverTheLevelAndTheVictoryScreen) {
     if (hud.empty()) GTEST_SKIP() << "no GL context on this machine: nothing drawn";
     ASSERT_EQ(hud.width, 540);
     // Music toggle (a white circle at the top left, on) beside its note icon.
-    EXPECT_LT(Distance(MeanColor(hud, X(48 + 70 - 44), Y(96 + 70 - 30)), Color::Hex(0xFFFFFF)), 0.06f)
-        << "toggle";
+    EXPECT_LT(Distance(MeanColor(hud, X(48 + 70 - 44), Y(96 + 70 - 30)), Color::Hex(0xFFFFFF)), 0.06f) << "toggle";
     EXPECT_LT(Distance(MeanColor(hud, X(48 + 70 - 18), Y(96 + 70 + 24)), Color::Hex(0x3A3A48)), 0.25f)
         << "its dark icon";
     // The gold coin of the counter at the top right.
-    EXPECT_LT(Distance(MeanColor(hud, X(810 + 10), Y(162 + 8)), Color::Hex(0xFFC83D)), 0.08f)
-        << "counter coin";
+    EXPECT_LT(Distance(MeanColor(hud, X(810 + 10), Y(162 + 8)), Color::Hex(0xFFC83D)), 0.08f) << "counter coin";
     // The caption's white letters, top centre (the kitchen backdrop there is cream).
     EXPECT_GT(WhitePixels(hud, X(330), Y(176), X(750), Y(120)), 200) << "LEVEL caption";
     EXPECT_EQ(WhitePixels(hud, X(330), Y(700), X(750), Y(640)), 0) << "no white in the open level";
@@ -121,12 +119,10 @@ TEST_F(ScreensLook, HudOverTheLevelAndTheVictoryScreen) {
     engine::Image victory = Shot("forkfall_victory.png");
     ASSERT_FALSE(victory.empty());
     // The claim button: orange, centre x, 250 below the middle, above its label.
-    EXPECT_LT(Distance(MeanColor(victory, 270, 480 - 125 + 38), Color::Hex(0xFF9F2E)), 0.08f)
-        << "claim button";
+    EXPECT_LT(Distance(MeanColor(victory, 270, 480 - 125 + 38), Color::Hex(0xFF9F2E)), 0.08f) << "claim button";
     // The x5 box in the accent colour, middle of the multiplier row.
     EXPECT_LT(Distance(MeanColor(victory, 270 - 35, 490 + 25), Color::Hex(0x6FC3A5)), 0.08f) << "x5 box";
-    EXPECT_LT(Distance(MeanColor(victory, 270 - 184 - 35, 490 + 25), Color::Hex(0xFFFFFF)), 0.06f)
-        << "x3 box";
+    EXPECT_LT(Distance(MeanColor(victory, 270 - 184 - 35, 490 + 25), Color::Hex(0xFFFFFF)), 0.06f) << "x3 box";
     // The 40 % dim: nothing of the level behind it stays as light as the backdrop.
     for (auto [x, y] : {std::pair{12, 700}, std::pair{528, 200}, std::pair{528, 800}})
         EXPECT_LT(MeanColor(victory, x, y).g, 0.7f) << "dimmed at " << x << "," << y;
