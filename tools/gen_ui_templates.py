@@ -303,7 +303,7 @@ def shop_button(name, id_, pos, amin=(1, 1), pivot=(1, 1), d=150, hint="Left", a
                 [default, news, tutorial], id=id_, active=active)
 
 
-KEY_SLOT, KEY_GAP, KEY_PAD = 84, 8, 22
+KEY_SLOT, KEY_GAP, KEY_PAD = 76, 6, 18
 
 
 def keys_bar(id_, pos):
@@ -313,16 +313,16 @@ def keys_bar(id_, pos):
     w = KEY_PAD * 2 + n * KEY_SLOT + (n - 1) * KEY_GAP
     slot_x = lambda i: KEY_PAD + KEY_SLOT / 2 + i * (KEY_SLOT + KEY_GAP)
     slots = [node("Slot %d" % (i + 1), rt(amin=(0, 0.5), pos=(slot_x(i), 0), size=(KEY_SLOT, KEY_SLOT)), [],
-                  [key_shape("Key", "#3A3A4814", "#3A3A4826", "#FFFFFF00")]) for i in range(n)]
+                  [key_shape("Key", "#ECE8E2", "#DDD7CE", WHITE, KEY_SLOT)]) for i in range(n)]
     item = node("Key", rt(size=(KEY_SLOT, KEY_SLOT)),
-                [{"type": "Animator", "controller": "controllers/ui/KeyIcon.json"}], [key_shape("Shape")],
+                [{"type": "Animator", "controller": "controllers/ui/KeyIcon.json"}], [key_shape("Shape", size=KEY_SLOT)],
                 id=id_ + "_item", active=False)
     row = node("Row", rt(**STRETCH), [
         {"type": "HorizontalLayoutGroup", "padding": {"left": KEY_PAD, "right": KEY_PAD}, "spacing": KEY_GAP,
          "childAlignment": "MiddleLeft", "childControlWidth": False, "childControlHeight": False,
          "childForceExpandWidth": False, "childForceExpandHeight": False}], [item])
-    return node("Keys", rt(amin=(1, 1), pivot=(1, 1), pos=pos, size=(w, 108)),
-                [image("#FFFFFFF0", radius=54, band=6),
+    return node("Keys", rt(amin=(1, 1), pivot=(1, 1), pos=pos, size=(w, 100)),
+                [image("#FFFFFFF0", radius=50, band=6),
                  {"type": "CanvasGroup", "alpha": 0, "interactable": False, "blocksRaycasts": False},
                  {"type": "KeysContainer", "_item": id_ + "_item", "_canvasGroup": id_}],
                 slots + [row], id=id_)
@@ -330,19 +330,20 @@ def keys_bar(id_, pos):
 
 def challenge_bar(id_, pos):
     """The challenge bar (ChallengeBarUI): a pill with a filling track and "passed / count"."""
-    return node("Challenge", rt(amin=(0.5, 1), pivot=(0.5, 1), pos=pos, size=(620, 100)),
+    # 400 wide: clear of the left button column and of the keys bar on the right.
+    return node("Challenge", rt(amin=(0.5, 1), pivot=(0.5, 1), pos=pos, size=(400, 96)),
                 [image("#FFFFFFF0", radius=50, band=6), {"type": "CanvasGroup", "blocksRaycasts": False},
                  {"type": "Animation", "playAutomatically": False},
                  {"type": "ChallengeBarUI", "_progressImage": id_ + "_fill", "_progressTextMesh": id_ + "_text",
                   "_animation": id_, "_appearAnimation": "animations/ui/ChallengeAppear.json",
                   "_pulseAnimation": "animations/ui/ChallengePulse.json",
                   "_victoryAnimation": "animations/ui/ChallengeVictory.json"}], [
-                    node("Track", rt(amin=(0, 0.5), pivot=(0, 0.5), pos=(30, 2), size=(400, 46)),
-                         [image("#3A3A4822", radius=23, band=0)], [
-                             node("Fill", rt(**STRETCH), [dict(image(CHALLENGE_FILL, radius=23, band=6), imageType="Filled",
+                    node("Track", rt(amin=(0, 0.5), pivot=(0, 0.5), pos=(26, 2), size=(216, 44)),
+                         [image("#3A3A4822", radius=22, band=0)], [
+                             node("Fill", rt(**STRETCH), [dict(image(CHALLENGE_FILL, radius=22, band=6), imageType="Filled",
                                                                 fillMethod="Horizontal", fillAmount=0)], id=id_ + "_fill")]),
-                    node("Count", rt(amin=(1, 0.5), pivot=(1, 0.5), pos=(-26, 2), size=(150, 80)),
-                         [text("0 / 0", 50, INK, best=(26, 50))], id=id_ + "_text")],
+                    node("Count", rt(amin=(1, 0.5), pivot=(1, 0.5), pos=(-20, 2), size=(130, 80)),
+                         [text("0 / 0", 46, INK, best=(24, 46))], id=id_ + "_text")],
                 id=id_, active=False)
 
 
@@ -416,7 +417,7 @@ def life_template():
     return node("Life", rt(size=(110, 110)), [{"type": "LifeController", "ActiveLife": "life_on",
                                                "InactiveLife": "life_off"}], [
         heart_shape("Active", 100, RED, id_="life_on"),
-        heart_shape("Inactive", 100, "#3A3A4833", id_="life_off", active=False)])
+        heart_shape("Inactive", 100, "#D3CBC0", id_="life_off", active=False)])
 
 
 # ---- Screens ----------------------------------------------------------------------------
