@@ -457,6 +457,8 @@ def game_ui():
     # button goes with the first swipe, keys are picked up only after it.
     keys = keys_bar("hud_keys", (-MARGIN, -240))
     shop = shop_button("Shop", "hud_shop", (-MARGIN - 56, -240), active=False)
+    # The shop hint's dark tint (GameUI switches it on): it takes the touches, so the first
+    # time the shop button is offered the player presses it before playing on.
     tint = node("Tint", rt(**STRETCH), [dict(image("#1E1E2A00", raycast=True), enabled=False)], id="hud_tint")
     challenge = challenge_bar("hud_challenge", (0, -250))
     other = node("Other", rt(**STRETCH), [],
