@@ -126,6 +126,300 @@ def round_button(name, id_, pos, kids, color=WHITE, d=150, active=True):
                 [image(color, radius=d / 2, band=8, raycast=True), button(id_)], kids, id=id_, active=active)
 
 
+def turned(n, degrees):
+    """The node turned by `degrees` counter-clockwise (turned objects draw turned)."""
+    n["transform"] = {"rotation": [0, 0, degrees]}
+    return n
+
+
+# ---- HUD icons ---------------------------------------------------------------------------
+RED = "#F25C54"
+BAG = GREEN
+BAG_DARK = "#2F9A4E"
+
+
+def menu_icon():
+    return [icon("Line %d" % i, [(-28, y), (28, y)], 11) for i, y in enumerate((20, 0, -20))]
+
+
+def shield_icon(color=INK):
+    shield = [(0, 30), (24, 21), (22, -2), (0, -30), (-22, -2), (-24, 21), (0, 30)]
+    return [icon("Shield", shield, 8, color, size=(80, 80)),
+            icon("Check", [(-10, 0), (-2, -9), (12, 10)], 7, color, size=(80, 80))]
+
+
+def bag_icon(name="Bag"):
+    """A shopping bag: a green body with a fold band and a dark handle behind it."""
+    return node(name, rt(size=(110, 110)), [], [
+        icon("Handle", arc(0, 18, 20, 0, 180, 16), 10, BAG_DARK, size=(110, 110)),
+        node("Body", rt(pos=(0, -12), size=(80, 66)), [image(BAG, radius=14, band=8)]),
+        node("Fold", rt(pos=(0, 13), size=(80, 14)), [image("#FFFFFF38", radius=7, band=0)]),
+        dot("Knot L", (-20, 6), 10, BAG_DARK), dot("Knot R", (20, 6), 10, BAG_DARK)])
+
+
+def star_points(r_out, r_in=None, turn=90):
+    r_in = r_in if r_in is not None else r_out * 0.5
+    pts = []
+    for i in range(10):
+        r = r_out if i % 2 == 0 else r_in
+        a = math.radians(turn + 36 * i)
+        pts.append((r * math.cos(a), r * math.sin(a)))
+    # The closed outline, then spokes through the centre: with round joints and a thick
+    # line this fills a soft, chubby star with one graphic.
+    return pts + [pts[0], (0, 0), pts[4], (0, 0), pts[6], (0, 0), pts[2], (0, 0), pts[8]]
+
+
+def star_shape(name, size, color, id_=None, pos=(0, 0)):
+    r = size * 0.36
+    return node(name, rt(pos=pos, size=(size, size)), [line(star_points(r), r * 0.42, color)], id=id_)
+
+
+def heart_shape(name, size, color, id_=None, active=True):
+    d = size * 0.55
+    return node(name, rt(size=(size, size)), [], [
+        turned(node("Point", rt(pos=(0, -size * 0.07), size=(d, d)), [image(color, radius=d * 0.18, band=0)]), 45),
+        node("Lobe L", rt(pos=(-size * 0.19, size * 0.12), size=(d, d)), [image(color, radius=d / 2, band=0)]),
+        node("Lobe R", rt(pos=(size * 0.19, size * 0.12), size=(d, d)), [image(color, radius=d / 2, band=0)]),
+        node("Shine", rt(pos=(-size * 0.2, size * 0.2), size=(size * 0.14, size * 0.2)),
+             [image("#FFFFFF66", radius=size * 0.07, band=0)])], id=id_, active=active)
+
+
+def key_shape(name, color=GOLD, rim=GOLD_RIM, hole=WHITE, size=84):
+    """A gold key lying at 45 degrees: a ring with a hole, a shaft and two teeth."""
+    k = size / 84.0
+    parts = [node("Shaft", rt(pos=(12 * k, 0), size=(50 * k, 13 * k)), [image(rim, radius=6 * k, band=0)]),
+             node("Tooth 1", rt(pos=(24 * k, -9 * k), size=(9 * k, 16 * k)), [image(rim, radius=3 * k, band=0)]),
+             node("Tooth 2", rt(pos=(33 * k, -8 * k), size=(9 * k, 13 * k)), [image(rim, radius=3 * k, band=0)]),
+             node("Ring", rt(pos=(-18 * k, 0), size=(40 * k, 40 * k)), [image(rim, radius=20 * k, band=0)]),
+             node("Face", rt(pos=(-18 * k, 2 * k), size=(32 * k, 32 * k)), [image(color, radius=16 * k, band=3 * k)]),
+             node("Hole", rt(pos=(-18 * k, 2 * k), size=(12 * k, 12 * k)), [image(hole, radius=6 * k, band=0)])]
+    return turned(node(name, rt(size=(size, size)), [], parts), 45)
+
+
+# ---- Animation clips of the HUD widgets -----------------------------------------------------
+def curve(path, prop, keys, interpolation="linear"):
+    return {"path": path, "property": prop, "keys": [list(k) for k in keys], "interpolation": interpolation}
+
+
+def scale_curves(path, keys):
+    return [curve(path, "localScale.x", keys), curve(path, "localScale.y", keys)]
+
+
+def color_curves(path, keys):
+    """Colour keys [(t, "#RRGGBB"), ...] as three channel curves."""
+    out = []
+    for i, ch in enumerate("rgb"):
+        out.append(curve(path, "color." + ch, [(t, round(int(c[1 + 2 * i:3 + 2 * i], 16) / 255.0, 4)) for t, c in keys]))
+    return out
+
+
+def clip(name, length, curves, wrap="once"):
+    return {"name": name, "length": length, "wrapMode": wrap, "curves": curves}
+
+
+CHALLENGE_FILL = GREEN
+CHALLENGE_DONE = GOLD
+
+
+def hud_clips():
+    """Clip files (under animations/ui/) used by the HUD widgets, by file name."""
+    star_face, star_rim = GOLD, GOLD_RIM
+    empty_face, empty_rim = "#E4DCD0", "#C9BFB2"
+    bob = {"Left": ("x", 1), "Right": ("x", -1), "Above": ("y", -1), "Below": ("y", 1)}
+    clips = {
+        "ChallengeAppear": clip("ChallengeAppear", 0.3, scale_curves("", [(0, 0.6), (0.18, 1.08), (0.3, 1)]) +
+                                color_curves("Track/Fill", [(0, CHALLENGE_FILL)]) + [curve("", "alpha", [(0, 0), (0.12, 1)])]),
+        "ChallengePulse": clip("ChallengePulse", 0.2, scale_curves("", [(0, 1), (0.08, 1.12), (0.2, 1)])),
+        "ChallengeVictory": clip("ChallengeVictory", 0.5, scale_curves("", [(0, 1), (0.15, 1.3), (0.35, 0.95), (0.5, 1)]) +
+                                 color_curves("Track/Fill", [(0, CHALLENGE_FILL), (0.2, CHALLENGE_DONE)])),
+        "KeyHidden": clip("KeyHidden", 0.1, scale_curves("", [(0, 0)])),
+        "KeyNormal": clip("KeyNormal", 0.1, scale_curves("", [(0, 1)])),
+        "KeyShow": clip("KeyShow", 0.45, scale_curves("", [(0, 0), (0.25, 1.35), (0.45, 1)]) +
+                        [curve("", "localEulerAngles.z", [(0, -30), (0.25, 10), (0.45, 0)])]),
+        "StarBackAppear": clip("StarBackAppear", 0.5, scale_curves("", [(0, 0.2), (0.3, 1.15), (0.5, 1)]) +
+                               [curve("", "color.a", [(0, 0), (0.2, 0.7)])]),
+        "StarAppear": clip("StarAppear", 0.45, scale_curves("", [(0, 0), (0.25, 1.3), (0.45, 1)]) +
+                           color_curves("Rim", [(0, star_rim)]) + color_curves("Face", [(0, star_face)])),
+        "StarEmpty": clip("StarEmpty", 0.1, scale_curves("", [(0, 0.9)]) +
+                          color_curves("Rim", [(0, empty_rim)]) + color_curves("Face", [(0, empty_face)])),
+    }
+    for side, (axis, sign) in bob.items():
+        clips["ShopHint" + side] = clip("ShopHint" + side, 0.8,
+                                        [curve("Bob", "anchoredPosition." + axis, [(0, 0), (0.4, 18 * sign), (0.8, 0)],
+                                               "smooth")], wrap="loop")
+    return clips
+
+
+def key_icon_controller():
+    ui = "animations/ui/"
+    trig = lambda name: {"from": "*", "to": name, "duration": 0, "conditions": [{"parameter": name, "mode": "if"}]}
+    return {"parameters": [{"name": "Normal", "type": "trigger"}, {"name": "Show", "type": "trigger"}],
+            "defaultState": "Hidden",
+            "states": [{"name": "Hidden", "clip": ui + "KeyHidden.json"}, {"name": "Normal", "clip": ui + "KeyNormal.json"},
+                       {"name": "Show", "clip": ui + "KeyShow.json", "loop": False}],
+            "transitions": [trig("Normal"), trig("Show")]}
+
+
+# ---- HUD widgets -------------------------------------------------------------------------
+def shop_button(name, id_, pos, amin=(1, 1), pivot=(1, 1), d=150, hint="Left", active=True):
+    """The shop button (ShopButtonUI): a white round button with a bag, a red badge with the
+    number of new contents, and a bobbing "SHOP" hint on side `hint` (Left, Right, Above,
+    Below) pointing at it until it is first pressed. Ids start with `id_`."""
+    badge = node("Badge", rt(pos=(d * 0.34, d * 0.34), size=(60, 60)), [image(RED, radius=30, band=5)], [
+        node("Count", rt(**STRETCH), [text("1", 38)], id=id_ + "_count")])
+    default = node("Default", rt(**STRETCH), [], [bag_icon()], id=id_ + "_default")
+    news = node("Notification", rt(**STRETCH), [], [bag_icon(), badge], id=id_ + "_news", active=False)
+    gap = d / 2 + 30
+    arrow_len = 70
+    if hint in ("Left", "Right"):
+        sign = -1 if hint == "Left" else 1
+        hint_pos = (sign * (gap + 150), 0)
+        label_pos = (sign * 50, 0)
+        tip = (-sign * 112, 0)
+        shaft = [(tip[0] + sign * arrow_len, 0), tip]
+        head = [(tip[0] + sign * 26, 26), tip, (tip[0] + sign * 26, -26)]
+    else:
+        sign = 1 if hint == "Above" else -1
+        hint_pos = (0, sign * (gap + 110))
+        label_pos = (0, sign * 40)
+        tip = (0, -sign * 90)
+        shaft = [(0, tip[1] + sign * arrow_len), tip]
+        head = [(26, tip[1] + sign * 26), tip, (-26, tip[1] + sign * 26)]
+    bob = node("Bob", rt(size=(300, 200)), [], [
+        icon("Arrow Shadow", [(x, y - 6) for x, y in shaft] + [(x, y - 6) for x, y in head[::-1]], 24, "#3A3A4840",
+             size=(300, 200)),
+        icon("Arrow", shaft, 24, WHITE, size=(300, 200)),
+        icon("Arrow Head", head, 24, WHITE, size=(300, 200)),
+        node("Label", rt(pos=label_pos, size=(200, 92)), [image(WHITE, radius=46, band=8)], [
+            node("Text", rt(**STRETCH), [text("SHOP", 54, INK, best=(28, 54)), loc("shop")])])])
+    tutorial = node("Hint", rt(pos=hint_pos, size=(300, 200)),
+                    [{"type": "Animation", "clip": "animations/ui/ShopHint%s.json" % hint, "playAutomatically": True}],
+                    [bob], id=id_ + "_hint")
+    return node(name, rt(amin=amin, pivot=pivot, pos=pos, size=(d, d)),
+                [image(WHITE, radius=d / 2, band=8, raycast=True), button(id_),
+                 {"type": "ShopButtonUI", "Button": id_, "_defaultBlock": id_ + "_default",
+                  "_notificationBlock": id_ + "_news", "_tutorialBlock": id_ + "_hint",
+                  "_notificationCountText": id_ + "_count"}],
+                [default, news, tutorial], id=id_, active=active)
+
+
+KEY_SLOT, KEY_GAP, KEY_PAD = 76, 6, 18
+
+
+def keys_bar(id_, pos):
+    """The keys bar (KeysContainer): a pill with three faint key slots and, over them, the
+    row where key icons are copied from the hidden template."""
+    n = 3
+    w = KEY_PAD * 2 + n * KEY_SLOT + (n - 1) * KEY_GAP
+    slot_x = lambda i: KEY_PAD + KEY_SLOT / 2 + i * (KEY_SLOT + KEY_GAP)
+    slots = [node("Slot %d" % (i + 1), rt(amin=(0, 0.5), pos=(slot_x(i), 0), size=(KEY_SLOT, KEY_SLOT)), [],
+                  [key_shape("Key", "#ECE8E2", "#DDD7CE", WHITE, KEY_SLOT)]) for i in range(n)]
+    item = node("Key", rt(size=(KEY_SLOT, KEY_SLOT)),
+                [{"type": "Animator", "controller": "controllers/ui/KeyIcon.json"}], [key_shape("Shape", size=KEY_SLOT)],
+                id=id_ + "_item", active=False)
+    row = node("Row", rt(**STRETCH), [
+        {"type": "HorizontalLayoutGroup", "padding": {"left": KEY_PAD, "right": KEY_PAD}, "spacing": KEY_GAP,
+         "childAlignment": "MiddleLeft", "childControlWidth": False, "childControlHeight": False,
+         "childForceExpandWidth": False, "childForceExpandHeight": False}], [item])
+    return node("Keys", rt(amin=(1, 1), pivot=(1, 1), pos=pos, size=(w, 100)),
+                [image("#FFFFFFF0", radius=50, band=6),
+                 {"type": "CanvasGroup", "alpha": 0, "interactable": False, "blocksRaycasts": False},
+                 {"type": "KeysContainer", "_item": id_ + "_item", "_canvasGroup": id_}],
+                slots + [row], id=id_)
+
+
+def challenge_bar(id_, pos):
+    """The challenge bar (ChallengeBarUI): a pill with a filling track and "passed / count"."""
+    # 400 wide: clear of the left button column and of the keys bar on the right.
+    return node("Challenge", rt(amin=(0.5, 1), pivot=(0.5, 1), pos=pos, size=(400, 96)),
+                [image("#FFFFFFF0", radius=50, band=6), {"type": "CanvasGroup", "blocksRaycasts": False},
+                 {"type": "Animation", "playAutomatically": False},
+                 {"type": "ChallengeBarUI", "_progressImage": id_ + "_fill", "_progressTextMesh": id_ + "_text",
+                  "_animation": id_, "_appearAnimation": "animations/ui/ChallengeAppear.json",
+                  "_pulseAnimation": "animations/ui/ChallengePulse.json",
+                  "_victoryAnimation": "animations/ui/ChallengeVictory.json"}], [
+                    node("Track", rt(amin=(0, 0.5), pivot=(0, 0.5), pos=(26, 2), size=(216, 44)),
+                         [image("#3A3A4822", radius=22, band=0)], [
+                             node("Fill", rt(**STRETCH), [dict(image(CHALLENGE_FILL, radius=22, band=6), imageType="Filled",
+                                                                fillMethod="Horizontal", fillAmount=0)], id=id_ + "_fill")]),
+                    node("Count", rt(amin=(1, 0.5), pivot=(1, 0.5), pos=(-20, 2), size=(130, 80)),
+                         [text("0 / 0", 46, INK, best=(24, 46))], id=id_ + "_text")],
+                id=id_, active=False)
+
+
+def power_bar_template():
+    """The power bar that follows the sausage (PowerBar): a world object with a screen
+    canvas under it; the bar is put where the camera sees the object."""
+    w, h = 220, 44
+    r = h / 2
+    outline = arc(w / 2 - r, 0, r, -90, 90, 12) + arc(-w / 2 + r, 0, r, 90, 270, 12)
+    outline.append(outline[0])
+    fill_h = 28
+    bar = node("Bar", rt(amin=(0, 0), size=(w, h)), [], [
+        node("Back", rt(**STRETCH), [image("#3A3A4850", radius=r, band=0)]),
+        node("Clip", rt(**STRETCH), [{"type": "RectMask2D"}], [
+            node("Power", rt(**STRETCH), [], [
+                node("Fill", rt(amin=(0, 0.5), pivot=(1, 0.5), size=(w, fill_h)), [image(GOLD, radius=fill_h / 2, band=5)])],
+                 id="pb_power"),
+            node("CullDown", rt(**STRETCH), [], [
+                node("Fill", rt(amin=(1, 0.5), pivot=(0, 0.5), size=(w, fill_h)), [image(RED, radius=fill_h / 2, band=5)])],
+                 id="pb_cull")]),
+        icon("Frame", outline, 10, WHITE, size=(w, h))], id="pb_bar")
+    canvas = node("Canvas", rt(), [
+        {"type": "CanvasScaler", "uiScaleMode": "ScaleWithScreenSize", "referenceResolution": [1080, 1920],
+         "matchWidthOrHeight": 0.5},
+        {"type": "Canvas", "sortingOrder": 5},
+        {"type": "CanvasGroup", "alpha": 0, "interactable": False, "blocksRaycasts": False}], [bar], id="pb_canvas")
+    return {"name": "PowerBar", "components": [
+        {"type": "PowerBar", "_barParent": "pb_bar", "_powerBar": "pb_power", "_cullDownBar": "pb_cull",
+         "_canvasGroup": "pb_canvas"}], "children": [canvas]}
+
+
+def star_element(name, id_, pos, number):
+    return node(name, rt(pos=pos, size=(150, 170)),
+                [{"type": "StarElement", "_image": id_ + "_shape", "_textMesh": id_ + "_number",
+                  "_curve": [[0, 0, 0, 0], [0.25, -0.15, 0, 0], [1, 1, 2.5, 0]]}], [
+                    star_shape("Rim", 150, GOLD_RIM, pos=(0, 10), id_=id_ + "_shape"),
+                    node("Number", rt(pos=(0, -66), size=(120, 60)), [text(str(number), 44, WHITE), shadow(0.4, -4)],
+                         id=id_ + "_number")])
+
+
+def stars_template():
+    """Three stars with numbers and a three-star counter (StarUI)."""
+    fade = [[0, 0, 0, 0], [0.25, -0.15, 0, 0], [1, 1, 2.5, 0]]
+    return node("Stars", rt(size=(640, 200)), [
+        {"type": "StarUI", "_starFirst": "stars_1", "_starSecond": "stars_2", "_starThird": "stars_3",
+         "_threeStarsCounter": "stars_counter", "_fadeCurve": fade}], [
+        dict(star_element("Star 1", "stars_1", (-230, 0), 1), id="stars_1"),
+        dict(star_element("Star 2", "stars_2", (-70, 0), 2), id="stars_2"),
+        dict(star_element("Star 3", "stars_3", (90, 0), 3), id="stars_3"),
+        node("Counter", rt(pos=(250, 10), size=(150, 100)), [image("#FFFFFFF0", radius=50, band=6)], [
+            node("Text", rt(**STRETCH), [text("0", 54, INK)], id="stars_counter")])])
+
+
+def star_slot_template():
+    """One earned-or-empty star with a glow behind it (StarController)."""
+    rim = star_shape("Rim", 170, GOLD_RIM)
+    face = star_shape("Face", 150, GOLD, pos=(0, 4))
+    return node("StarSlot", rt(size=(200, 200)), [
+        {"type": "StarController", "BackAnimator": "slot_back", "StarAnimation": "slot_star",
+         "BackAppear": "animations/ui/StarBackAppear.json", "StarAppear": "animations/ui/StarAppear.json",
+         "StarEmpty": "animations/ui/StarEmpty.json"}], [
+        node("Back", rt(size=(220, 220)), [image("#FFE08AB3", radius=110, band=0),
+                                           {"type": "Animation", "playAutomatically": False}], id="slot_back",
+             active=False),
+        node("Star", rt(size=(200, 200)), [{"type": "Animation", "playAutomatically": False}], [rim, face],
+             id="slot_star")])
+
+
+def life_template():
+    """A heart, full or spent (LifeController)."""
+    return node("Life", rt(size=(110, 110)), [{"type": "LifeController", "ActiveLife": "life_on",
+                                               "InactiveLife": "life_off"}], [
+        heart_shape("Active", 100, RED, id_="life_on"),
+        heart_shape("Inactive", 100, "#D3CBC0", id_="life_off", active=False)])
+
+
 # ---- Screens ----------------------------------------------------------------------------
 def game_ui():
     touch = node("Touch", rt(**STRETCH), [
@@ -147,16 +441,36 @@ def game_ui():
                  icon("Arrows 2", [(-20, -24), (6, 0), (-20, 24)], 14, WHITE),
                  node("Ad", rt(pos=(62, 0), size=(76, 76)), [image("#FFFFFF40", radius=38, band=0)],
                       [play_triangle("Play", (2, 0), 0.7)])], id="hud_skip", active=False)
-    toggles = [round_button("Music", "hud_music", (MARGIN, -96), music_icon(), d=140),
-               round_button("Sound", "hud_sound", (MARGIN, -96 - 172), sound_icon(), d=140),
-               round_button("Vibration", "hud_haptic", (MARGIN, -96 - 344), haptic_icon(), d=140)]
-    other = node("Other", rt(**STRETCH), [], [caption, restart, skip] + toggles, id="hud_other")
+    # Before the first swipe the left column holds the menu and the three toggles; the
+    # restart and skip buttons take the menu's place after it.
+    column = lambda i: (MARGIN, -96 - 172 * i)
+    menu = round_button("Menu", "hud_menu", column(0), menu_icon(), d=140)
+    toggles = [round_button("Music", "hud_music", column(1), music_icon(), d=140),
+               round_button("Sound", "hud_sound", column(2), sound_icon(), d=140),
+               round_button("Vibration", "hud_haptic", column(3), haptic_icon(), d=140)]
+    # Small and out of the way, above the advert banner; the touch target stays thumb-sized.
+    privacy = node("Privacy", rt(amin=(0, 0), pivot=(0, 0), pos=(MARGIN - 16, 110), size=(132, 132)),
+                   [image("#FFFFFF00", raycast=True), button("hud_privacy_face")], [
+                       node("Face", rt(size=(92, 92)), [image("#FFFFFFC8", radius=46, band=5)],
+                            shield_icon("#3A3A48B0"), id="hud_privacy_face")], id="hud_privacy", active=False)
+    # The keys bar and the shop button share the place under the coin counter: the shop
+    # button goes with the first swipe, keys are picked up only after it.
+    keys = keys_bar("hud_keys", (-MARGIN, -240))
+    shop = shop_button("Shop", "hud_shop", (-MARGIN - 56, -240), active=False)
+    # The shop hint's dark tint (GameUI switches it on): it takes the touches, so the first
+    # time the shop button is offered the player presses it before playing on.
+    tint = node("Tint", rt(**STRETCH), [dict(image("#1E1E2A00", raycast=True), enabled=False)], id="hud_tint")
+    challenge = challenge_bar("hud_challenge", (0, -250))
+    other = node("Other", rt(**STRETCH), [],
+                 [caption, challenge, restart, skip, menu] + toggles + [privacy, keys, tint, shop], id="hud_other")
     return node("GameUI", rt(**STRETCH), [{
-        "type": "GameUI", "RestartButton": "hud_restart", "SkipButton": "hud_skip",
-        "PlayerReceiverObject": "hud_touch", "OtherUIObjects": "hud_other",
+        "type": "GameUI", "RestartButton": "hud_restart", "SkipButton": "hud_skip", "PrivacyButton": "hud_privacy",
+        "PlayerReceiverObject": "hud_touch", "OtherUIObjects": "hud_other", "ChallengeBar": "hud_challenge",
+        "_openMenuButton": "hud_menu", "_shopButton": "hud_shop",
         "_toggleMusicButton": "hud_music", "_toggleSoundButton": "hud_sound", "_toggleHapticButton": "hud_haptic",
         "_musicImage": "hud_music", "_soundImage": "hud_sound", "_hapticImage": "hud_haptic",
-        "_levelText": "hud_level"}], [touch, other])
+        "_levelText": "hud_level", "_keysContainer": "hud_keys", "_tintImage": "hud_tint",
+        "_passedStageColor": GREEN, "_currentStageColor": ORANGE, "_futureStageColor": "#FFFFFF"}], [touch, other])
 
 
 def coin(name, pos, d, id_=None):
@@ -340,6 +654,13 @@ def write(path, doc):
 
 if __name__ == "__main__":
     write("templates/ui/GameUI.json", game_ui())
+    write("templates/ui/PowerBar.json", power_bar_template())
+    write("templates/ui/Stars.json", stars_template())
+    write("templates/ui/StarSlot.json", star_slot_template())
+    write("templates/ui/Life.json", life_template())
+    for clip_name, doc in hud_clips().items():
+        write("animations/ui/%s.json" % clip_name, doc)
+    write("controllers/ui/KeyIcon.json", key_icon_controller())
     write("templates/ui/CoinsUI.json", coins_ui())
     write("templates/ui/Coin.json", coin_template())
     write("templates/ui/VictoryUI.json", victory_ui())

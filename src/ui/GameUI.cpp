@@ -7,12 +7,17 @@
 #include "src/game/LevelTypes.h"
 #include "src/game/levels/LevelEvent.h"
 #include "src/game/remote/RemoteConfigData.h"
+#include "src/platform/publisher/Publisher.h"
 
 using Tavro::Storage::Storage;
 
 namespace {
-void Show(engine::Ref<engine::ui::Button>& b, bool shown) {
-    if (b) b->gameObject().SetActive(shown);
+template <class T>
+void Show(engine::Ref<T>& c, bool shown) {
+    if (c) c->gameObject().SetActive(shown);
+}
+void Show(engine::Ref<engine::GameObject>& g, bool shown) {
+    if (g) g->SetActive(shown);
 }
 void Tint(engine::Ref<engine::ui::Image>& image, bool on) {
     if (!image) return;
@@ -36,6 +41,10 @@ void GameUI::Awake() {
     wire(_toggleMusicButton, &IGameService::ToggleMusic);
     wire(_toggleSoundButton, &IGameService::ToggleSound);
     wire(_toggleHapticButton, &IGameService::ToggleHaptic);
+    SetTint(0);
+    if (_shopButton && _shopButton->Button)
+        _shopButton->Button->onClick().AddListener([this] { OnShopButtonPressed(); });
+    if (PrivacyButton) PrivacyButton->onClick().AddListener([this] { OnPrivacyButton(); });
     _initToken = ServicesEvents::OnInit.Subscribe(this, [this] { OnLevelInit(); });
     OnLevelInit();
 }
@@ -58,9 +67,14 @@ void GameUI::SubscribeSwipes() {
 void GameUI::OnEnable() {
     SubscribeSwipes();
     if (_levelText) _levelText->Refresh();
+    const bool shop = ShopButtonAllowed();
+    Show(_shopButton, shop);
     RefreshIcons();
+    // The first time the shop button is offered, everything but it is dimmed under a hint.
+    SetTint(shop && !Storage::Data().ShopButtonTutorialCompleted ? SHOP_HINT_TINT : 0.0f);
     if (PlayerReceiverObject) PlayerReceiverObject->SetActive(true);
     if (OtherUIObjects) OtherUIObjects->SetActive(!Storage::Data().HideGameUI);
+    Show(ChallengeBar, false);
 }
 
 void GameUI::OnDisable() {
@@ -77,20 +91,57 @@ void GameUI::RefreshIcons() {
     Tint(_hapticImage, d.HapticOn);
 }
 
+bool GameUI::ShopButtonAllowed() const {
+    const RemoteConfigData* remote = Remote();
+    const int from = remote ? remote->ShowShopButtonAfterLevel : RemoteConfigData{}.ShowShopButtonAfterLevel;
+    IGameService* game = Services::Game();
+    return (game ? game->Level() : Storage::Data().Level) >= from;
+}
+
+void GameUI::SetTint(float alpha) {
+    if (!_tintImage) return;
+    engine::Color c = _tintImage->color();
+    c.a = alpha;
+    _tintImage->SetColor(c);
+    _tintImage->SetEnabled(alpha > 0);  // an invisible overlay must not swallow touches
+}
+
 void GameUI::SetOptionsShown(bool shown) {
+    Show(_openMenuButton, shown);
     Show(_toggleMusicButton, shown);
     Show(_toggleSoundButton, shown);
     Show(_toggleHapticButton, shown);
+    Show(_shopButton, shown && ShopButtonAllowed());
 }
 
 void GameUI::OnLevelInit() {
     Show(RestartButton, false);
     Show(SkipButton, false);
     SetOptionsShown(true);
+    IPublisherSdk* sdk = Publisher::Sdk();
+    Show(PrivacyButton, sdk && sdk->IsPrivacyConsentRequired());
+}
+
+void GameUI::OnShopButtonPressed() {
+    if (!Storage::Data().ShopButtonTutorialCompleted) {
+        Storage::Data().ShopButtonTutorialCompleted = true;
+        Storage::Save();
+    }
+    SetTint(0);
+    OnShopButton.Raise();
+}
+
+void GameUI::OnPrivacyButton() {
+    if (IPublisherSdk* sdk = Publisher::Sdk()) sdk->RevokePrivacyConsent();
+}
+
+void GameUI::ShowKeys(int start, int count) {
+    if (_keysContainer) _keysContainer->Show(start, count);
 }
 
 void GameUI::OnSausageSwiped(engine::Vec2) {
     SetOptionsShown(false);
+    SetTint(0);  // the hint belongs to the shop button, which the swipe has just hidden
     const RemoteConfigData* remote = Remote();
     if (!remote || !remote->SkipInsteadRestart) {
         Show(RestartButton, true);

@@ -1,7 +1,9 @@
 // GameUI: the gameplay HUD. It carries the full-screen touch surface that drives the
-// sausage (bound to a PlayerClickReceiver in its template), the level caption, the music,
-// sound and vibration toggles shown before the first swipe, and the restart button (or,
-// when the remote configuration asks for it, the skip button after a delay) shown after.
+// sausage (bound to a PlayerClickReceiver in its template), the level caption, the menu
+// button and the music, sound and vibration toggles shown before the first swipe, the
+// restart button (or, when the remote configuration asks for it, the skip button after a
+// delay) shown after, the shop button (from a remote level on) with its first-time hint
+// over a dark tint, the privacy button, the keys bar and the challenge bar.
 #pragma once
 
 #include "engine/core/Event.h"
@@ -12,22 +14,38 @@
 #include "engine/ui/Image.h"
 #include "src/core/services/IGameService.h"
 #include "src/ui/BaseUI.h"
+#include "src/ui/ChallengeBarUI.h"
+#include "src/ui/KeysContainer.h"
 #include "src/ui/LevelTextUI.h"
+#include "src/ui/ShopButtonUI.h"
 
 class GameUI final : public BaseUI {
 public:
     static constexpr const char* TypeName = "GameUI";
     void fields(engine::Fields& f) {
-        f("RestartButton", RestartButton)("SkipButton", SkipButton);
+        f("RestartButton", RestartButton)("SkipButton", SkipButton)("PrivacyButton", PrivacyButton);
         f("PlayerReceiverObject", PlayerReceiverObject)("OtherUIObjects", OtherUIObjects);
+        f("ChallengeBar", ChallengeBar)("_openMenuButton", _openMenuButton);
         f("_toggleMusicButton", _toggleMusicButton)("_toggleSoundButton", _toggleSoundButton);
-        f("_toggleHapticButton", _toggleHapticButton);
+        f("_toggleHapticButton", _toggleHapticButton)("_shopButton", _shopButton);
         f("_musicImage", _musicImage)("_soundImage", _soundImage)("_hapticImage", _hapticImage);
         f("_levelText", _levelText);
+        f("_passedStageColor", _passedStageColor)("_currentStageColor", _currentStageColor);
+        f("_futureStageColor", _futureStageColor);
+        f("_keysContainer", _keysContainer)("_tintImage", _tintImage);
     }
 
-    engine::Ref<engine::ui::Button> RestartButton, SkipButton;
+    /// Opacity of the shop hint's dark overlay.
+    static constexpr float SHOP_HINT_TINT = 0.7f;
+
+    engine::Ref<engine::ui::Button> RestartButton, SkipButton, PrivacyButton;
     engine::Ref<engine::GameObject> PlayerReceiverObject, OtherUIObjects;
+    engine::Ref<ChallengeBarUI> ChallengeBar;
+    /// Raised when the shop button is pressed (the shop opens itself on it).
+    engine::Event<> OnShopButton;
+
+    /// Shows `start` keys already held and `count` new ones on the keys bar.
+    void ShowKeys(int start, int count);
 
     /// Tints the three toggles by the stored settings.
     void RefreshIcons();
@@ -44,10 +62,20 @@ private:
     engine::Routine ShowSkipLater(float seconds);
     void SetOptionsShown(bool shown);
     void SubscribeSwipes();
+    bool ShopButtonAllowed() const;
+    void SetTint(float alpha);
+    void OnShopButtonPressed();
+    void OnPrivacyButton();
 
     engine::Ref<engine::ui::Button> _toggleMusicButton, _toggleSoundButton, _toggleHapticButton;
+    engine::Ref<engine::GameObject> _openMenuButton;
+    engine::Ref<ShopButtonUI> _shopButton;
     engine::Ref<engine::ui::Image> _musicImage, _soundImage, _hapticImage;
     engine::Ref<LevelTextUI> _levelText;
+    engine::Color _passedStageColor{1, 1, 1, 1}, _currentStageColor{1, 1, 1, 1},
+        _futureStageColor{1, 1, 1, 1};
+    engine::Ref<KeysContainer> _keysContainer;
+    engine::Ref<engine::ui::Image> _tintImage;
     engine::RoutineHandle _skipDelay;
     engine::EventToken _initToken, _swipeToken;
     IGameService* _swipeSource = nullptr;

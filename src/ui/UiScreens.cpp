@@ -3,13 +3,21 @@
 #include "engine/data/ComponentRegistry.h"
 #include "engine/ui/UiComponents.h"
 #include "src/ui/ButtonApearAnimation.h"
+#include "src/ui/ChallengeBarUI.h"
 #include "src/ui/CoinsUI.h"
 #include "src/ui/GameUI.h"
+#include "src/ui/KeysContainer.h"
 #include "src/ui/LevelTextUI.h"
+#include "src/ui/LifeController.h"
 #include "src/ui/MultiplierBoxUI.h"
 #include "src/ui/MultiplierImageUI.h"
 #include "src/ui/PointerHandler.h"
+#include "src/ui/PowerBar.h"
+#include "src/ui/ShopButtonUI.h"
 #include "src/ui/SplashUI.h"
+#include "src/ui/StarController.h"
+#include "src/ui/StarElement.h"
+#include "src/ui/StarUI.h"
 #include "src/ui/TransitionController.h"
 #include "src/ui/UIController.h"
 #include "src/ui/UIService.h"
@@ -28,7 +36,15 @@ void RegisterUiScreenComponents() {
     r.Register<ButtonApearAnimation>();
     r.Register<PointerHandler>();
     r.Register<LevelTextUI>();
+    r.Register<ShopButtonUI>();
+    r.Register<KeysContainer>();
+    r.Register<ChallengeBarUI>();
     r.Register<GameUI>();
+    r.Register<PowerBar>();
+    r.Register<StarElement>();
+    r.Register<StarUI>();
+    r.Register<StarController>();
+    r.Register<LifeController>();
     r.Register<CoinsUI>();
     r.Register<MultiplierImageUI>();
     r.Register<MultiplierBoxUI>();

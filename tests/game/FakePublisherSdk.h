@@ -20,6 +20,7 @@ public:
     std::vector<std::string> calls;  // "ShowBanner", "ShowRewarded ad_x", "LevelCompleted 12 0"...
     ActionBool pendingRewarded;      // the close callback of the rewarded advert on show
     Action pendingInterstitial;
+    bool privacyRequired = false;  // answer of IsPrivacyConsentRequired
 
     bool IsInitialized() const override { return ready; }
     RemoteGameConfig GameConfig() const override { return config; }
@@ -46,8 +47,9 @@ public:
         calls.push_back("ShowRateUs");
         return rateUsShown;
     }
-    bool IsPrivacyConsentRequired() const override { return false; }
+    bool IsPrivacyConsentRequired() const override { return privacyRequired; }
     bool HasPrivacyConsent() const override { return true; }
+    void RevokePrivacyConsent() override { calls.push_back("RevokePrivacyConsent"); }
 
     void LevelStarted(int l) override { calls.push_back("LevelStarted " + std::to_string(l)); }
     void LevelCompleted(int l, int s) override { Add("LevelCompleted", l, s); }

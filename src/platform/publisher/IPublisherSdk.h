@@ -49,6 +49,9 @@ public:
     virtual bool IsPrivacyConsentRequired() const = 0;
     /// Whether the player has given that consent.
     virtual bool HasPrivacyConsent() const = 0;
+    /// Withdraws the player's consent (the HUD's privacy button); the SDK forgets it and
+    /// stops personalised adverts until it is given again.
+    virtual void RevokePrivacyConsent() = 0;
 
     // ---- Analytics --------------------------------------------------------------------
     virtual void LevelStarted(int level) = 0;

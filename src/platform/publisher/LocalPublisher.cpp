@@ -38,6 +38,7 @@ const char* KindName(AdvertOverlay::Kind kind) {
 
 void LocalPublisher::Awake() {
     Publisher::Register(this);
+    _privacy = PrivacyConsent::Load();
     _mode = ParseAdsMode(GameOptionsStore::Get().ads);
     engine::Application* app = engine::Application::Current();
     _interactive = app && app->platform().HasWindow();
@@ -211,6 +212,15 @@ void LocalPublisher::FinishRateUs(RateUsDialog::Answer answer) {
     if (!_advert) _modal.Close();
     Debug::Log(std::string("LocalPublisher: rating prompt answered ") +
                (answer == RateUsDialog::Answer::Rate ? "rate" : "later"));
+}
+
+// ---- Privacy ---------------------------------------------------------------------------
+
+void LocalPublisher::RevokePrivacyConsent() {
+    _privacy.consent = false;
+    _privacy.Save();
+    Debug::Log("LocalPublisher: privacy consent revoked");
+    Track(Json{{"event", "privacy_consent_revoked"}});
 }
 
 // ---- Analytics -------------------------------------------------------------------------

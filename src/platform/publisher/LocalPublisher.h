@@ -11,7 +11,8 @@
 // an advert closes itself when its countdown ends, so headless runs never wait.
 //
 // Analytics: every call is one JSON line in <data folder>/analytics.jsonl and the log.
-// The store-rating prompt is a small two-button dialog drawn the same way.
+// The store-rating prompt is a small two-button dialog drawn the same way. The privacy
+// consent is kept in privacy.json in the data folder (PrivacyConsent).
 #pragma once
 
 #include <optional>
@@ -24,6 +25,7 @@
 #include "src/platform/publisher/local/AdvertOverlay.h"
 #include "src/platform/publisher/local/AnalyticsLog.h"
 #include "src/platform/publisher/local/ModalLayer.h"
+#include "src/platform/publisher/local/PrivacyConsent.h"
 #include "src/platform/publisher/local/RateUsDialog.h"
 
 namespace engine {
@@ -66,8 +68,10 @@ public:
 
     // ---- Store rating and privacy -----------------------------------------------------
     bool ShowRateUs() override;
-    bool IsPrivacyConsentRequired() const override { return false; }
-    bool HasPrivacyConsent() const override { return true; }
+    bool IsPrivacyConsentRequired() const override { return _privacy.required; }
+    bool HasPrivacyConsent() const override { return _privacy.consent; }
+    /// Clears the consent in privacy.json, logs and records the call.
+    void RevokePrivacyConsent() override;
 
     // ---- Analytics --------------------------------------------------------------------
     void LevelStarted(int level) override;
@@ -123,6 +127,7 @@ private:
     Action _onInterstitialClose;
     ActionBool _onRewardedClose;
     std::optional<RateUsDialog> _rateUs;
+    PrivacyConsent _privacy;
     ModalLayer _modal;
     AnalyticsLog _analytics;
     engine::Renderer* _renderer = nullptr;

@@ -1,9 +1,10 @@
 // The offline publisher SDK: the advert overlay (paused game, touches held back, the close
-// button driven through engine::Input), the --ads modes, the rating prompt and the
-// analytics file.
+// button driven through engine::Input), the --ads modes, the rating prompt, the
+// analytics file and the privacy-consent record.
 #include <gtest/gtest.h>
 
 #include <CLI/CLI.hpp>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 
@@ -234,6 +235,37 @@ TEST_F(PublisherFixture, EveryAnalyticsCallIsOneJsonLineInTheDataFolder) {
     int count = 0;
     for (std::string line; std::getline(again, line);) ++count;
     EXPECT_EQ(count, 10);
+}
+
+TEST_F(PublisherFixture, PrivacyConsentComesFromItsFileAndARevocationIsSavedAndRecorded) {
+    struct Case {
+        const char* file;  // privacy.json, or null for none
+        bool required, consent;
+        bool warned;
+    };
+    for (Case c : {Case{nullptr, false, true, false}, Case{R"({"required": true})", true, true, false},
+                   Case{R"({"required": true, "consent": false})", true, false, false},
+                   Case{"{broken", false, true, true}}) {
+        SCOPED_TRACE(c.file ? c.file : "no file");
+        std::filesystem::remove(dir.file("privacy.json"));
+        if (c.file) dir.Write("privacy.json", c.file);
+        log.lines.clear();
+        engine::World w;
+        auto* sdk = w.CreateObject("Publisher", w.CreateScene("services"))->AddComponent<LocalPublisher>();
+        EXPECT_EQ(sdk->IsPrivacyConsentRequired(), c.required);
+        EXPECT_EQ(sdk->HasPrivacyConsent(), c.consent);
+        EXPECT_EQ(log.Has("Privacy consent file"), c.warned);
+    }
+
+    LocalPublisher* sdk = Make();  // the broken file is still there: defaults
+    ASSERT_TRUE(sdk->HasPrivacyConsent());
+    sdk->RevokePrivacyConsent();
+    EXPECT_FALSE(sdk->HasPrivacyConsent());
+    EXPECT_TRUE(log.Has("LocalPublisher: privacy consent revoked"));
+    EXPECT_NE(dir.Read("analytics.jsonl").find("\"event\":\"privacy_consent_revoked\""), std::string::npos);
+    engine::World w;  // the next run reads the revocation back
+    auto* next = w.CreateObject("Publisher", w.CreateScene("services"))->AddComponent<LocalPublisher>();
+    EXPECT_FALSE(next->HasPrivacyConsent());
 }
 
 }  // namespace

@@ -1,12 +1,14 @@
 // Pictures of the real screens drawn off screen by the GL backend at the default 540x960
-// window: the gameplay HUD over the level at its start and the victory screen after a
-// win. Not pixel goldens: each check samples a region where a part of the screen must be
-// and compares it with the colour that part has. The pictures are also written to the
-// temporary folder (forkfall_hud.png, forkfall_victory.png) for people to look at.
+// window: the gameplay HUD over the level at its start, the HUD with the shop button's
+// first-time hint, and the victory screen after a win. Not pixel goldens: each check
+// samples a region where a part of the screen must be and compares it with the colour that
+// part has. The pictures are also written to the temporary folder (forkfall_hud.png,
+// forkfall_hud_shop.png, forkfall_victory.png) for people to look at.
 #include "tests/support/PixelChecks.h"
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "engine/app/Application.h"
 #include "engine/core/Engine.h"
@@ -55,6 +57,7 @@ protected:
         GameOptionsStore::Set(game);
         dir = std::filesystem::temp_directory_path() / ("screens_look_" + std::to_string(::getpid()));
         std::filesystem::remove_all(dir);
+        PrepareData(dir / "data");
         engine::AppOptions options;
         options.headless = true;
         options.assetsDir = FORKFALL_ASSETS_DIR;
@@ -79,6 +82,8 @@ protected:
         GameOptionsStore::Set(GameOptions{});
         std::filesystem::remove_all(dir);
     }
+    /// Writes files into the data folder before the game starts.
+    virtual void PrepareData(const std::filesystem::path&) {}
     static bool LevelReady() {
         ISceneService* s = Services::Scene();
         return s && s->BuildIndex() >= EngineConstants::START_LEVEL_INDEX && GameService::Instance &&
@@ -104,10 +109,16 @@ TEST_F(ScreensLook, HudOverTheLevelAndTheVictoryScreen) {
     engine::Image hud = Shot("forkfall_hud.png");
     if (hud.empty()) GTEST_SKIP() << "no GL context on this machine: nothing drawn";
     ASSERT_EQ(hud.width, 540);
-    // Music toggle (a white circle at the top left, on) beside its note icon.
-    EXPECT_LT(Distance(MeanColor(hud, X(48 + 70 - 44), Y(96 + 70 - 30)), Color::Hex(0xFFFFFF)), 0.06f) << "toggle";
-    EXPECT_LT(Distance(MeanColor(hud, X(48 + 70 - 18), Y(96 + 70 + 24)), Color::Hex(0x3A3A48)), 0.25f)
+    // The menu button (a white circle at the top left) with its dark bars, the music toggle
+    // (white, on) under it beside its note icon.
+    EXPECT_LT(Distance(MeanColor(hud, X(48 + 70 - 44), Y(96 + 70 - 30)), Color::Hex(0xFFFFFF)), 0.06f) << "menu";
+    EXPECT_LT(Distance(MeanColor(hud, X(48 + 70), Y(96 + 70 + 20), 1), Color::Hex(0x3A3A48)), 0.25f)
+        << "its bars";
+    EXPECT_LT(Distance(MeanColor(hud, X(48 + 70 - 44), Y(268 + 70 - 30)), Color::Hex(0xFFFFFF)), 0.06f) << "toggle";
+    EXPECT_LT(Distance(MeanColor(hud, X(48 + 70 - 18), Y(268 + 70 + 24)), Color::Hex(0x3A3A48)), 0.25f)
         << "its dark icon";
+    // No shop button before level 15: the backdrop shows where it would be.
+    EXPECT_GT(Distance(MeanColor(hud, X(901), Y(327)), Color::Hex(0x4CC46B)), 0.2f) << "no shop bag";
     // The gold coin of the counter at the top right.
     EXPECT_LT(Distance(MeanColor(hud, X(810 + 10), Y(162 + 8)), Color::Hex(0xFFC83D)), 0.08f) << "counter coin";
     // The caption's white letters, top centre (the kitchen backdrop there is cream).
@@ -129,6 +140,31 @@ TEST_F(ScreensLook, HudOverTheLevelAndTheVictoryScreen) {
     // The counter stays above the dim, bright.
     EXPECT_LT(Distance(MeanColor(victory, X(810 + 10), Y(162 + 8)), Color::Hex(0xFFC83D)), 0.08f)
         << "counter coin";
+}
+
+// The shop button offered from level 1 (remote configuration) to a player who never
+// pressed it: the HUD and the level are dimmed, the button and its hint stay bright.
+class ShopHintLook : public ScreensLook {
+protected:
+    void PrepareData(const std::filesystem::path& data) override {
+        std::filesystem::create_directories(data / "remote");
+        std::ofstream(data / "remote" / "RemoteConfigData.json") << R"({"ShowShopButtonAfterLevel": 1})";
+    }
+};
+
+TEST_F(ShopHintLook, TheShopButtonAndItsHintShineOverTheDimmedHud) {
+    engine::Image img = Shot("forkfall_hud_shop.png");
+    if (img.empty()) GTEST_SKIP() << "no GL context on this machine: nothing drawn";
+    // The shop button under the counter: white, with the green bag in its middle.
+    EXPECT_LT(Distance(MeanColor(img, X(901 - 60), Y(315)), Color::Hex(0xFFFFFF)), 0.06f) << "shop button";
+    EXPECT_LT(Distance(MeanColor(img, X(901), Y(327)), Color::Hex(0x4CC46B)), 0.1f) << "its bag";
+    // The "SHOP" hint's white label to its left.
+    EXPECT_LT(Distance(MeanColor(img, X(600), Y(277), 1), Color::Hex(0xFFFFFF)), 0.06f) << "hint label";
+    // Under the tint: the menu button and the open level are dark.
+    EXPECT_LT(MeanColor(img, X(48 + 70 - 44), Y(96 + 70 - 30)).g, 0.5f) << "menu button dimmed";
+    EXPECT_LT(MeanColor(img, X(540), Y(1300)).g, 0.5f) << "level dimmed";
+    // The coin counter is drawn above the tint.
+    EXPECT_LT(Distance(MeanColor(img, X(810 + 10), Y(162 + 8)), Color::Hex(0xFFC83D)), 0.08f) << "counter coin";
 }
 
 }  // namespace
