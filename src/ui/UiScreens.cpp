@@ -4,11 +4,16 @@
 #include "engine/ui/UiComponents.h"
 #include "src/ui/ButtonApearAnimation.h"
 #include "src/ui/CoinsUI.h"
+#include "src/ui/ElasticArrow.h"
+#include "src/ui/EndScreenUI.h"
 #include "src/ui/GameUI.h"
 #include "src/ui/LevelTextUI.h"
 #include "src/ui/MultiplierBoxUI.h"
 #include "src/ui/MultiplierImageUI.h"
+#include "src/ui/MultiplyCoinsButtonUI.h"
 #include "src/ui/PointerHandler.h"
+#include "src/ui/RewardButton.h"
+#include "src/ui/RewardUI.h"
 #include "src/ui/SplashUI.h"
 #include "src/ui/TransitionController.h"
 #include "src/ui/UIController.h"
@@ -31,9 +36,14 @@ void RegisterUiScreenComponents() {
     r.Register<GameUI>();
     r.Register<CoinsUI>();
     r.Register<MultiplierImageUI>();
+    r.Register<ElasticArrow>();
     r.Register<MultiplierBoxUI>();
+    r.Register<MultiplyCoinsButtonUI>();
+    r.Register<RewardButton>();
     r.Register<VictoryUI>();
     r.Register<UiLocalizedText>();
     r.Register<TitleUI>();
     r.Register<DefeatUI>();
+    r.Register<EndScreenUI>();
+    r.Register<RewardUI>();
 }

@@ -1,6 +1,6 @@
 // Pictures of the real screens drawn off screen by the GL backend at the default 540x960
 // window: the gameplay HUD over the level at its start and the victory screen after a
-// win. Not pixel goldens: each check samples a region where a part of the screen must be
+// win (with no advert to offer, so its claim shows greyed). Not pixel goldens: each check samples a region where a part of the screen must be
 // and compares it with the colour that part has. The pictures are also written to the
 // temporary folder (forkfall_hud.png, forkfall_victory.png) for people to look at.
 #include "tests/support/PixelChecks.h"
@@ -20,6 +20,7 @@
 #include "src/core/Services.h"
 #include "src/core/storage/Storage.h"
 #include "src/game/GameService.h"
+#include "src/ui/VictoryUI.h"
 
 namespace {
 
@@ -118,8 +119,19 @@ TEST_F(ScreensLook, HudOverTheLevelAndTheVictoryScreen) {
     Steps(30);
     engine::Image victory = Shot("forkfall_victory.png");
     ASSERT_FALSE(victory.empty());
-    // The claim button: orange, centre x, 250 below the middle, above its label.
-    EXPECT_LT(Distance(MeanColor(victory, 270, 480 - 125 + 38), Color::Hex(0xFF9F2E)), 0.08f) << "claim button";
+    // The claim button, centre x, 250 below the middle: greyed, not orange, for want of an advert.
+    Color claim = MeanColor(victory, 270, 480 - 125 + 38);
+    EXPECT_GT(Distance(claim, Color::Hex(0xFF9F2E)), 0.3f) << "claim button offered without an advert";
+    EXPECT_LT(std::max({claim.r, claim.g, claim.b}) - std::min({claim.r, claim.g, claim.b}), 0.1f)
+        << "claim button greyed";
+    // The arrow's knob sits on the track (150 above the row's middle line, 20 above the
+    // screen's middle) at the place of the run, between the first and last box centres.
+    const float run = Services::UI()->Get<VictoryUI>()->MultiplierBox->Position();
+    const int knobX = X(86 + 86 + run * 736), knobY = Y(960 - 170);
+    const Color red = Color::Hex(0xF25C54);
+    EXPECT_LT(Distance(MeanColor(victory, knobX, knobY), red), 0.1f) << "arrow knob at " << knobX;
+    EXPECT_LT(Distance(MeanColor(victory, knobX, Y(960 - 110), 1), red), 0.1f) << "its point under it";
+    EXPECT_GT(Distance(MeanColor(victory, knobX, Y(960 - 20)), red), 0.3f) << "the arrow stays above the boxes";
     // The x5 box in the accent colour, middle of the multiplier row.
     EXPECT_LT(Distance(MeanColor(victory, 270 - 35, 490 + 25), Color::Hex(0x6FC3A5)), 0.08f) << "x5 box";
     EXPECT_LT(Distance(MeanColor(victory, 270 - 184 - 35, 490 + 25), Color::Hex(0xFFFFFF)), 0.06f) << "x3 box";
