@@ -331,7 +331,7 @@ def victory_ui():
         coin("Coin", (-150, 4), 112),
         node("Amount", rt(amin=(0, 0), amax=(1, 1), pos=(50, 4), size=(-160, -20)),
              [text("{0}", 84, INK, best=(36, 84))], id="vic_coins")])
-    ribbon = node("Challenge", rt(amin=(0.5, 1), pivot=(0.5, 1), pos=(0, -176), size=(440, 92)),
+    ribbon = node("Challenge", rt(amin=(0.5, 1), pivot=(0.5, 1), pos=(0, -176), size=(400, 92)),
                   [image("#E46D4F", radius=46, band=8),
                    {"type": "Animation", "clip": "animations/ChallengeTitlePop.json", "playAutomatically": False}], [
                       node("Label", rt(**STRETCH), [text("CHALLENGE", 56, best=(28, 56)), shadow(0.3, -4),
@@ -393,7 +393,7 @@ def forward_arrows(color=INK, x=0):
 
 
 def defeat_ui():
-    retry_icon = node("Icon", rt(amin=(0, 0.5), pos=(92, 4), size=(120, 120)), [], restart_icon())
+    retry_icon = node("Icon", rt(amin=(0, 0.5), pos=(86, 4), size=(120, 120)), [], restart_icon())
     for part in retry_icon["children"]:  # white on the green pill
         part["components"][1]["color"] = WHITE
     next_icon = node("Icon", rt(amin=(1, 0.5), pos=(-80, 2), size=(120, 120)), [], forward_arrows())
@@ -404,7 +404,7 @@ def defeat_ui():
              [text("LEVEL FAILED", 110, best=(50, 110)), shadow(0.5, -9), loc("defeat_title")]),
         sad_sausage((0, 170)),
         pill_button("Restart", "def_restart", (0, -120), (640, 190), GREEN, "TRY AGAIN", "try_again",
-                    kids=[retry_icon], label_pad=(150, 40)),
+                    kids=[retry_icon], label_pad=(170, 50)),
         pill_button("Next", "def_next", (0, -360), (520, 150), WHITE, "NEXT", "next", INK, kids=[next_icon],
                     label_pad=(40, 130))])
 
@@ -429,7 +429,8 @@ def end_screen_ui():
     trophy = node("Star", rt(pos=(0, 420), size=(300, 300)), [], [
         node("Glow", rt(size=(380, 380)), [image("#FFE6C4", radius=190, band=0)]),
         icon("Rim", star, 40, GOLD_RIM, size=(300, 300)),
-        icon("Face", star, 22, GOLD, size=(300, 300)),
+        icon("Face", star, 22, GOLD, size=(300, 300))] + [
+        icon("Arm %d" % i, [(0, 0), tip], 34, GOLD, size=(300, 300)) for i, tip in enumerate(star[0:10:2])] + [
         node("Core", rt(pos=(0, 6), size=(120, 120)), [image(GOLD, radius=60, band=0)])])
     title = node("Title", rt(pos=(0, 120), size=(980, 200)),
                  [text("YOU FINISHED EVERY LEVEL!", 96, "#D9735B", best=(44, 96)), shadow(0.18, -7),

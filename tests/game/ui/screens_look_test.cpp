@@ -20,6 +20,8 @@
 #include "src/core/Services.h"
 #include "src/core/storage/Storage.h"
 #include "src/game/GameService.h"
+#include "src/ui/DefeatUI.h"
+#include "src/ui/EndScreenUI.h"
 #include "src/ui/VictoryUI.h"
 
 namespace {
@@ -141,6 +143,20 @@ TEST_F(ScreensLook, HudOverTheLevelAndTheVictoryScreen) {
     // The counter stays above the dim, bright.
     EXPECT_LT(Distance(MeanColor(victory, X(810 + 10), Y(162 + 8)), Color::Hex(0xFFC83D)), 0.08f)
         << "counter coin";
+}
+
+TEST_F(ScreensLook, DefeatAndEndScreens) {
+    IUIController* ui = Services::UI();
+    ui->HideAll();
+    ui->Get<DefeatUI>()->SetActive(true);
+    Steps(2);
+    engine::Image defeat = Shot("forkfall_defeat.png");
+    if (defeat.empty()) GTEST_SKIP() << "no GL context on this machine: nothing drawn";
+    ui->Get<DefeatUI>()->SetActive(false);
+    ui->Get<EndScreenUI>()->SetActive(true);
+    Steps(2);
+    engine::Image end = Shot("forkfall_end.png");
+    ASSERT_FALSE(end.empty());
 }
 
 }  // namespace
