@@ -32,6 +32,9 @@ void ElasticArrow::UpdateArrow(float deltaTime, float playTime, bool stoped) {
     _currentPosition = ReadPosition();
     if (!stoped) {
         _currentVelocity = _currentPosition - _lastPosition;
+        // A long frame or a jump swings no wider, and dies away no slower, than a stop at
+        // full speed.
+        _currentVelocity.x = std::clamp(_currentVelocity.x, -1.0f, 1.0f);
         _sinTime = std::numbers::pi_v<float> / 2;  // a stop starts the swing at its widest
         if (_animator) {
             _animator->SetEnabled(true);

@@ -81,7 +81,11 @@ void VictoryUI::ShowChallengeTitle() {
         challenge = e && e->Type == LevelEventType::Challenge;
     }
     Show(_challengeTitle, challenge);
-    if (challenge && _challengeTitleAnimation) _challengeTitleAnimation->Play();  // from its start
+    if (!_challengeTitleAnimation) return;
+    if (challenge)
+        _challengeTitleAnimation->Play();  // from its start
+    else
+        _challengeTitleAnimation->Stop();
 }
 
 void VictoryUI::OnWin(bool isStage) {
