@@ -7,9 +7,10 @@ void MultiplyCoinsButtonUI::Awake() {
     if (!_animation) _animation = GetComponent<engine::Animation>();
     if (_trigger) {
         engine::Ref<MultiplyCoinsButtonUI> self(this);
-        _trigger->On(engine::ui::EventTriggerType::PointerDown).AddListener([self](engine::ui::PointerEventData) {
-            if (self) self->OnClick.Raise();
-        });
+        _trigger->On(engine::ui::EventTriggerType::PointerDown)
+            .AddListener([self](engine::ui::PointerEventData) {
+                if (self) self->OnClick.Raise();
+            });
     }
 }
 

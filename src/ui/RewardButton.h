@@ -26,6 +26,11 @@ public:
     bool Watching() const { return _watched != nullptr; }
     AdsPlaces Place() const { return _adPlace; }
     void SetPlace(AdsPlaces place) { _adPlace = place; }
+    /// The looks shown while its advert can play and while it cannot.
+    void SetObjects(engine::GameObject* reachable, engine::GameObject* notReachable) {
+        _reachabilityObject = reachable;
+        _notReachabilityObject = notReachable;
+    }
 
 private:
     void OnEnable() override;

@@ -10,12 +10,12 @@
 #include "engine/ui/Sprite.h"
 
 struct RewardItemSettings {
-    engine::AssetRef<engine::ui::Sprite> Icon;                   // none: the item template's own look
-    engine::Vec2 SpawnArea{0, 0};                                // ± canvas units around the start
-    engine::Curve MoveCurve = engine::Curve::Linear(0, 0, 1, 1);  // share of the way at flight time t
+    engine::AssetRef<engine::ui::Sprite> Icon;                     // none: the item template's own look
+    engine::Vec2 SpawnArea{0, 0};                                  // ± canvas units around the start
+    engine::Curve MoveCurve = engine::Curve::Linear(0, 0, 1, 1);   // share of the way at flight time t
     engine::Curve ScaleCurve = engine::Curve::Linear(0, 1, 1, 0);  // size at flight time t
-    float Delay = 0;                                              // each copy waits 0..Delay seconds
-    float Duration = 1;                                           // seconds of flight
+    float Delay = 0;                                               // each copy waits 0..Delay seconds
+    float Duration = 1;                                            // seconds of flight
 
     void fields(engine::Fields& f) {
         f("Icon", Icon)("SpawnArea", SpawnArea)("MoveCurve", MoveCurve)("ScaleCurve", ScaleCurve);

@@ -17,8 +17,8 @@ public:
     engine::Ref<engine::ui::RectTransform> RectTransform;
     bool Active = false;
     RewardItemSettings Settings;
-    float Delay = 0;                   // seconds left before it sets off
-    engine::Vec2 StartOffset{0, 0};    // canvas units from the start point
+    float Delay = 0;                 // seconds left before it sets off
+    engine::Vec2 StartOffset{0, 0};  // canvas units from the start point
     engine::Ref<engine::ui::RectTransform> Start, Target;
 
     /// The item's picture, looked up on first use (null when the object has none).

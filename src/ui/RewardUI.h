@@ -31,7 +31,8 @@ public:
     /// Pool items made so far, and how many of them are flying (or waiting to).
     int PoolSize() const { return int(_items.size()); }
     int ActiveItems() const;
-    const std::vector<RewardItemUI>& Items() const { return _items; }
+    /// The pool, idle and flying items alike.
+    std::vector<RewardItemUI>& Items() { return _items; }
 
 private:
     void Awake() override;

@@ -66,7 +66,8 @@ public:
     bool ShowRewardedGetKeys(ActionBool) override { return false; }
     bool ShowRewardedGetSpin(ActionBool) override { return false; }
     bool ShowRewardedSkipLevel(ActionBool) override { return false; }
-    bool SubscribeForUpdateAdsStatus(AdsPlaces place, ActionBool callback, engine::EventToken& token) override {
+    bool SubscribeForUpdateAdsStatus(AdsPlaces place, ActionBool callback,
+                                     engine::EventToken& token) override {
         token = _watchers[place].Subscribe(std::move(callback));
         ++_count[place];
         return _available[place];

@@ -25,7 +25,9 @@
 #include "src/game/GameService.h"
 #include "src/ui/CoinsUI.h"
 #include "src/ui/GameUI.h"
+#include "src/ui/RewardUI.h"
 #include "src/ui/TitleUI.h"
+#include "src/ui/UIController.h"
 #include "src/ui/VictoryUI.h"
 
 namespace {
@@ -131,6 +133,13 @@ TEST(Hud, ShownAtTheLevelStartWithTheCounter) {
     EXPECT_TRUE(coins->gameObject().activeInHierarchy());
     EXPECT_FALSE(ScreenOf<VictoryUI>()->ActiveSelf());
     EXPECT_EQ(coins->Coins(), Storage::Data().Coins + Storage::Data().EpisodeCoins);
+    // Besides the HUD and its counter only the reward overlay, which opts out of hiding.
+    ASSERT_NE(ScreenOf<RewardUI>(), nullptr);
+    for (BaseUI* screen : UIController::Instance->Screens()) {
+        const std::string& name = static_cast<engine::Component*>(screen)->TypeName();
+        bool expected = screen == hud || screen == coins || screen == ScreenOf<RewardUI>();
+        EXPECT_EQ(screen->ActiveSelf(), expected) << name;
+    }
 }
 
 TEST(Hud, TouchSurfaceDrivesTheGameServiceAndTheFirstSwipeSwapsTheButtons) {

@@ -1,8 +1,8 @@
 // Pictures of the real screens drawn off screen by the GL backend at the default 540x960
 // window: the gameplay HUD over the level at its start and the victory screen after a
-// win (with no advert to offer, so its claim shows greyed). Not pixel goldens: each check samples a region where a part of the screen must be
-// and compares it with the colour that part has. The pictures are also written to the
-// temporary folder (forkfall_hud.png, forkfall_victory.png) for people to look at.
+// win (with no advert to offer, so its claim shows greyed). Not pixel goldens: each check samples a region
+// where a part of the screen must be and compares it with the colour that part has. The pictures are also
+// written to the temporary folder (forkfall_hud.png, forkfall_victory.png) for people to look at.
 #include "tests/support/PixelChecks.h"
 #include <gtest/gtest.h>
 
@@ -108,11 +108,13 @@ TEST_F(ScreensLook, HudOverTheLevelAndTheVictoryScreen) {
     if (hud.empty()) GTEST_SKIP() << "no GL context on this machine: nothing drawn";
     ASSERT_EQ(hud.width, 540);
     // Music toggle (a white circle at the top left, on) beside its note icon.
-    EXPECT_LT(Distance(MeanColor(hud, X(48 + 70 - 44), Y(96 + 70 - 30)), Color::Hex(0xFFFFFF)), 0.06f) << "toggle";
+    EXPECT_LT(Distance(MeanColor(hud, X(48 + 70 - 44), Y(96 + 70 - 30)), Color::Hex(0xFFFFFF)), 0.06f)
+        << "toggle";
     EXPECT_LT(Distance(MeanColor(hud, X(48 + 70 - 18), Y(96 + 70 + 24)), Color::Hex(0x3A3A48)), 0.25f)
         << "its dark icon";
     // The gold coin of the counter at the top right.
-    EXPECT_LT(Distance(MeanColor(hud, X(810 + 10), Y(162 + 8)), Color::Hex(0xFFC83D)), 0.08f) << "counter coin";
+    EXPECT_LT(Distance(MeanColor(hud, X(810 + 10), Y(162 + 8)), Color::Hex(0xFFC83D)), 0.08f)
+        << "counter coin";
     // The caption's white letters, top centre (the kitchen backdrop there is cream).
     EXPECT_GT(WhitePixels(hud, X(330), Y(176), X(750), Y(120)), 200) << "LEVEL caption";
     EXPECT_EQ(WhitePixels(hud, X(330), Y(700), X(750), Y(640)), 0) << "no white in the open level";
@@ -133,10 +135,12 @@ TEST_F(ScreensLook, HudOverTheLevelAndTheVictoryScreen) {
     const Color red = Color::Hex(0xF25C54);
     EXPECT_LT(Distance(MeanColor(victory, knobX, knobY), red), 0.1f) << "arrow knob at " << knobX;
     EXPECT_LT(Distance(MeanColor(victory, knobX, Y(960 - 110), 1), red), 0.1f) << "its point under it";
-    EXPECT_GT(Distance(MeanColor(victory, knobX, Y(960 - 20)), red), 0.3f) << "the arrow stays above the boxes";
+    EXPECT_GT(Distance(MeanColor(victory, knobX, Y(960 - 20)), red), 0.3f)
+        << "the arrow stays above the boxes";
     // The x5 box in the accent colour, middle of the multiplier row.
     EXPECT_LT(Distance(MeanColor(victory, 270 - 35, 490 + 25), Color::Hex(0x6FC3A5)), 0.08f) << "x5 box";
-    EXPECT_LT(Distance(MeanColor(victory, 270 - 184 - 35, 490 + 25), Color::Hex(0xFFFFFF)), 0.06f) << "x3 box";
+    EXPECT_LT(Distance(MeanColor(victory, 270 - 184 - 35, 490 + 25), Color::Hex(0xFFFFFF)), 0.06f)
+        << "x3 box";
     // The 40 % dim: nothing of the level behind it stays as light as the backdrop.
     for (auto [x, y] : {std::pair{12, 700}, std::pair{528, 200}, std::pair{528, 800}})
         EXPECT_LT(MeanColor(victory, x, y).g, 0.7f) << "dimmed at " << x << "," << y;
@@ -152,11 +156,22 @@ TEST_F(ScreensLook, DefeatAndEndScreens) {
     Steps(2);
     engine::Image defeat = Shot("forkfall_defeat.png");
     if (defeat.empty()) GTEST_SKIP() << "no GL context on this machine: nothing drawn";
+    // The green "try again" pill 120 below the middle, the white "next" pill 360 below it.
+    EXPECT_LT(Distance(MeanColor(defeat, 270, 480 - 60 + 36), Color::Hex(0x4CC46B)), 0.08f) << "try again";
+    EXPECT_LT(Distance(MeanColor(defeat, 270 - 100, 480 - 180 + 26), Color::Hex(0xFFFFFF)), 0.06f) << "next";
     ui->Get<DefeatUI>()->SetActive(false);
     ui->Get<EndScreenUI>()->SetActive(true);
     Steps(2);
     engine::Image end = Shot("forkfall_end.png");
     ASSERT_FALSE(end.empty());
+    EXPECT_LT(Distance(MeanColor(end, 20, 880), Color::Hex(0xFFF3E0)), 0.04f)
+        << "the cream backdrop hides the level";
+    EXPECT_LT(Distance(MeanColor(end, 270, 480 - 210 + 36), Color::Hex(0x4CC46B)), 0.08f) << "levels button";
+    EXPECT_LT(Distance(MeanColor(end, 270, 480 + 210), Color::Hex(0xFFC83D)), 0.08f) << "the gold star";
+    int title = 0;
+    for (int y = 480 + 40; y <= 480 + 80; ++y)
+        for (int x = 30; x <= 510; ++x) title += Distance(end.At(x, y), Color::Hex(0xD9735B)) < 0.12f;
+    EXPECT_GT(title, 300) << "the title's letters";
 }
 
 }  // namespace

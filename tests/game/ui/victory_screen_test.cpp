@@ -14,6 +14,7 @@
 #include "src/core/config/Configs.h"
 #include "src/core/storage/Storage.h"
 #include "src/game/audio/GameSound.h"
+#include "src/ui/DefeatUI.h"
 #include "src/ui/ElasticArrow.h"
 #include "src/ui/VictoryUI.h"
 #include "tests/game/ui/ScreenWorld.h"
@@ -265,6 +266,20 @@ TEST_F(VictoryScreen, TheClaimListensAndPulsesOnlyWhileAnAdvertCanPlay) {
     EXPECT_EQ(ads->Watchers(AdsPlaces::MultiplyCoins), 1);
     victory->SetActive(false);
     EXPECT_EQ(ads->Watchers(AdsPlaces::MultiplyCoins), 0) << "a hidden claim stops watching";
+}
+
+// The generated layouts carry every object the game service wires or switches.
+TEST_F(ScreenWorld, EndOfLevelLayoutsBindWhatTheGameServiceUses) {
+    LoadScreens({"templates/ui/VictoryUI.json", "templates/ui/DefeatUI.json"});
+    DefeatUI* defeat = Screen<DefeatUI>();
+    VictoryUI* victory = Screen<VictoryUI>();
+    ASSERT_TRUE(defeat && victory);
+    EXPECT_TRUE(defeat->RestartButton && defeat->NextButton);
+    EXPECT_NE(defeat->RestartButton.Get(), defeat->NextButton.Get());
+    EXPECT_TRUE(victory->MultiplieCoinsButton && victory->NoThanksButton && victory->RestartButton);
+    EXPECT_TRUE(victory->ActiveRewardObject && victory->InActiveRewardObject);
+    EXPECT_TRUE(victory->MultiplyCoinsBlock && victory->ContinueBlock && victory->MultiplierBox);
+    EXPECT_NE(victory->ActiveRewardObject.Get(), victory->InActiveRewardObject.Get());
 }
 
 }  // namespace
