@@ -15,6 +15,7 @@ ORANGE = "#FF9F2E"
 GOLD = "#FFC83D"
 GOLD_RIM = "#E09A1F"
 ACCENT = "#6FC3A5"
+GREYED = "#A9A4B0"
 MARGIN = 48
 
 
@@ -496,37 +497,131 @@ def coins_ui():
         "_moneyIcon": "coins_icon", "_moneyPool": ["templates/ui/Coin.json"], "_moneyPoolCount": 30}], [counter])
 
 
-def victory_ui():
-    mults = [2, 3, 5, 3, 2]
-    box_w, gap = 172, 12
-    row_w = len(mults) * box_w + (len(mults) - 1) * gap
+ARROW_RED = "#F25C54"
+ARROW_RED_DARK = "#C9433C"
+
+
+def anim_clip(name, length, curves, wrap="once"):
+    """An animation clip: curves are (path, property, keys) with linear keys."""
+    return {"name": name, "length": length, "wrapMode": wrap,
+            "curves": [{"path": path, "property": prop, "keys": [list(k) for k in keys], "interpolation": "linear"}
+                       for path, prop, keys in curves]}
+
+
+def scale_tracks(keys):
+    return [("", "localScale.x", keys), ("", "localScale.y", keys)]
+
+
+# The multiplier row: five boxes, the track above them running from the first box's
+# centre to the last one's, and the arrow hanging from the track.
+MULTS = [2, 3, 5, 3, 2]
+BOX_W, BOX_H, BOX_GAP = 172, 130, 12
+ROW_W = len(MULTS) * BOX_W + (len(MULTS) - 1) * BOX_GAP
+TRACK_Y = 150  # the track's height above the row's centre line (the boxes' tops are at 65)
+
+
+def arrow_run_clip():
+    # PlayTime 0..1 scrubs this clip: the arrow from the first box's centre to the last one's.
+    return anim_clip("MultiplierArrowRun", 1, [("", "anchoredPosition.x", [(0, BOX_W / 2), (1, ROW_W - BOX_W / 2)])])
+
+
+def arrow_controller():
+    return {"parameters": [{"name": "PlayTime", "type": "float"}], "defaultState": "Run",
+            "states": [{"name": "Run", "clip": "animations/MultiplierArrowRun.json", "motionTime": "PlayTime",
+                        "loop": False}]}
+
+
+def colour_tracks(hex_color, length):
+    r, g, b = (int(hex_color[i:i + 2], 16) / 255 for i in (1, 3, 5))
+    return [("", "color." + c, [(0, round(v, 4)), (length, round(v, 4))]) for c, v in zip("rgb", (r, g, b))]
+
+
+def claim_pulse_clip():
+    return anim_clip("MultipliyButtonLoop", 1.2, scale_tracks([(0, 1), (0.6, 1.05), (1.2, 1)]) +
+                     colour_tracks(ORANGE, 1.2) + [("", "alpha", [(0, 1), (1.2, 1)])], wrap="loop")
+
+
+def claim_greyed_clip():
+    # Greyed rather than see-through: at 40 % opacity the level behind would show through
+    # the button's face.
+    return anim_clip("MultipliyButtonDisable", 0.2, scale_tracks([(0, 1), (0.2, 1)]) +
+                     colour_tracks(GREYED, 0.2) + [("", "alpha", [(0, 0.9), (0.2, 0.9)])])
+
+
+def ribbon_pop_clip():
+    return anim_clip("ChallengeTitlePop", 0.35, scale_tracks([(0, 0), (0.2, 1.15), (0.35, 1)]))
+
+
+def multiplier_arrow():
+    # Hangs from its knob on the track (the pivot, so a swing turns about it) and points
+    # down at the box under it; the animator moves it along the track.
+    return node("Arrow", rt(amin=(0, 0.5), pivot=(0.5, 0.8), pos=(BOX_W / 2, TRACK_Y), size=(80, 100)), [
+        {"type": "Animator", "controller": "controllers/MultiplierArrow.json"},
+        {"type": "ElasticArrow"}], [
+        icon("Pointer", [(-26, 12), (0, -40), (26, 12), (-26, 12), (0, -14), (26, 12)], 20, ARROW_RED,
+             size=(80, 100)),
+        node("Knob", rt(pos=(0, 30), size=(48, 48)), [image(ARROW_RED_DARK, radius=24, band=0)], [
+            node("Face", rt(pos=(0, 2), size=(36, 36)), [image(ARROW_RED, radius=18, band=0)]),
+            node("Shine", rt(pos=(-7, 9), size=(12, 12)), [image("#FFFFFF90", radius=6, band=0)])])],
+        id="vic_arrow")
+
+
+def multiplier_row():
     boxes = []
-    for i, m in enumerate(mults):
+    for i, m in enumerate(MULTS):
         color = ACCENT if m == 5 else "#FFFFFF"
-        boxes.append(node("x%d (%d)" % (m, i), rt(amin=(0, 0.5), pivot=(0, 0.5), pos=(i * (box_w + gap), 0),
-                                                  size=(box_w, 130)),
+        boxes.append(node("x%d (%d)" % (m, i), rt(amin=(0, 0.5), pivot=(0, 0.5), pos=(i * (BOX_W + BOX_GAP), 0),
+                                                  size=(BOX_W, BOX_H)),
                           [image(color, radius=28, band=8), {"type": "CanvasGroup", "blocksRaycasts": False},
                            {"type": "MultiplierImageUI", "Multiplier": m, "_text": "vic_x%d" % i}],
                           [node("Text", rt(**STRETCH), [text("×{0}", 64, WHITE if m == 5 else INK)], id="vic_x%d" % i)]))
-    track = node("Track", rt(amin=(0, 0.5), pivot=(0, 0.5), pos=(box_w / 2, 0), size=(row_w - box_w, 10)), [],
-                 id="vic_track")
-    arrow = node("Arrow", rt(amin=(0, 0.5), pivot=(0.5, 0), pos=(box_w / 2, 70), size=(70, 90)), [], [
-        icon("Shape", [(-24, 60), (0, 8), (24, 60), (-24, 60), (0, 30)], 22, "#F25C54", size=(70, 90))],
-        id="vic_arrow")
-    row = node("Multipliers", rt(pos=(0, 20), size=(row_w, 140)),
-               [{"type": "MultiplierBoxUI", "_arrowRect": "vic_arrow", "_lineAreaRect": "vic_track", "_maxAngle": 6}],
-               [track] + boxes + [arrow], id="vic_row")
-    claim = node("Claim", rt(pos=(0, -250), size=(760, 190)),
-                 [image(ORANGE, radius=60, band=10, raycast=True), button("vic_claim")], [
-                     node("Ad", rt(amin=(0, 0.5), pos=(100, 4), size=(100, 100)), [image("#FFFFFF40", radius=50, band=0)],
-                          [play_triangle("Play", (4, 0), 1.0)]),
-                     node("Label", rt(amin=(0, 0.5), pivot=(0, 0.5), pos=(170, 4), size=(330, 130)),
-                          [text("CLAIM", 76, align="MiddleLeft", best=(36, 76)), shadow(0.3, -5), loc("claim")]),
-                     coin("Coin", (160, 4), 70),
-                     node("Extra", rt(amin=(1, 0.5), pivot=(1, 0.5), pos=(-36, 4), size=(150, 110)),
-                          [text("{0}", 70, align="MiddleLeft", best=(30, 70)), shadow(0.3, -5)], id="vic_extra"),
-                 ], id="vic_claim")
-    active_reward = node("Reward", rt(**STRETCH), [], [claim], id="vic_reward")
+    # The track's rectangle spans the arrow's run (box centre to box centre); the rail drawn
+    # on it reaches a little past both ends.
+    track = node("Track", rt(amin=(0, 0.5), pivot=(0, 0.5), pos=(BOX_W / 2, TRACK_Y), size=(ROW_W - BOX_W, 16)), [], [
+        node("Rail", rt(size=(ROW_W - BOX_W + 70, 16)), [image("#FFFFFF8C", radius=8, band=4)]),
+        node("End L", rt(amin=(0, 0.5), pos=(-35, 0), size=(26, 26)), [image("#FFFFFFC0", radius=13, band=4)]),
+        node("End R", rt(amin=(1, 0.5), pos=(35, 0), size=(26, 26)), [image("#FFFFFFC0", radius=13, band=4)])],
+        id="vic_track")
+    return node("Multipliers", rt(pos=(0, 20), size=(ROW_W, 140)),
+                [{"type": "MultiplierBoxUI", "_arrow": "vic_arrow", "_lineAreaRect": "vic_track"}],
+                [track] + boxes + [multiplier_arrow()], id="vic_row")
+
+
+def no_video_badge(name, pos, id_):
+    # A dimmed "play" sign struck through: no advert can play now.
+    return node(name, rt(amin=(0, 0.5), pos=pos, size=(100, 100)), [image("#FFFFFF30", radius=50, band=0)],
+                [play_triangle("Play", (4, 0), 1.0, "#FFFFFF80"),
+                 icon("Slash", [(-30, -30), (30, 30)], 10, WHITE, size=(100, 100))], id=id_, active=False)
+
+
+def claim_button():
+    return node("Claim", rt(pos=(0, -250), size=(760, 190)), [
+        image(ORANGE, radius=60, band=10, raycast=True), button("vic_claim"), {"type": "CanvasGroup"},
+        {"type": "Animation", "clips": ["animations/MultipliyButtonLoop.json", "animations/MultipliyButtonDisable.json"],
+         "playAutomatically": False},
+        {"type": "EventTrigger"},
+        {"type": "MultiplyCoinsButtonUI", "_trigger": "vic_claim", "_animation": "vic_claim"},
+        {"type": "RewardButton", "_adPlace": "MultiplyCoins", "_reachabilityObject": "vic_claim_ad",
+         "_notReachabilityObject": "vic_claim_noad"}], [
+        node("Ad", rt(amin=(0, 0.5), pos=(100, 4), size=(100, 100)), [image("#FFFFFF40", radius=50, band=0)],
+             [play_triangle("Play", (4, 0), 1.0)], id="vic_claim_ad"),
+        no_video_badge("NoAd", (100, 4), "vic_claim_noad"),
+        node("Label", rt(amin=(0, 0.5), pivot=(0, 0.5), pos=(170, 4), size=(330, 130)),
+             [text("CLAIM", 76, align="MiddleLeft", best=(36, 76)), shadow(0.3, -5), loc("claim")]),
+        coin("Coin", (160, 4), 70),
+        node("Extra", rt(amin=(1, 0.5), pivot=(1, 0.5), pos=(-36, 4), size=(150, 110)),
+             [text("{0}", 70, align="MiddleLeft", best=(30, 70)), shadow(0.3, -5)], id="vic_extra"),
+    ], id="vic_claim")
+
+
+def shop_bag_icon(color=INK):
+    bag = [(-26, -26), (-30, 18), (30, 18), (26, -26), (-26, -26)]
+    return [icon("Bag", bag, 9, color, size=(90, 90)), icon("Handle", arc(0, 18, 14, 0, 180, 10), 8, color, size=(90, 90))]
+
+
+def victory_ui():
+    row = multiplier_row()
+    active_reward = node("Reward", rt(**STRETCH), [], [claim_button()], id="vic_reward")
     no_video = node("NoVideo", rt(pos=(0, -250), size=(640, 150)), [image("#FFFFFF99", radius=75, band=8)], [
         node("Label", rt(**STRETCH), [text("NO VIDEO", 60, "#3A3A48A0", best=(30, 60)), loc("no_video")])],
         id="vic_novideo", active=False)
@@ -534,29 +629,53 @@ def victory_ui():
                      [dict(text("No thanks", 56, "#FFFFFFE8", bold=False), raycastTarget=True), shadow(0.35, -4),
                       loc("no_thanks"), button("vic_nothanks"),
                       {"type": "CanvasGroup"}, {"type": "ButtonApearAnimation"}], id="vic_nothanks")
+    # The choices before a claim pays; the chosen multiplier takes the row's place after.
+    choices = node("Choices", rt(**STRETCH), [], [row, no_thanks], id="vic_choices")
+    multiplied = node("Multiplied", rt(pos=(0, 20), size=(380, 170)), [image(ACCENT, radius=60, band=10)], [
+        node("Text", rt(**STRETCH), [text("×{0}", 110, best=(50, 110)), shadow(0.35, -6)], id="vic_multiplied")],
+        id="vic_multiplied_block", active=False)
+    shop = node("Shop", rt(pos=(0, -660), size=(380, 140)),
+                [image(WHITE, radius=70, band=8, raycast=True), button("vic_shop")], [
+                    node("Icon", rt(amin=(0, 0.5), pos=(84, 4), size=(90, 90)), [], shop_bag_icon()),
+                    node("Label", rt(amin=(0, 0.5), pivot=(0, 0.5), pos=(140, 4), size=(210, 110)),
+                         [text("SHOP", 64, INK, align="MiddleLeft", best=(30, 64)), loc("shop")])],
+                id="vic_shop", active=False)
     restart = round_button("Restart", "vic_restart", (MARGIN, -96), restart_icon())
-    coins = node("Coins", rt(pos=(0, 300), size=(460, 150)), [image("#FFFFFFF0", radius=75, band=8)], [
+    coins = node("Coins", rt(pos=(0, 320), size=(460, 150)), [image("#FFFFFFF0", radius=75, band=8)], [
         coin("Coin", (-150, 4), 112),
         node("Amount", rt(amin=(0, 0), amax=(1, 1), pos=(50, 4), size=(-160, -20)),
              [text("{0}", 84, INK, best=(36, 84))], id="vic_coins")])
+    ribbon = node("Challenge", rt(amin=(0.5, 1), pivot=(0.5, 1), pos=(0, -176), size=(400, 92)),
+                  [image("#E46D4F", radius=46, band=8),
+                   {"type": "Animation", "clip": "animations/ChallengeTitlePop.json", "playAutomatically": False}], [
+                      node("Label", rt(**STRETCH), [text("CHALLENGE", 56, best=(28, 56)), shadow(0.3, -4),
+                                                     loc("challenge_level")])], id="vic_challenge", active=False)
     title = node("Title", rt(amin=(0.5, 1), pivot=(0.5, 1), pos=(0, -280), size=(1000, 180)),
                  [text("LEVEL COMPLETE!", 110, best=(50, 110)), shadow(0.5, -9), loc("victory_title")])
     level = node("Level", rt(amin=(0.5, 1), pivot=(0.5, 1), pos=(0, -440), size=(700, 100)),
                  [text("LEVEL 1", 64, "#FFFFFFE0"), shadow(0.4, -5), {"type": "LevelTextUI"}], id="vic_level")
-    panel = node("Panel", rt(**STRETCH), [], [title, level, coins, row, active_reward, no_video, no_thanks, restart])
+    panel = node("Panel", rt(**STRETCH), [], [ribbon, title, level, coins, choices, multiplied, active_reward, no_video,
+                                              shop, restart])
     dim = node("Dim", rt(**STRETCH), [image("#1E1E2A66", raycast=True)])
     return node("VictoryUI", rt(**STRETCH), [{
         "type": "VictoryUI", "MultiplieCoinsButton": "vic_claim", "NoThanksButton": "vic_nothanks",
-        "RestartButton": "vic_restart", "ActiveRewardObject": "vic_reward", "InActiveRewardObject": "vic_novideo", "MultiplierBox": "vic_row",
-        "_coinsTextMesh": "vic_coins", "_multiplieCoinsTextMesh": "vic_extra", "_levelText": "vic_level"}],
+        "RestartButton": "vic_restart", "ActiveRewardObject": "vic_reward", "InActiveRewardObject": "vic_novideo",
+        "MultiplyCoinsBlock": "vic_multiplied_block", "ContinueBlock": "vic_choices", "MultiplierBox": "vic_row",
+        "_coinsTextMesh": "vic_coins", "_multiplieCoinsTextMesh": "vic_extra", "_levelText": "vic_level",
+        "_multiplyCoinsButton": "vic_claim", "_rewardButton": "vic_claim", "_shopButton": "vic_shop",
+        "_challengeTitle": "vic_challenge", "_challengeTitleAnimation": "vic_challenge",
+        "_multipliedText": "vic_multiplied"}],
         [dim, panel])
 
 
-def pill_button(name, id_, pos, size, color, label, loc_id, label_color=WHITE, kids=()):
+def pill_button(name, id_, pos, size, color, label, loc_id, label_color=WHITE, kids=(), label_pad=(0, 0)):
+    """A pill with a centred label; label_pad (left, right) keeps the label clear of icons."""
+    left, right = label_pad
+    label_rect = rt(amin=(0, 0), amax=(1, 1), pos=((left - right) // 2, 0), size=(-(left + right), 0))
     return node(name, rt(pos=pos, size=size), [image(color, radius=min(size) / 2, band=10, raycast=True),
                                               button(id_)],
-                list(kids) + [node("Label", rt(**STRETCH), [text(label, 76, label_color, best=(36, 76)),
-                                                             shadow(0.3, -5), loc(loc_id)])], id=id_)
+                list(kids) + [node("Label", label_rect, [text(label, 76, label_color, best=(36, 76)),
+                                                          shadow(0.3, -5), loc(loc_id)])], id=id_)
 
 
 def title_ui():
@@ -582,20 +701,76 @@ def title_ui():
         green])
 
 
+def forward_arrows(color=INK, x=0):
+    return [icon("Arrow 1", [(x - 30, -22), (x - 8, 0), (x - 30, 22)], 12, color),
+            icon("Arrow 2", [(x + 2, -22), (x + 24, 0), (x + 2, 22)], 12, color)]
+
+
 def defeat_ui():
+    retry_icon = node("Icon", rt(amin=(0, 0.5), pos=(86, 4), size=(120, 120)), [], restart_icon())
+    for part in retry_icon["children"]:  # white on the green pill
+        part["components"][1]["color"] = WHITE
+    next_icon = node("Icon", rt(amin=(1, 0.5), pos=(-80, 2), size=(120, 120)), [], forward_arrows())
     return node("DefeatUI", rt(**STRETCH), [{"type": "DefeatUI", "RestartButton": "def_restart",
                                              "NextButton": "def_next"}], [
         node("Dim", rt(**STRETCH), [image("#1E1E2A66", raycast=True)]),
         node("Title", rt(amin=(0.5, 1), pivot=(0.5, 1), pos=(0, -420), size=(1000, 180)),
              [text("LEVEL FAILED", 110, best=(50, 110)), shadow(0.5, -9), loc("defeat_title")]),
-        pill_button("Restart", "def_restart", (0, -120), (640, 190), GREEN, "TRY AGAIN", "try_again"),
-        pill_button("Next", "def_next", (0, -360), (520, 150), WHITE, "NEXT", "next", INK)])
+        sad_sausage((0, 170)),
+        pill_button("Restart", "def_restart", (0, -120), (640, 190), GREEN, "TRY AGAIN", "try_again",
+                    kids=[retry_icon], label_pad=(170, 50)),
+        pill_button("Next", "def_next", (0, -360), (520, 150), WHITE, "NEXT", "next", INK, kids=[next_icon],
+                    label_pad=(40, 130))])
+
+
+def sad_sausage(pos):
+    # The sausage logo with drooping eyes and a frown: the level got the better of it.
+    s = sausage_logo(pos)
+    for eye in s["children"][1:]:
+        eye["children"][0]["components"][0]["anchoredPosition"] = [0, -12]
+    s["children"].append(icon("Frown", arc(182, -36, 26, 30, 150, 12), 9, INK, size=(520, 150)))
+    return s
+
+
+def end_screen_ui():
+    confetti = []
+    for i, (x, y, d, c) in enumerate([(-380, 560, 34, GOLD), (340, 620, 28, ACCENT), (-250, 700, 22, "#F3B562"),
+                                      (420, 470, 24, "#E46D4F"), (-430, 380, 26, "#BFA2E8"), (230, 760, 30, GOLD),
+                                      (-60, 820, 20, "#9FC1E8"), (120, 520, 18, "#E46D4F")]):
+        confetti.append(node("Confetti %d" % i, rt(pos=(x, y), size=(d, d)), [image(c, radius=d / 2, band=0)]))
+    star = [(0, 120), (34, 40), (118, 36), (52, -18), (74, -102), (0, -56), (-74, -102), (-52, -18), (-118, 36),
+            (-34, 40), (0, 120)]
+    trophy = node("Star", rt(pos=(0, 420), size=(300, 300)), [], [
+        node("Glow", rt(size=(380, 380)), [image("#FFE6C4", radius=190, band=0)]),
+        icon("Rim", star, 40, GOLD_RIM, size=(300, 300)),
+        icon("Face", star, 22, GOLD, size=(300, 300))] + [
+        icon("Arm %d" % i, [(0, 0), tip], 34, GOLD, size=(300, 300)) for i, tip in enumerate(star[0:10:2])] + [
+        node("Core", rt(pos=(0, 6), size=(120, 120)), [image(GOLD, radius=60, band=0)])])
+    title = node("Title", rt(pos=(0, 120), size=(980, 200)),
+                 [text("YOU FINISHED EVERY LEVEL!", 96, "#D9735B", best=(44, 96)), shadow(0.18, -7),
+                  loc("end_all_levels")])
+    soon = node("Soon", rt(pos=(0, -10), size=(900, 100)),
+                [text("MORE LEVELS SOON!", 60, "#B98A6A", bold=False, best=(30, 60)), loc("end_title")])
+    levels = pill_button("Levels", "end_levels", (0, -420), (600, 190), GREEN, "LEVELS", "levels")
+    return node("EndScreenUI", rt(**STRETCH), [{"type": "EndScreenUI", "_levelsButton": "end_levels"}], [
+        node("Backdrop", rt(**STRETCH), [image("#FFF3E0", raycast=True)]),
+        node("Glow", rt(pos=(0, 200), size=(1000, 1000)), [image("#FFE9CC", radius=500, band=0)])] + confetti + [
+        trophy, title, soon, sausage_logo((0, -200)), levels])
+
+
+def reward_ui():
+    # Nothing here catches the pointer: the overlay lies over every screen.
+    item = node("Item", rt(size=(84, 84)), [image(GOLD, radius=42, band=8)], id="reward_item")
+    return node("RewardUI", rt(**STRETCH), [{"type": "RewardUI", "_itemTemplate": "reward_item", "_prewarm": True,
+                                             "_prewarmCount": 50}], [item])
 
 
 def ui_scene():
     # Later screens draw over earlier ones: the coin counter stays above the victory dim.
+    # The reward overlay comes last, over everything.
     screens = ["templates/ui/TitleUI.json", "templates/ui/GameUI.json", "templates/ui/DefeatUI.json",
-               "templates/ui/VictoryUI.json", "templates/ui/CoinsUI.json"]
+               "templates/ui/VictoryUI.json", "templates/ui/EndScreenUI.json", "templates/ui/CoinsUI.json",
+               "templates/ui/RewardUI.json"]
     canvas = node("UI", rt(), [
         {"type": "CanvasScaler", "uiScaleMode": "ScaleWithScreenSize", "referenceResolution": [1080, 1920],
          "matchWidthOrHeight": 0.5},
@@ -666,5 +841,12 @@ if __name__ == "__main__":
     write("templates/ui/VictoryUI.json", victory_ui())
     write("templates/ui/TitleUI.json", title_ui())
     write("templates/ui/DefeatUI.json", defeat_ui())
+    write("templates/ui/EndScreenUI.json", end_screen_ui())
+    write("templates/ui/RewardUI.json", reward_ui())
+    write("animations/MultiplierArrowRun.json", arrow_run_clip())
+    write("controllers/MultiplierArrow.json", arrow_controller())
+    write("animations/MultipliyButtonLoop.json", claim_pulse_clip())
+    write("animations/MultipliyButtonDisable.json", claim_greyed_clip())
+    write("animations/ChallengeTitlePop.json", ribbon_pop_clip())
     write("scenes/03_UI.json", ui_scene())
     write("scenes/01_Splash.json", splash_scene())

@@ -59,22 +59,15 @@ int MultiplierBoxUI::GetCurrentMultiplier(bool stop) {
 void MultiplierBoxUI::Update() {
     if (++_framesShown == 2) ComputeBorders();  // one frame after showing, once laid out
     const float dt = engine::Time::deltaTime();
-    // The arrow leans against its motion and settles with a damped swing once stopped.
-    _swing = Stoped ? _swing * (1 - std::min(1.0f, dt * 4)) : _sing;
-    if (_arrowRect) {
-        float wobble = Stoped ? std::sin(engine::Time::time() * 14) * _swing : -_sing;
-        _arrowRect->transform().SetLocalEulerAngles({0, 0, wobble * _maxAngle});
+    if (!Stoped) {
+        // Fastest mid-track, slowest at the ends, so the ends (the small multipliers) linger.
+        float mid = 1 - std::fabs(_timeDelta * 2 - 1);
+        float speed = (_minSpeed + (_maxSpeed - _minSpeed) * mid) * 0.2f;
+        _timeDelta = std::clamp(_timeDelta + dt * speed * _sing, 0.0f, 1.0f);
+        if (_timeDelta >= 1 && _sing > 0) _sing = -1;
+        if (_timeDelta <= 0 && _sing < 0) _sing = 1;
     }
-    if (Stoped) return;
-    // Fastest mid-track, slowest at the ends, so the ends (the small multipliers) linger.
-    float mid = 1 - std::fabs(_timeDelta * 2 - 1);
-    float speed = (_minSpeed + (_maxSpeed - _minSpeed) * mid) * 0.2f;
-    _timeDelta = std::clamp(_timeDelta + dt * speed * _sing, 0.0f, 1.0f);
-    if (_timeDelta >= 1 && _sing > 0) _sing = -1;
-    if (_timeDelta <= 0 && _sing < 0) _sing = 1;
-    if (_arrowRect && _lineAreaRect) {
-        engine::Vec2 p = _arrowRect->anchoredPosition();
-        _arrowRect->SetAnchoredPosition({_timeDelta * _lineAreaRect->rect().width, p.y});
-    }
-    OnValues.Raise(Coins, Coins * GetCurrentMultiplier(false));
+    // The arrow's animator places it on the track from _timeDelta; stopped, it swings out.
+    if (_arrow) _arrow->UpdateArrow(dt, _timeDelta, Stoped);
+    if (!Stoped) OnValues.Raise(Coins, Coins * GetCurrentMultiplier(false));
 }

@@ -1,6 +1,7 @@
-// MultiplierBoxUI: the victory screen's multiplier row. An arrow runs back and forth over
-// the boxes (faster in the middle of the track) and swings as it turns; stopping it picks
-// the box under it. A box's border is its right edge mapped onto the track's 0..1.
+// MultiplierBoxUI: the victory screen's multiplier row. An arrow runs back and forth along
+// the track above the boxes (faster in the middle of the track); stopping it picks the box
+// under it, and the arrow (an ElasticArrow) swings out. A box's border is its right edge
+// mapped onto the track's 0..1.
 #pragma once
 
 #include <vector>
@@ -8,15 +9,14 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/RectTransform.h"
+#include "src/ui/ElasticArrow.h"
 #include "src/ui/MultiplierImageUI.h"
 
 class MultiplierBoxUI final : public engine::Component {
 public:
     static constexpr const char* TypeName = "MultiplierBoxUI";
     void fields(engine::Fields& f) {
-        f("_arrowRect", _arrowRect)("_lineAreaRect", _lineAreaRect)("_minSpeed", _minSpeed)("_maxSpeed",
-                                                                                            _maxSpeed);
-        f("_maxAngle", _maxAngle);
+        f("_arrow", _arrow)("_lineAreaRect", _lineAreaRect)("_minSpeed", _minSpeed)("_maxSpeed", _maxSpeed);
     }
 
     int Coins = 0;
@@ -33,18 +33,20 @@ public:
     int CurrentIndex() const;
     /// Recomputes the box borders from the laid-out row.
     void ComputeBorders();
+    /// Each box's right edge on the track's 0..1, in box order.
+    const std::vector<float>& Borders() const { return _borders; }
 
 private:
     void Awake() override;
     void OnEnable() override;
     void Update() override;
 
-    engine::Ref<engine::ui::RectTransform> _arrowRect, _lineAreaRect;
-    float _minSpeed = 1, _maxSpeed = 5, _maxAngle = 25;
+    engine::Ref<ElasticArrow> _arrow;
+    engine::Ref<engine::ui::RectTransform> _lineAreaRect;
+    float _minSpeed = 1, _maxSpeed = 5;
     std::vector<engine::Ref<MultiplierImageUI>> _multipliers;
     std::vector<float> _borders;
     float _timeDelta = 0;
     float _sing = 1;
-    float _swing = 0;
     int _framesShown = 0;
 };

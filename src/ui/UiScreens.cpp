@@ -5,15 +5,20 @@
 #include "src/ui/ButtonApearAnimation.h"
 #include "src/ui/ChallengeBarUI.h"
 #include "src/ui/CoinsUI.h"
+#include "src/ui/ElasticArrow.h"
+#include "src/ui/EndScreenUI.h"
 #include "src/ui/GameUI.h"
 #include "src/ui/KeysContainer.h"
 #include "src/ui/LevelTextUI.h"
 #include "src/ui/LifeController.h"
 #include "src/ui/MultiplierBoxUI.h"
 #include "src/ui/MultiplierImageUI.h"
+#include "src/ui/MultiplyCoinsButtonUI.h"
 #include "src/ui/PointerHandler.h"
 #include "src/ui/PowerBar.h"
 #include "src/ui/ShopButtonUI.h"
+#include "src/ui/RewardButton.h"
+#include "src/ui/RewardUI.h"
 #include "src/ui/SplashUI.h"
 #include "src/ui/StarController.h"
 #include "src/ui/StarElement.h"
@@ -47,9 +52,14 @@ void RegisterUiScreenComponents() {
     r.Register<LifeController>();
     r.Register<CoinsUI>();
     r.Register<MultiplierImageUI>();
+    r.Register<ElasticArrow>();
     r.Register<MultiplierBoxUI>();
+    r.Register<MultiplyCoinsButtonUI>();
+    r.Register<RewardButton>();
     r.Register<VictoryUI>();
     r.Register<UiLocalizedText>();
     r.Register<TitleUI>();
     r.Register<DefeatUI>();
+    r.Register<EndScreenUI>();
+    r.Register<RewardUI>();
 }

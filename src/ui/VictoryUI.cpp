@@ -3,7 +3,16 @@
 #include "engine/ui/Canvas.h"
 #include "src/core/Format.h"
 #include "src/core/Services.h"
+#include "src/core/ServicesEvents.h"
+#include "src/core/config/Configs.h"
+#include "src/core/storage/Storage.h"
+#include "src/game/LevelTypes.h"
+#include "src/game/audio/GameSound.h"
+#include "src/game/levels/LevelEvent.h"
+#include "src/game/remote/RemoteConfigData.h"
 #include "src/ui/CoinsUI.h"
+
+using Tavro::Storage::Storage;
 
 namespace {
 const std::string kEmpty;
@@ -14,19 +23,110 @@ engine::Vec2 ScreenPosition(engine::ui::Text* text) {
     float s = canvas && canvas->scaleFactor() > 0 ? canvas->scaleFactor() : 1.0f;
     return {p.x / s, p.y / s};
 }
+const RemoteConfigData* Remote() {
+    IRemoteService* remote = Services::Remote();
+    return remote ? remote->GetRemoteConfigData() : nullptr;
+}
+void Show(engine::GameObject* g, bool shown) {
+    if (g) g->SetActive(shown);
+}
 }  // namespace
 
 void VictoryUI::Awake() {
     if (_coinsTextMesh) _coinsTemplate = _coinsTextMesh->text();
     if (_multiplieCoinsTextMesh) _multiplieCoinsTemplate = _multiplieCoinsTextMesh->text();
+    if (_multipliedText) _multipliedTemplate = _multipliedText->text();
     if (MultiplierBox)
         MultiplierBox->OnValues.Subscribe(
             this, [this](int coins, int total) { SetupMultiplieCoinsButton(coins, total); });
+    _victoryToken = ServicesEvents::OnVictory.Subscribe(this, [this](bool isStage) { OnWin(isStage); });
+
+    engine::Ref<VictoryUI> self(this);
+    auto next = [self] {
+        if (self) self->OnNextLevel();
+    };
+    if (_multiplyCoinsButton) _multiplyCoinsButton->OnClick.Subscribe(this, &VictoryUI::OnNextLevel);
+    if (ContinueButton) ContinueButton->onClick().AddListener(next);
+    if (NoThanksButton) NoThanksButton->onClick().AddListener(next);
+    if (_shopButton)
+        _shopButton->onClick().AddListener([self] {
+            if (self) self->OnShop();
+        });
+    OnShopButton.Subscribe(this, &VictoryUI::OnNextLevel);
+    if (_rewardButton) _rewardButton->OnAvailability.Subscribe(this, &VictoryUI::SetClaimOffered);
+}
+
+void VictoryUI::OnDestroy() {
+    ServicesEvents::OnVictory.Unsubscribe(_victoryToken);
 }
 
 void VictoryUI::OnEnable() {
     if (_levelText) _levelText->Refresh();
     SetupMultiplieCoinsButton(MultiplierBox ? MultiplierBox->Coins : 0, 0);
+    Show(MultiplyCoinsBlock, false);
+    Show(ContinueBlock, true);
+    const RemoteConfigData* remote = Remote();
+    if (RestartButton) Show(&RestartButton->gameObject(), !remote || !remote->SkipInsteadRestart);
+    if (_shopButton) Show(&_shopButton->gameObject(), remote && remote->ShopButtonOnVictory);
+    ShowChallengeTitle();
+    // The claim's advert button may have answered before this screen's own enabling.
+    SetClaimOffered(!_rewardButton || !_rewardButton->Watching() || _rewardButton->Available());
+}
+
+void VictoryUI::ShowChallengeTitle() {
+    bool challenge = false;
+    IGameService* game = Services::Game();
+    if (ILevelsService* levels = Services::Levels(); levels && game) {
+        const LevelEvent* e = levels->GetEventByLevel(game->Level());
+        challenge = e && e->Type == LevelEventType::Challenge;
+    }
+    Show(_challengeTitle, challenge);
+    if (!_challengeTitleAnimation) return;
+    if (challenge)
+        _challengeTitleAnimation->Play();  // from its start
+    else
+        _challengeTitleAnimation->Stop();
+}
+
+void VictoryUI::OnWin(bool isStage) {
+    GameSettings& settings = Configs::Game.Get();
+    if (Storage::Data().SoundOn) {
+        IGameService* game = Services::Game();
+        if (game) game->SetMusicVolume(settings.LowVolumeValue, settings.TimeForLowVolume);
+        // The jingle starts over silence; the music then comes back under it.
+        if (IAudioService* audio = Services::Audio()) audio->SetMusicVolume(0);
+        GameSound::PlaySound(settings.Audio_Win_3Stars);
+        if (game) game->SetMusicVolume(1, settings.TimeForFullVolume);
+    }
+    if (_levelText) _levelText->Refresh();
+    Show(Roadmap, isStage);
+}
+
+void VictoryUI::OnNextLevel() {
+    if (IGameService* game = Services::Game()) game->SetMusicVolume(1, Configs::Game.Get().TimeForFullVolume);
+}
+
+void VictoryUI::OnShop() {
+    StorageData& d = Storage::Data();
+    if (!d.ShopButtonTutorialCompleted) {
+        d.ShopButtonTutorialCompleted = true;
+        Storage::Save();
+    }
+    OnShopButton.Raise();
+}
+
+void VictoryUI::ShowMultiplied(int multiplier) {
+    if (_multipliedText) _multipliedText->SetText(Format(_multipliedTemplate, multiplier));
+    Show(ContinueBlock, false);
+    Show(MultiplyCoinsBlock, true);
+}
+
+void VictoryUI::SetClaimOffered(bool offered) {
+    if (!_multiplyCoinsButton) return;
+    if (offered)
+        _multiplyCoinsButton->Enable();
+    else
+        _multiplyCoinsButton->Disable();
 }
 
 const std::string& VictoryUI::CoinsText() const {

@@ -1,11 +1,18 @@
-// VictoryUI: the screen over a won level: a dim over the level, the title, the level's
-// coins, the multiplier row with its running arrow, the orange advert-paid claim button
-// and the small "no thanks" button that fades in after a delay. The game service decides
-// what the buttons do; the screen only shows the amounts and flies the coins.
+// VictoryUI: the screen over a won level: a dim over the level, the title (with a
+// "challenge" ribbon on challenge levels), the level caption, the level's coins, the
+// multiplier row with its swinging arrow, the orange advert-paid claim button (greyed with
+// a "no video" badge while no advert can play), the small "no thanks" button that fades in
+// after a delay, and, when the remote configuration asks for it, a shop button.
+//
+// The win itself (the hub's OnVictory) dips the music under the win jingle and brings it
+// back. The game service decides what the claim, decline and restart buttons do; the
+// screen only shows the amounts, flies the coins and raises OnShopButton for the shop.
 #pragma once
 
 #include <string>
 
+#include "engine/anim/Animation.h"
+#include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
@@ -13,6 +20,8 @@
 #include "src/ui/BaseUI.h"
 #include "src/ui/LevelTextUI.h"
 #include "src/ui/MultiplierBoxUI.h"
+#include "src/ui/MultiplyCoinsButtonUI.h"
+#include "src/ui/RewardButton.h"
 
 class VictoryUI final : public BaseUI {
 public:
@@ -21,13 +30,24 @@ public:
         f("MultiplieCoinsButton", MultiplieCoinsButton)("ContinueButton", ContinueButton);
         f("NoThanksButton", NoThanksButton)("RestartButton", RestartButton);
         f("ActiveRewardObject", ActiveRewardObject)("InActiveRewardObject", InActiveRewardObject);
+        f("MultiplyCoinsBlock", MultiplyCoinsBlock)("ContinueBlock", ContinueBlock)("Roadmap", Roadmap);
         f("MultiplierBox", MultiplierBox)("_coinsTextMesh", _coinsTextMesh);
         f("_multiplieCoinsTextMesh", _multiplieCoinsTextMesh)("_levelText", _levelText);
+        f("_multiplyCoinsButton", _multiplyCoinsButton)("_rewardButton", _rewardButton);
+        f("_shopButton", _shopButton)("_challengeTitle", _challengeTitle);
+        f("_challengeTitleAnimation", _challengeTitleAnimation)("_multipliedText", _multipliedText);
     }
 
     engine::Ref<engine::ui::Button> MultiplieCoinsButton, ContinueButton, NoThanksButton, RestartButton;
     engine::Ref<engine::GameObject> ActiveRewardObject, InActiveRewardObject;
+    /// The chosen multiplier once a claim pays, and the choices before it.
+    engine::Ref<engine::GameObject> MultiplyCoinsBlock, ContinueBlock;
+    /// The episode's road of stages, shown on stage levels (none yet: stays null).
+    engine::Ref<engine::GameObject> Roadmap;
     engine::Ref<MultiplierBoxUI> MultiplierBox;
+
+    /// Raised when the shop button is pressed, after the shop tutorial is marked done.
+    engine::Event<> OnShopButton;
 
     /// Shows `coins` in the plain text and `addRewarded` in the multiplied one.
     void SetupMultiplieCoinsButton(int coins, int addRewarded);
@@ -35,11 +55,31 @@ public:
     void SpawnCoins(int coins, int rewarded);
     const std::string& CoinsText() const;
 
+    /// The win panel's moment (the hub's OnVictory): the music dips under the win jingle
+    /// and comes back, the caption takes the level, the roadmap shows on stage levels.
+    void OnWin(bool isStage);
+    /// Leaving the panel by any button: the music back to full volume.
+    void OnNextLevel();
+    /// The shop button: marks the shop tutorial done (saved) and raises OnShopButton.
+    void OnShop();
+    /// After a paid claim: the choices make way for the chosen "×multiplier".
+    void ShowMultiplied(int multiplier);
+    /// Whether the claim is offered (pulsing, listening) or greyed for want of an advert.
+    void SetClaimOffered(bool offered);
+
 private:
     void Awake() override;
+    void OnDestroy() override;
     void OnEnable() override;
+    void ShowChallengeTitle();
 
-    engine::Ref<engine::ui::Text> _coinsTextMesh, _multiplieCoinsTextMesh;
+    engine::Ref<engine::ui::Text> _coinsTextMesh, _multiplieCoinsTextMesh, _multipliedText;
     engine::Ref<LevelTextUI> _levelText;
-    std::string _coinsTemplate = "{0}", _multiplieCoinsTemplate = "+{0}";
+    engine::Ref<MultiplyCoinsButtonUI> _multiplyCoinsButton;
+    engine::Ref<RewardButton> _rewardButton;
+    engine::Ref<engine::ui::Button> _shopButton;
+    engine::Ref<engine::GameObject> _challengeTitle;
+    engine::Ref<engine::Animation> _challengeTitleAnimation;
+    std::string _coinsTemplate = "{0}", _multiplieCoinsTemplate = "+{0}", _multipliedTemplate = "×{0}";
+    engine::EventToken _victoryToken;
 };

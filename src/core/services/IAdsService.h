@@ -2,10 +2,22 @@
 #pragma once
 
 #include "engine/core/Event.h"
+#include "engine/data/Fields.h"
 #include "src/core/services/Callbacks.h"
 
 /// The placements that buttons can watch, in the order of their rewarded ids.
 enum class AdsPlaces { MultiplyCoins = 0, GetCoins = 1, GetItem = 2, GetKeys = 3, GetSpin = 4, SkipLevel = 5 };
+
+/// Placement names as scene files write them ("_adPlace": "MultiplyCoins").
+template <>
+struct engine::EnumNames<AdsPlaces> {
+    static constexpr bool defined = true;
+    static constexpr std::pair<AdsPlaces, const char*> names[] = {
+        {AdsPlaces::MultiplyCoins, "MultiplyCoins"}, {AdsPlaces::GetCoins, "GetCoins"},
+        {AdsPlaces::GetItem, "GetItem"},             {AdsPlaces::GetKeys, "GetKeys"},
+        {AdsPlaces::GetSpin, "GetSpin"},             {AdsPlaces::SkipLevel, "SkipLevel"},
+    };
+};
 
 class IAdsService {
 public:

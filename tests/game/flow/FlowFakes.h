@@ -1,7 +1,7 @@
-// Stand-ins for the services that the after-victory chain opens: the level order, the chest
-// room, the fortune wheel, the shop and the unlock box. Each writes what it was asked into
-// one shared journal and keeps the close action it was given, so a test can close the
-// screen and watch the chain go on.
+// Stand-ins for the services that the after-victory chain opens: the chest room, the
+// fortune wheel, the shop and the unlock box. Each writes what it was asked into one shared
+// journal and keeps the close action it was given, so a test can close the screen and watch
+// the chain go on.
 #pragma once
 
 #include <algorithm>
@@ -15,42 +15,11 @@
 #include "src/core/services/ILevelsService.h"
 #include "src/core/storage/Storage.h"
 #include "src/game/levels/LevelEvent.h"
+#include "tests/game/FakeLevels.h"
 
 namespace testing_support {
 
 using Journal = std::vector<std::string>;
-
-class FakeLevels : public engine::Component, public ILevelsService {
-public:
-    Journal* journal = nullptr;
-    std::vector<int> fortuneLevels, offerLevels;
-    std::vector<LevelEvent> events;
-
-    int GetLevelIndex(int, int& cycles, int& notUsing) override {
-        journal->push_back("next");
-        cycles = notUsing = 0;
-        return 0;
-    }
-    bool CanShowOffer(int level) override {
-        return Has(offerLevels, level) && !Has(Tavro::Storage::Storage::Data().OfferShownAtLevel, level);
-    }
-    bool CanShowFortuce(int level) override {
-        return Has(fortuneLevels, level) && !Has(Tavro::Storage::Storage::Data().FortuneShownAtLevel, level);
-    }
-    bool CanShowKey(int) override { return false; }
-    const LevelsData* Data() const override { return nullptr; }
-    void LoadData() override {}
-    const LevelEvent* GetEventByLevel(int level) override {
-        for (const LevelEvent& e : events)
-            if (e.Level == level) return &e;
-        return nullptr;
-    }
-    std::vector<const LevelEvent*> GetEventsByType(LevelEventType) override { return {}; }
-
-private:
-    static bool Has(const std::vector<int>& v, int x) { return std::find(v.begin(), v.end(), x) != v.end(); }
-    void Awake() override { Services::Register<ILevelsService>(this); }
-};
 
 class FakeChestRoom : public engine::Component, public Tavro::Engine::IChestGameService {
 public:

@@ -15,48 +15,18 @@
 #include "src/core/ServicesEvents.h"
 #include "src/core/storage/Storage.h"
 #include "src/game/GameService.h"
+#include "tests/game/PlayedLevel.h"
 
 namespace {
 
 using GameManagement::GameService;
 
-struct LevelRun {
-    LevelRun() {
-        RegisterAllComponents();
-        GameOptions game;
-        game.ads = "never";
-        GameOptionsStore::Set(game);
-        dataDir = std::filesystem::temp_directory_path() / ("game_service_test_" + std::to_string(::getpid()));
-        std::filesystem::remove_all(dataDir);
-        engine::AppOptions options;
-        options.headless = true;
-        options.assetsDir = FORKFALL_ASSETS_DIR;
-        options.dataDir = dataDir.string();
-        app = std::make_unique<engine::Application>(options);
-        engine::Physics::Attach(app->world());
-        app->AddStartupHook(&RuntimeInit::Init);
-        Tavro::Storage::Storage::Reset();
-        EXPECT_TRUE(app->Boot());
-        UntilLevelLoaded();
-    }
-    ~LevelRun() {
-        app.reset();
-        Tavro::Storage::Storage::Reset();
-        GameOptionsStore::Set(GameOptions{});
-        std::filesystem::remove_all(dataDir);
-    }
+/// The first level on the real scenes; waits again after a reload.
+struct LevelRun : testing_support::PlayedLevel {
     void UntilLevelLoaded() {
-        for (int i = 0; i < 1200; ++i) {
-            app->Step();
-            ISceneService* s = Services::Scene();
-            if (s && s->BuildIndex() == EngineConstants::START_LEVEL_INDEX && Services::Input() &&
-                Services::Input()->Enabled() && !GameService::Instance->IsGameOver())
-                return;
-        }
-        ADD_FAILURE() << "the level did not load";
+        for (int i = 0; i < 1200 && !LevelReady(); ++i) app->Step();
+        EXPECT_TRUE(LevelReady()) << "the level did not load";
     }
-    std::filesystem::path dataDir;
-    std::unique_ptr<engine::Application> app;
 };
 
 TEST(GameService, OneOutcomePerLevel) {

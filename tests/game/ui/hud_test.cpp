@@ -25,96 +25,19 @@
 #include "src/game/GameService.h"
 #include "src/ui/CoinsUI.h"
 #include "src/ui/GameUI.h"
+#include "src/ui/RewardUI.h"
 #include "src/ui/TitleUI.h"
+#include "src/ui/UIController.h"
 #include "src/ui/VictoryUI.h"
+#include "tests/game/PlayedLevel.h"
 
 namespace {
 
 using GameManagement::GameService;
 using Tavro::Storage::Storage;
 
-// Frames of 1/60 s whose pointer events come from the test, fed as the window feeds them.
-class FeedingPlatform final : public engine::Platform {
-public:
-    bool PumpEvents() override {
-        if (!queue.empty()) {
-            for (const engine::PointerEvent& e : queue.front()) engine::Input::Feed(e);
-            queue.pop_front();
-        }
-        return true;
-    }
-    double FrameDelta() override { return 1.0 / 60.0; }
-    std::deque<std::vector<engine::PointerEvent>> queue;
-};
-
-struct HudRun {
-    /// `remote`: the remote configuration text the offline publisher hands out, if any.
-    explicit HudRun(const std::string& ads = "never", const std::string& remote = "") {
-        RegisterAllComponents();
-        GameOptions game;
-        game.ads = ads;
-        GameOptionsStore::Set(game);
-        dataDir = std::filesystem::temp_directory_path() / ("hud_test_" + std::to_string(::getpid()));
-        std::filesystem::remove_all(dataDir);
-        if (!remote.empty()) {
-            std::filesystem::create_directories(dataDir / "remote");
-            std::ofstream(dataDir / "remote" / "RemoteConfigData.json") << remote;
-        }
-        engine::AppOptions options;
-        options.headless = true;
-        options.assetsDir = FORKFALL_ASSETS_DIR;
-        options.dataDir = dataDir.string();
-        app = std::make_unique<engine::Application>(options);
-        auto p = std::make_unique<FeedingPlatform>();
-        platform = p.get();
-        app->SetPlatform(std::move(p));
-        engine::Screen::SetSize(540, 960);  // what the window platforms set
-        engine::Physics::Attach(app->world());
-        app->AddStartupHook(&RuntimeInit::Init);
-        Storage::Reset();
-        EXPECT_TRUE(app->Boot());
-        for (int i = 0; i < 1200 && !LevelReady(); ++i) app->Step();
-        EXPECT_TRUE(LevelReady()) << "the level did not load";
-        Steps(40);  // the cover fades out
-    }
-    ~HudRun() {
-        app.reset();
-        Storage::Reset();
-        GameOptionsStore::Set(GameOptions{});
-        std::filesystem::remove_all(dataDir);
-    }
-    static bool LevelReady() {
-        ISceneService* s = Services::Scene();
-        return s && s->BuildIndex() >= EngineConstants::START_LEVEL_INDEX && Services::Input() &&
-               Services::Input()->Enabled() && GameService::Instance && !GameService::Instance->IsGameOver();
-    }
-    void Steps(int n) {
-        for (int i = 0; i < n; ++i) app->Step();
-    }
-    /// One frame per event: the pointer pressed at `from`, dragged to `to`, let go.
-    void Swipe(engine::Vec2 from, engine::Vec2 to, int moves = 6) {
-        using K = engine::PointerEvent::Kind;
-        platform->queue.push_back({{K::Down, 0, from}});
-        for (int i = 1; i <= moves; ++i)
-            platform->queue.push_back({{K::Move, 0, from + (to - from) * (float(i) / float(moves))}});
-        platform->queue.push_back({{K::Up, 0, to}});
-        Steps(moves + 3);
-    }
-    void Tap(engine::Vec2 at) { Swipe(at, at, 0); }
-    /// The screen-pixel centre of a HUD object.
-    static engine::Vec2 Centre(engine::GameObject& g) {
-        engine::ui::Rect r = g.GetComponent<engine::ui::RectTransform>()->WorldRect();
-        return {r.x + r.width / 2, r.y + r.height / 2};
-    }
-    std::filesystem::path dataDir;
-    std::unique_ptr<engine::Application> app;
-    FeedingPlatform* platform = nullptr;
-};
-
-template <class T>
-T* ScreenOf() {
-    return Services::UI() ? Services::UI()->Get<T>() : nullptr;
-}
+using namespace testing_support;
+using HudRun = PlayedLevel;
 
 engine::GameObject* Child(BaseUI& screen, const char* path) {
     engine::Transform* t = screen.transform().Find(path);
@@ -131,6 +54,13 @@ TEST(Hud, ShownAtTheLevelStartWithTheCounter) {
     EXPECT_TRUE(coins->gameObject().activeInHierarchy());
     EXPECT_FALSE(ScreenOf<VictoryUI>()->ActiveSelf());
     EXPECT_EQ(coins->Coins(), Storage::Data().Coins + Storage::Data().EpisodeCoins);
+    // Besides the HUD and its counter only the reward overlay, which opts out of hiding.
+    ASSERT_NE(ScreenOf<RewardUI>(), nullptr);
+    for (BaseUI* screen : UIController::Instance->Screens()) {
+        const std::string& name = static_cast<engine::Component*>(screen)->TypeName();
+        bool expected = screen == hud || screen == coins || screen == ScreenOf<RewardUI>();
+        EXPECT_EQ(screen->ActiveSelf(), expected) << name;
+    }
 }
 
 TEST(Hud, TouchSurfaceDrivesTheGameServiceAndTheFirstSwipeSwapsTheButtons) {

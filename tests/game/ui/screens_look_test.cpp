@@ -1,9 +1,9 @@
 // Pictures of the real screens drawn off screen by the GL backend at the default 540x960
 // window: the gameplay HUD over the level at its start, the HUD with the shop button's
-// first-time hint, and the victory screen after a win. Not pixel goldens: each check
-// samples a region where a part of the screen must be and compares it with the colour that
-// part has. The pictures are also written to the temporary folder (forkfall_hud.png,
-// forkfall_hud_shop.png, forkfall_victory.png) for people to look at.
+// first-time hint, the victory screen after a win (with no advert to offer, so its claim
+// shows greyed), and the defeat and end screens. Not pixel goldens: each check samples a
+// region where a part of the screen must be and compares it with the colour that part has.
+// The pictures are also written to the temporary folder for people to look at.
 #include "tests/support/PixelChecks.h"
 #include <gtest/gtest.h>
 
@@ -22,6 +22,9 @@
 #include "src/core/Services.h"
 #include "src/core/storage/Storage.h"
 #include "src/game/GameService.h"
+#include "src/ui/DefeatUI.h"
+#include "src/ui/EndScreenUI.h"
+#include "src/ui/VictoryUI.h"
 
 namespace {
 
@@ -120,7 +123,8 @@ TEST_F(ScreensLook, HudOverTheLevelAndTheVictoryScreen) {
     // No shop button before level 15: the backdrop shows where it would be.
     EXPECT_GT(Distance(MeanColor(hud, X(901), Y(327)), Color::Hex(0x4CC46B)), 0.2f) << "no shop bag";
     // The gold coin of the counter at the top right.
-    EXPECT_LT(Distance(MeanColor(hud, X(810 + 10), Y(162 + 8)), Color::Hex(0xFFC83D)), 0.08f) << "counter coin";
+    EXPECT_LT(Distance(MeanColor(hud, X(810 + 10), Y(162 + 8)), Color::Hex(0xFFC83D)), 0.08f)
+        << "counter coin";
     // The caption's white letters, top centre (the kitchen backdrop there is cream).
     EXPECT_GT(WhitePixels(hud, X(330), Y(176), X(750), Y(120)), 200) << "LEVEL caption";
     EXPECT_EQ(WhitePixels(hud, X(330), Y(700), X(750), Y(640)), 0) << "no white in the open level";
@@ -129,11 +133,24 @@ TEST_F(ScreensLook, HudOverTheLevelAndTheVictoryScreen) {
     Steps(30);
     engine::Image victory = Shot("forkfall_victory.png");
     ASSERT_FALSE(victory.empty());
-    // The claim button: orange, centre x, 250 below the middle, above its label.
-    EXPECT_LT(Distance(MeanColor(victory, 270, 480 - 125 + 38), Color::Hex(0xFF9F2E)), 0.08f) << "claim button";
+    // The claim button, centre x, 250 below the middle: greyed, not orange, for want of an advert.
+    Color claim = MeanColor(victory, 270, 480 - 125 + 38);
+    EXPECT_GT(Distance(claim, Color::Hex(0xFF9F2E)), 0.3f) << "claim button offered without an advert";
+    EXPECT_LT(std::max({claim.r, claim.g, claim.b}) - std::min({claim.r, claim.g, claim.b}), 0.1f)
+        << "claim button greyed";
+    // The arrow's knob sits on the track (150 above the row's middle line, 20 above the
+    // screen's middle) at the place of the run, between the first and last box centres.
+    const float run = Services::UI()->Get<VictoryUI>()->MultiplierBox->Position();
+    const int knobX = X(86 + 86 + run * 736), knobY = Y(960 - 170);
+    const Color red = Color::Hex(0xF25C54);
+    EXPECT_LT(Distance(MeanColor(victory, knobX, knobY), red), 0.1f) << "arrow knob at " << knobX;
+    EXPECT_LT(Distance(MeanColor(victory, knobX, Y(960 - 110), 1), red), 0.1f) << "its point under it";
+    EXPECT_GT(Distance(MeanColor(victory, knobX, Y(960 - 20)), red), 0.3f)
+        << "the arrow stays above the boxes";
     // The x5 box in the accent colour, middle of the multiplier row.
     EXPECT_LT(Distance(MeanColor(victory, 270 - 35, 490 + 25), Color::Hex(0x6FC3A5)), 0.08f) << "x5 box";
-    EXPECT_LT(Distance(MeanColor(victory, 270 - 184 - 35, 490 + 25), Color::Hex(0xFFFFFF)), 0.06f) << "x3 box";
+    EXPECT_LT(Distance(MeanColor(victory, 270 - 184 - 35, 490 + 25), Color::Hex(0xFFFFFF)), 0.06f)
+        << "x3 box";
     // The 40 % dim: nothing of the level behind it stays as light as the backdrop.
     for (auto [x, y] : {std::pair{12, 700}, std::pair{528, 200}, std::pair{528, 800}})
         EXPECT_LT(MeanColor(victory, x, y).g, 0.7f) << "dimmed at " << x << "," << y;
@@ -165,6 +182,31 @@ TEST_F(ShopHintLook, TheShopButtonAndItsHintShineOverTheDimmedHud) {
     EXPECT_LT(MeanColor(img, X(540), Y(1300)).g, 0.5f) << "level dimmed";
     // The coin counter is drawn above the tint.
     EXPECT_LT(Distance(MeanColor(img, X(810 + 10), Y(162 + 8)), Color::Hex(0xFFC83D)), 0.08f) << "counter coin";
+}
+
+TEST_F(ScreensLook, DefeatAndEndScreens) {
+    IUIController* ui = Services::UI();
+    ui->HideAll();
+    ui->Get<DefeatUI>()->SetActive(true);
+    Steps(2);
+    engine::Image defeat = Shot("forkfall_defeat.png");
+    if (defeat.empty()) GTEST_SKIP() << "no GL context on this machine: nothing drawn";
+    // The green "try again" pill 120 below the middle, the white "next" pill 360 below it.
+    EXPECT_LT(Distance(MeanColor(defeat, 270, 480 - 60 + 36), Color::Hex(0x4CC46B)), 0.08f) << "try again";
+    EXPECT_LT(Distance(MeanColor(defeat, 270 - 100, 480 - 180 + 26), Color::Hex(0xFFFFFF)), 0.06f) << "next";
+    ui->Get<DefeatUI>()->SetActive(false);
+    ui->Get<EndScreenUI>()->SetActive(true);
+    Steps(2);
+    engine::Image end = Shot("forkfall_end.png");
+    ASSERT_FALSE(end.empty());
+    EXPECT_LT(Distance(MeanColor(end, 20, 880), Color::Hex(0xFFF3E0)), 0.04f)
+        << "the cream backdrop hides the level";
+    EXPECT_LT(Distance(MeanColor(end, 270, 480 - 210 + 36), Color::Hex(0x4CC46B)), 0.08f) << "levels button";
+    EXPECT_LT(Distance(MeanColor(end, 270, 480 + 210), Color::Hex(0xFFC83D)), 0.08f) << "the gold star";
+    int title = 0;
+    for (int y = 480 + 40; y <= 480 + 80; ++y)
+        for (int x = 30; x <= 510; ++x) title += Distance(end.At(x, y), Color::Hex(0xD9735B)) < 0.12f;
+    EXPECT_GT(title, 300) << "the title's letters";
 }
 
 }  // namespace
