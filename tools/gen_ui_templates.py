@@ -662,7 +662,7 @@ def victory_ui():
         "RestartButton": "vic_restart", "ActiveRewardObject": "vic_reward", "InActiveRewardObject": "vic_novideo",
         "MultiplyCoinsBlock": "vic_multiplied_block", "ContinueBlock": "vic_choices", "MultiplierBox": "vic_row",
         "_coinsTextMesh": "vic_coins", "_multiplieCoinsTextMesh": "vic_extra", "_levelText": "vic_level",
-        "_multiplyCoinsButton": "vic_claim", "_rewardButton": "vic_claim", "_shopButton": "vic_shop",
+        "_rewardButton": "vic_claim", "_shopButton": "vic_shop",
         "_challengeTitle": "vic_challenge", "_challengeTitleAnimation": "vic_challenge",
         "_multipliedText": "vic_multiplied"}],
         [dim, panel])

@@ -7,6 +7,7 @@
 #include "engine/ui/Canvas.h"
 #include "src/ui/CoinsUI.h"
 #include "src/ui/DefeatUI.h"
+#include "src/ui/EndScreenUI.h"
 #include "src/ui/GameUI.h"
 #include "src/ui/TitleUI.h"
 #include "src/ui/VictoryUI.h"
@@ -48,8 +49,12 @@ void GameService::WireScreens() {
         });
     }
     if (VictoryUI* victory = Screen<VictoryUI>()) {
-        OnClick(victory->MultiplieCoinsButton, [self] {
-            if (self) self->StartRoutine(self->OnMultiplieMoney());
+        if (victory->MultiplieCoinsButton)
+            victory->MultiplieCoinsButton->OnClick.Subscribe(this, [self] {
+                if (self && !self->_claimPending) self->StartRoutine(self->OnMultiplieMoney());
+            });
+        victory->OnShopButton.Subscribe(this, [self] {
+            if (self) self->OnVictoryShopButton();
         });
         OnClick(victory->ContinueButton, call(&GameService::OnNoThanksButton));
         OnClick(victory->NoThanksButton, call(&GameService::OnNoThanksButton));
@@ -62,6 +67,10 @@ void GameService::ShowCoinCounter() {
         coins->SetActive(true);
         coins->SetCoins(Storage::Data().Coins + Storage::Data().EpisodeCoins);
     }
+}
+
+void GameService::ShowEndScreen() {
+    if (EndScreenUI* end = Screen<EndScreenUI>()) end->SetActive(true);
 }
 
 void GameService::ShowTitle() {
@@ -77,7 +86,7 @@ bool GameService::ShowVictoryScreen() {
     if (!victory) return false;
     if (victory->ActiveRewardObject) victory->ActiveRewardObject->SetActive(true);
     if (victory->InActiveRewardObject) victory->InActiveRewardObject->SetActive(false);
-    if (victory->MultiplieCoinsButton) victory->MultiplieCoinsButton->SetInteractable(true);
+    if (victory->MultiplieCoinsButton) victory->MultiplieCoinsButton->Enable();
     // The level's coins are what the screen shows and multiplies.
     if (victory->MultiplierBox) victory->MultiplierBox->Coins = Storage::Data().EpisodeCoins;
     victory->SetActive(true);
@@ -87,22 +96,27 @@ bool GameService::ShowVictoryScreen() {
 engine::Routine GameService::OnMultiplieMoney() {
     VictoryUI* victory = Screen<VictoryUI>();
     if (!victory || !victory->MultiplierBox) co_return;
+    // One claim at a time: the button may be offered again while the advert plays.
+    _claimPending = true;
     _currentMultiplier = victory->MultiplierBox->GetCurrentMultiplier(true);
     victory->SetupMultiplieCoinsButton(_currentMultiplier * Storage::Data().EpisodeCoins,
                                        RewardCoins(_currentMultiplier));
-    if (victory->MultiplieCoinsButton) victory->MultiplieCoinsButton->SetInteractable(false);
     co_await engine::RealSeconds(0.5f);
     IAdsService* ads = Services::Ads();
     engine::Ref<GameService> self(this);
     engine::Ref<VictoryUI> screen(victory);
-    bool shown = ads && ads->ShowRewardedMuliplyCoins([self, screen](bool rewarded) {
-        if (!self || !screen) return;
+    const int run = _levelRun;
+    bool shown = ads && ads->ShowRewardedMuliplyCoins([self, screen, run](bool rewarded) {
+        if (!self || self->_levelRun != run) return;
+        self->_claimPending = false;
+        if (!screen) return;
         if (!rewarded) {
-            if (screen->MultiplieCoinsButton) screen->MultiplieCoinsButton->SetInteractable(true);
+            if (screen->MultiplieCoinsButton) screen->MultiplieCoinsButton->Enable();
             if (screen->NoThanksButton) screen->NoThanksButton->SetEnabled(true);
             return;
         }
         screen->SpawnCoins(0, RewardCoins(self->_currentMultiplier));
+        screen->ShowMultiplied(self->_currentMultiplier);
         self->PayMultipliedCoins();
         self->Invoke(
             [self] {
@@ -110,15 +124,19 @@ engine::Routine GameService::OnMultiplieMoney() {
             },
             Configs::Game.Get().DelayAfterGetMoney);
     });
-    if (shown && victory->NoThanksButton) victory->NoThanksButton->SetEnabled(false);
-    if (!shown && victory->MultiplieCoinsButton) victory->MultiplieCoinsButton->SetInteractable(true);
+    if (shown) {
+        if (victory->MultiplieCoinsButton) victory->MultiplieCoinsButton->Disable();
+        if (victory->NoThanksButton) victory->NoThanksButton->SetEnabled(false);
+    } else {
+        _claimPending = false;
+    }
     if (victory->ActiveRewardObject) victory->ActiveRewardObject->SetActive(shown);
     if (victory->InActiveRewardObject) victory->InActiveRewardObject->SetActive(!shown);
 }
 
 void GameService::DisableMultiplyButton() {
     if (VictoryUI* victory = Screen<VictoryUI>())
-        if (victory->MultiplieCoinsButton) victory->MultiplieCoinsButton->SetInteractable(false);
+        if (victory->MultiplieCoinsButton) victory->MultiplieCoinsButton->Disable();
 }
 
 void GameService::RestoreVictoryButtons() {

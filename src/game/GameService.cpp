@@ -60,6 +60,7 @@ void GameService::Init() {
     _keys = 0;
     _levelBanked = false;
     ++_levelRun;
+    _claimPending = false;
     _unlockedContentDataId.clear();
     _playerControllers.clear();
 
@@ -79,6 +80,7 @@ void GameService::Init() {
     Storage::Save();
 
     if (IsMenu()) ShowTitle();
+    if (IsEndScreen()) ShowEndScreen();
     if (!IsMenu() && !IsEndScreen()) {
         GameAudio::PlayLevelSelection();
         ShowHud(true);

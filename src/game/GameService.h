@@ -105,6 +105,7 @@ private:
     void ShowCoinCounter();
     void ShowHud(bool shown);
     void ShowTitle();
+    void ShowEndScreen();
     /// Shows the victory screen; false when the UI scene has none.
     bool ShowVictoryScreen();
     engine::Routine SpawnCoinsLater(int count, engine::Vec3 worldPosition);
@@ -142,6 +143,7 @@ private:
     int _coins = 0;
     int _keys = 0;
     bool _levelBanked = false;  // the level's coins were banked (and reported) once
+    bool _claimPending = false;  // a multiplier advert was asked for and has not closed
     int _levelRun = 0;          // counts level starts, so late advert callbacks know their level
     int _currentMultiplier = 1;
     std::string _unlockedContentDataId;

@@ -19,6 +19,10 @@ void MultiplyCoinsButtonUI::Enable() {
     if (_animation) _animation->Play(LOOP);
 }
 
+void MultiplyCoinsButtonUI::ShowOffered(bool offered) {
+    if (_animation) _animation->Play(offered ? LOOP : DEFAULT);
+}
+
 void MultiplyCoinsButtonUI::Disable() {
     if (_trigger) _trigger->SetEnabled(false);
     if (_animation) _animation->Play(DEFAULT);

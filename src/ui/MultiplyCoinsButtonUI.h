@@ -26,6 +26,9 @@ public:
     void Enable();
     /// Ignores presses and shows greyed out.
     void Disable();
+    /// Only the look: pulsing when an advert can pay the claim, greyed when none can. A
+    /// greyed claim still listens, so a press stops the arrow and shows the "no video" sign.
+    void ShowOffered(bool offered);
     /// Whether presses are listened to.
     bool Enabled() const { return _trigger && _trigger->enabled(); }
 

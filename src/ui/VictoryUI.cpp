@@ -45,7 +45,7 @@ void VictoryUI::Awake() {
     auto next = [self] {
         if (self) self->OnNextLevel();
     };
-    if (_multiplyCoinsButton) _multiplyCoinsButton->OnClick.Subscribe(this, &VictoryUI::OnNextLevel);
+    if (MultiplieCoinsButton) MultiplieCoinsButton->OnClick.Subscribe(this, &VictoryUI::OnNextLevel);
     if (ContinueButton) ContinueButton->onClick().AddListener(next);
     if (NoThanksButton) NoThanksButton->onClick().AddListener(next);
     if (_shopButton)
@@ -122,11 +122,7 @@ void VictoryUI::ShowMultiplied(int multiplier) {
 }
 
 void VictoryUI::SetClaimOffered(bool offered) {
-    if (!_multiplyCoinsButton) return;
-    if (offered)
-        _multiplyCoinsButton->Enable();
-    else
-        _multiplyCoinsButton->Disable();
+    if (MultiplieCoinsButton) MultiplieCoinsButton->ShowOffered(offered);
 }
 
 const std::string& VictoryUI::CoinsText() const {

@@ -33,12 +33,14 @@ public:
         f("MultiplyCoinsBlock", MultiplyCoinsBlock)("ContinueBlock", ContinueBlock)("Roadmap", Roadmap);
         f("MultiplierBox", MultiplierBox)("_coinsTextMesh", _coinsTextMesh);
         f("_multiplieCoinsTextMesh", _multiplieCoinsTextMesh)("_levelText", _levelText);
-        f("_multiplyCoinsButton", _multiplyCoinsButton)("_rewardButton", _rewardButton);
+        f("_rewardButton", _rewardButton);
         f("_shopButton", _shopButton)("_challengeTitle", _challengeTitle);
         f("_challengeTitleAnimation", _challengeTitleAnimation)("_multipliedText", _multipliedText);
     }
 
-    engine::Ref<engine::ui::Button> MultiplieCoinsButton, ContinueButton, NoThanksButton, RestartButton;
+    /// The claim: its press (pointer down) starts the advert-paid multiplier.
+    engine::Ref<MultiplyCoinsButtonUI> MultiplieCoinsButton;
+    engine::Ref<engine::ui::Button> ContinueButton, NoThanksButton, RestartButton;
     engine::Ref<engine::GameObject> ActiveRewardObject, InActiveRewardObject;
     /// The chosen multiplier once a claim pays, and the choices before it.
     engine::Ref<engine::GameObject> MultiplyCoinsBlock, ContinueBlock;
@@ -75,7 +77,6 @@ private:
 
     engine::Ref<engine::ui::Text> _coinsTextMesh, _multiplieCoinsTextMesh, _multipliedText;
     engine::Ref<LevelTextUI> _levelText;
-    engine::Ref<MultiplyCoinsButtonUI> _multiplyCoinsButton;
     engine::Ref<RewardButton> _rewardButton;
     engine::Ref<engine::ui::Button> _shopButton;
     engine::Ref<engine::GameObject> _challengeTitle;

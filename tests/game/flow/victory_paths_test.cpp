@@ -46,14 +46,14 @@ TEST(VictoryPaths, EachWayBanksTheLevelsCoinsAndKeysOnce) {
                 game->OnNoThanksButton();  // a second press pays nothing more
                 break;
             case Way::ClaimWatched:
-                victory->MultiplieCoinsButton->Press();
+                run.Tap(PlayedLevel::Centre(victory->MultiplieCoinsButton->gameObject()));
                 multiplier = victory->MultiplierBox->GetCurrentMultiplier(false);
                 break;
             case Way::ClaimClosedEarlyThenNoThanks:
-                victory->MultiplieCoinsButton->Press();
+                run.Tap(PlayedLevel::Centre(victory->MultiplieCoinsButton->gameObject()));
                 run.Steps(60 * 8);  // the advert is closed before its end
                 EXPECT_EQ(Storage::Data().Coins, 0) << "nothing extra for an advert closed early";
-                EXPECT_TRUE(victory->MultiplieCoinsButton->IsInteractable()) << "the claim comes back";
+                EXPECT_TRUE(victory->MultiplieCoinsButton->Enabled()) << "the claim comes back";
                 EXPECT_TRUE(victory->NoThanksButton->enabled()) << "so does no thanks";
                 game->OnNoThanksButton();
                 break;

@@ -152,7 +152,7 @@ TEST(Victory, AWatchedClaimPaysTheLevelCoinsTimesTheChosenBoxAndFliesTheExtra) {
     VictoryUI* victory = ScreenOf<VictoryUI>();
     ASSERT_TRUE(victory->gameObject().activeInHierarchy());
     EXPECT_EQ(victory->MultiplierBox->Coins, 10);
-    victory->MultiplieCoinsButton->Press();
+    run.Tap(PlayedLevel::Centre(victory->MultiplieCoinsButton->gameObject()));
     EXPECT_TRUE(victory->MultiplierBox->Stoped);
     const int multiplier = victory->MultiplierBox->GetCurrentMultiplier(false);
     EXPECT_TRUE(multiplier == 2 || multiplier == 3 || multiplier == 5) << multiplier;
@@ -175,7 +175,7 @@ TEST(Victory, WithoutAnAdvertTheClaimMakesWayForTheNoVideoSign) {
     GameService::Instance->Victory();
     run.Steps(30);
     VictoryUI* victory = ScreenOf<VictoryUI>();
-    victory->MultiplieCoinsButton->Press();
+    run.Tap(PlayedLevel::Centre(victory->MultiplieCoinsButton->gameObject()));
     run.Steps(40);  // past the half-second wait
     EXPECT_TRUE(victory->MultiplierBox->Stoped);
     EXPECT_FALSE(victory->ActiveRewardObject->activeSelf());

@@ -224,7 +224,7 @@ TEST_F(VictoryScreen, ShowsItsPartsByTheRemoteSwitchesAndTheLevelsEvent) {
     }
 }
 
-TEST_F(VictoryScreen, TheClaimListensAndPulsesOnlyWhileAnAdvertCanPlay) {
+TEST_F(VictoryScreen, TheClaimPulsesOnlyWhileAnAdvertCanPlayAndListensWhileEnabled) {
     testing_support::FakeAds* ads = AddAds();
     VictoryUI* victory = Show();
     ASSERT_NE(victory, nullptr);
@@ -236,28 +236,26 @@ TEST_F(VictoryScreen, TheClaimListensAndPulsesOnlyWhileAnAdvertCanPlay) {
     int presses = 0;
     auto token = claim->OnClick.Subscribe([&] { ++presses; });
 
-    // No advert when the screen came up.
-    EXPECT_FALSE(claim->Enabled());
+    // No advert when the screen came up: greyed, yet a press still stops the arrow.
+    claim->Enable();  // as the game service leaves it when the screen is shown
+    victory->SetClaimOffered(false);
     EXPECT_TRUE(clips->IsPlaying(MultiplyCoinsButtonUI::DEFAULT));
     EXPECT_TRUE(noVideo->activeSelf());
     EXPECT_FALSE(play->activeSelf());
-    Tap(victory->MultiplieCoinsButton->gameObject());
-    EXPECT_EQ(presses, 0) << "a greyed claim raises nothing";
-
-    ads->SetAvailable(AdsPlaces::MultiplyCoins, true);
-    EXPECT_TRUE(claim->Enabled());
-    EXPECT_TRUE(clips->IsPlaying(MultiplyCoinsButtonUI::LOOP));
-    EXPECT_TRUE(play->activeSelf());
-    EXPECT_FALSE(noVideo->activeSelf());
     game->music.clear();
     Tap(victory->MultiplieCoinsButton->gameObject());
     EXPECT_EQ(presses, 1) << "raised on the pointer going down";
     EXPECT_EQ(game->music.size(), 1u) << "the music back to full as the panel is left";
 
-    claim->Disable();
+    ads->SetAvailable(AdsPlaces::MultiplyCoins, true);
+    EXPECT_TRUE(clips->IsPlaying(MultiplyCoinsButtonUI::LOOP));
+    EXPECT_TRUE(play->activeSelf());
+    EXPECT_FALSE(noVideo->activeSelf());
+
+    claim->Disable();  // while the advert plays
     EXPECT_TRUE(clips->IsPlaying(MultiplyCoinsButtonUI::DEFAULT));
     Tap(victory->MultiplieCoinsButton->gameObject());
-    EXPECT_EQ(presses, 1);
+    EXPECT_EQ(presses, 1) << "a disabled claim raises nothing";
     claim->Enable();
     Tap(victory->MultiplieCoinsButton->gameObject());
     EXPECT_EQ(presses, 2);
