@@ -686,19 +686,20 @@ def title_ui():
     play = pill_button("Play", "title_play", (0, -300), (600, 190), GREEN, "PLAY", "play")
     music = round_button("Music", "title_music", (MARGIN, -96), music_icon(), d=140)
     sound = round_button("Sound", "title_sound", (MARGIN, -96 - 172), sound_icon(), d=140)
-    hand = node("Hand", rt(amin=(1, 1), pivot=(1, 1), pos=(-MARGIN, -96), size=(140, 140)),
+    shop = shop_button("Shop", "title_shop", (-MARGIN - 56, -240), active=False)
+    hand = node("Hand", rt(amin=(1, 1), pivot=(1, 1), pos=(-MARGIN, -440), size=(140, 140)),
                 [image(WHITE, radius=70, band=8, raycast=True), button("title_hand")],
                 [icon("Finger", [(-6, -30), (-6, 24), (6, 24), (6, -6), (22, -10), (22, -30)], 10)], id="title_hand")
-    green = node("Green", rt(amin=(1, 1), pivot=(1, 1), pos=(-MARGIN, -268), size=(140, 140)),
+    green = node("Green", rt(amin=(1, 1), pivot=(1, 1), pos=(-MARGIN, -612), size=(140, 140)),
                  [image(WHITE, radius=70, band=8, raycast=True), button("title_green")],
                  [node("Swatch", rt(size=(64, 64)), [image("#4CC46B", radius=14, band=0)])], id="title_green")
     return node("TitleUI", rt(**STRETCH), [{
         "type": "TitleUI", "PlayButton": "title_play", "_musicButtonBack": "title_music",
         "_soundButtonBack": "title_sound", "_handButtonBack": "title_hand", "_greenScreenButtonBack": "title_green",
-        "_levelText": "title_level"}], [
+        "_levelText": "title_level", "_shopButton": "title_shop"}], [
         node("Backdrop", rt(**STRETCH), [image("#FFF3E0", raycast=True)]), title, level,
         sausage_logo((0, 20)), play, music, sound, hand,
-        green])
+        green, shop])
 
 
 def forward_arrows(color=INK, x=0):

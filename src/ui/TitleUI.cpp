@@ -3,6 +3,7 @@
 #include "src/core/Services.h"
 #include "src/core/config/Configs.h"
 #include "src/core/storage/Storage.h"
+#include "src/game/remote/RemoteConfigData.h"
 
 using Tavro::Storage::Storage;
 
@@ -34,6 +35,12 @@ void TitleUI::Awake() {
     on(_soundButtonBack, [] {
         if (IGameService* game = Services::Game()) game->ToggleSound();
     });
+    if (_shopButton && _shopButton->Button) {
+        engine::Ref<TitleUI> self(this);
+        _shopButton->Button->onClick().AddListener([self] {
+            if (self) self->OnShopButton.Raise();
+        });
+    }
     on(_handButtonBack, [] {
         Storage::Data().HandOn = !Storage::Data().HandOn;
         Storage::Save();
@@ -48,6 +55,13 @@ void TitleUI::Awake() {
 
 void TitleUI::OnEnable() {
     if (_levelText) _levelText->Refresh();
+    if (_shopButton) {
+        IGameService* game = Services::Game();
+        IRemoteService* remote = Services::Remote();
+        const RemoteConfigData* data = remote ? remote->GetRemoteConfigData() : nullptr;
+        const int from = data ? data->ShowShopButtonAfterLevel : RemoteConfigData{}.ShowShopButtonAfterLevel;
+        _shopButton->gameObject().SetActive(game && game->Level() >= from);
+    }
     RefreshIcons();
 }
 

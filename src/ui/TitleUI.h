@@ -2,11 +2,13 @@
 // only, the hand-preview and green-screen toggles. The game service wires the play button.
 #pragma once
 
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "src/ui/BaseUI.h"
 #include "src/ui/LevelTextUI.h"
+#include "src/ui/ShopButtonUI.h"
 
 class TitleUI final : public BaseUI {
 public:
@@ -16,9 +18,12 @@ public:
                                                                           _soundButtonBack);
         f("_musicImage", _musicImage)("_soundImage", _soundImage)("_handButtonBack", _handButtonBack);
         f("_greenScreenButtonBack", _greenScreenButtonBack)("_levelText", _levelText);
+        f("_shopButton", _shopButton);
     }
 
     engine::Ref<engine::ui::Button> PlayButton;
+    /// Raised by the shop button (the shop opens from it).
+    engine::Event<> OnShopButton;
     /// Tints the toggles by the stored settings.
     void RefreshIcons();
 
@@ -30,4 +35,5 @@ private:
         _greenScreenButtonBack;
     engine::Ref<engine::ui::Image> _musicImage, _soundImage;
     engine::Ref<LevelTextUI> _levelText;
+    engine::Ref<ShopButtonUI> _shopButton;
 };

@@ -204,6 +204,27 @@ TEST(Title, ShownOnTheMenuWithoutDebugTogglesAndPlayLoadsTheLevel) {
     EXPECT_TRUE(ScreenOf<GameUI>()->ActiveSelf());
 }
 
+TEST(Title, TheShopButtonShowsFromItsLevelOnAndRaisesOnShopButton) {
+    for (int level : {14, 15}) {
+        SCOPED_TRACE(level);
+        HudRun run;
+        Storage::Data().Level = level;
+        GameService::Instance->LaunchMainMenu();
+        for (int i = 0; i < 300 && !ScreenOf<TitleUI>()->ActiveSelf(); ++i) run.app->Step();
+        TitleUI* title = ScreenOf<TitleUI>();
+        engine::GameObject* shop = Child(*title, "Shop");
+        ASSERT_NE(shop, nullptr);
+        EXPECT_EQ(shop->activeSelf(), level >= 15) << "from the remote level on (15 by default)";
+        if (level < 15) continue;
+        int raised = 0;
+        auto token = title->OnShopButton.Subscribe([&] { ++raised; });
+        run.Steps(40);
+        run.Tap(HudRun::Centre(*shop));
+        EXPECT_EQ(raised, 1);
+        title->OnShopButton.Unsubscribe(token);
+    }
+}
+
 TEST(Hud, SkipInsteadOfRestartComesAfterItsDelayAndHidingReArmsIt) {
     HudRun run("never", R"({"SkipInsteadRestart": true, "SkipButtonShowDelay": 3})");
     GameUI* hud = ScreenOf<GameUI>();
