@@ -2,6 +2,8 @@
 // shipped assets holding values the game can play with.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/data/Assets.h"
 #include "src/core/EngineConstants.h"
 #include "src/core/config/Configs.h"
@@ -74,5 +76,20 @@ TEST(Configs, TheShippedAssetsLoadCleanlyWithPlayableValues) {
     EXPECT_GT(ui.ButtonOffColor.a, 0);
     EXPECT_GT(ui.LevelButtonActiveColor.a, 0);
     EXPECT_FALSE(ui.ButtonOnColor == ui.ButtonOffColor);
+    // Every location has its unlock-box entry, with a caption the localisation knows.
+    const engine::Json ids = engine::Assets::ReadJson("Tavro/Localisation/Localisation Ids.json")["Ids"];
+    auto known = [&](const std::string& id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); };
+    for (LocationType t : {LocationType::Kitchen, LocationType::Bedroom, LocationType::Garage, LocationType::Kidsroom}) {
+        auto it = std::find_if(g.UnlockLocations.begin(), g.UnlockLocations.end(),
+                               [&](const UnlockLocationData& e) { return e.Type == t; });
+        ASSERT_NE(it, g.UnlockLocations.end()) << int(t);
+        EXPECT_TRUE(known(it->LocalizationID)) << it->LocalizationID;
+    }
+    for (const UnlockMechanicData& e : g.UnlockMechanics) {
+        EXPECT_NE(e.Type, MechanicType::None);
+        EXPECT_TRUE(known(e.LocalizationID)) << e.LocalizationID;
+        EXPECT_FALSE(e.Prefab.empty()) << e.Name;
+        if (!e.Prefab.empty()) EXPECT_TRUE(engine::Assets::Exists(e.Prefab)) << e.Prefab;
+    }
     EXPECT_FALSE(log.Has("could not be read"));
 }
