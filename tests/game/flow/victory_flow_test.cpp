@@ -9,6 +9,7 @@
 #include "src/core/config/Configs.h"
 #include "src/core/storage/Storage.h"
 #include "src/game/GameService.h"
+#include "src/game/ads/AdsService.h"
 #include "tests/game/FakePublisherSdk.h"
 #include "tests/game/TestSupport.h"
 #include "tests/game/flow/FlowFakes.h"
@@ -253,6 +254,25 @@ TEST_F(VictoryFlow, TheVictoryShopButtonBanksAndGoesOnWhenTheShopCloses) {
     EXPECT_EQ(journal, Journal{"next"});
     game->OnNoThanksButton();  // a later press on the way out pays nothing more
     EXPECT_EQ(Storage::Data().Coins, 7);
+}
+
+TEST_F(VictoryFlow, TheShopsGetCoinsAdvertPaysOnlyWhenWatchedAndRefreshesTheShop) {
+    LogCapture log;
+    Add<GameManagement::AdsService>("Ads");
+    Add<FakeShop>("Shop");
+    Storage::Data().Coins = 40;
+    Storage::Save();
+    const int reward = Configs::Game.Get().AddCoinsRewardAmount;
+    for (bool watched : {false, true}) {
+        SCOPED_TRACE(watched ? "watched" : "closed early");
+        journal.clear();
+        game->OnAddMoneyButton();
+        ASSERT_TRUE(sdk->pendingRewarded) << "the advert is shown";
+        std::exchange(sdk->pendingRewarded, nullptr)(watched);
+        EXPECT_EQ(Storage::InternalLoad(Storage::DEFAULT_STORAGE_NAME).Coins, watched ? 40 + reward : 40);
+        EXPECT_EQ(journal, watched ? (Journal{"shop update", "shop select last"}) : Journal{});
+    }
+    EXPECT_TRUE(log.Has("Analytics:CoinsReceived: earned_coins_by_reward," + std::to_string(reward) + ",40"));
 }
 
 }  // namespace
