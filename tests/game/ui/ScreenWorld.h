@@ -21,6 +21,7 @@
 #include "src/game/remote/RemoteConfigData.h"
 #include "src/ui/UIController.h"
 #include "tests/game/FakeLevels.h"
+#include "tests/game/FakeRemote.h"
 #include "tests/game/NullGameService.h"
 #include "tests/game/TestSupport.h"
 
@@ -84,21 +85,6 @@ private:
     std::map<AdsPlaces, bool> _available;
     std::map<AdsPlaces, engine::Event<bool>> _watchers;
     std::map<AdsPlaces, int> _count;
-};
-
-/// The remote switches the test sets.
-class FakeRemote final : public engine::Component, public IRemoteService {
-public:
-    static constexpr const char* TypeName = "FakeRemote";
-    RemoteConfigData config;
-    const RemoteConfigData* GetRemoteConfigData() const override { return &config; }
-    const RemoteShopData* GetRemoteShopData() const override { return nullptr; }
-    const RemoteSpecialLevelsData* GetRemoteSpecialLevelsData() const override { return nullptr; }
-    const LevelsData* GetLevelsData() const override { return nullptr; }
-    bool Inited() const override { return true; }
-
-private:
-    void Awake() override { Services::Register<IRemoteService>(this); }
 };
 
 class ScreenWorld : public ::testing::Test {

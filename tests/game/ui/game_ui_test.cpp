@@ -22,6 +22,7 @@
 #include "src/ui/KeysContainer.h"
 #include "src/ui/UIController.h"
 #include "tests/game/FakePublisherSdk.h"
+#include "tests/game/FakeRemote.h"
 #include "tests/game/NullGameService.h"
 #include "tests/game/TestSupport.h"
 
@@ -38,19 +39,7 @@ public:
     void PlayerStartedClick() override { ++touches; }
 };
 
-class FakeRemote final : public engine::Component, public IRemoteService {
-public:
-    RemoteConfigData config;
-    bool present = true;  // false: no remote configuration at all
-    const RemoteConfigData* GetRemoteConfigData() const override { return present ? &config : nullptr; }
-    const RemoteShopData* GetRemoteShopData() const override { return nullptr; }
-    const RemoteSpecialLevelsData* GetRemoteSpecialLevelsData() const override { return nullptr; }
-    const LevelsData* GetLevelsData() const override { return nullptr; }
-    bool Inited() const override { return true; }
-
-protected:
-    void Awake() override { Services::Register<IRemoteService>(this); }
-};
+using testing_support::FakeRemote;
 
 class FakeChallenge final : public engine::Component, public IChallengeProgress {
 public:
