@@ -22,6 +22,7 @@
 #include "src/core/GameApp.h"
 #include "src/core/GameOptionsStore.h"
 #include "src/core/Services.h"
+#include "src/core/config/Configs.h"
 #include "src/core/storage/Storage.h"
 #include "src/game/GameService.h"
 
@@ -69,6 +70,10 @@ struct PlayedLevel {
         engine::Physics::Attach(app->world());
         app->AddStartupHook(&RuntimeInit::Init);
         Storage::Reset();
+        // The remote values live in the shared configuration asset for the whole process;
+        // each game here starts from the shipped ones, as a fresh program would.
+        static const Tavro::Remote::RemoteConfig shipped = Configs::Remote.Get();
+        Configs::Remote.Get() = shipped;
         EXPECT_TRUE(app->Boot());
         for (int i = 0; i < 1200 && !LevelReady(); ++i) app->Step();
         EXPECT_TRUE(LevelReady()) << "the level did not load";

@@ -25,6 +25,7 @@ protected:
     void SetUp() override {
         _savedGame = Configs::Game.Get();
         _savedRemote = Configs::Remote.Get().Data;
+        Configs::Remote.Get().Data = RemoteConfigData{};
         Configs::Game.Get().IsDebug = false;
         Configs::Game.Get().UnlockMechanics = {
             {MechanicType::Saw, "Saws", "", "", {1, 1, 1, 1}, "templates/Saw.json", "templates/SawSoft.json"}};

@@ -96,6 +96,7 @@ TEST(SausageDeath, AHazardKillsOnContactSparesSmallSausagesAndOnlyPushesWhenForc
         // The push looks from the part towards the saw below: (0, 0, -0.5) sends the part up.
         EXPECT_EQ(topSpeed > 1.5f, c.forceInsteadDeath) << c.what << ": " << topSpeed;
     }
+    Configs::Remote.Get().Data.ForceInsteadDeath = false;  // the shared remote values, as shipped
 }
 
 }  // namespace
