@@ -1,0 +1,111 @@
+#!/usr/bin/env python3
+"""Writes the level scenes from 4 on (assets/scenes/NN_Level_MMM.json) from short layouts.
+
+Every level shares the frame of the first ones: an orthographic view of the play plane
+27 units wide and 48 high, walls at x = +-13.2, the floor's top at y = -20, and the same
+backdrop furniture. A layout lists platforms (centre, size), the sausage's spot, the fork's
+spot, saws and stars. Sausages and forks stand at scale 1.6; a fork's origin is 9.6 above
+the surface it stands on and a sausage lies 1.6 above its platform's top.
+
+Run from the repository root: python3 tools/gen_levels.py
+"""
+import json
+import os
+
+FIRST_NUMBER = 4     # the levels written here start after the hand-made ones
+FIRST_INDEX = 17     # build index of level 4 (level 1 is build index 14)
+FLOOR_TOP = -20.0
+FORK_ABOVE = 9.6
+SAUSAGE_ABOVE = 1.6
+
+
+def box(name, pos, size, material="PlatformDark"):
+    return {"name": name, "transform": {"position": list(pos)},
+            "components": [{"type": "MeshRenderer", "_mesh": "Box", "_size": list(size), "_bevel": 0.4,
+                            "_material": "materials/Standart/%s.json" % material},
+                           {"type": "BoxCollider", "size": list(size)}]}
+
+
+def instance(template, name, pos, scale):
+    return {"template": "templates/%s.json" % template, "name": name,
+            "transform": {"position": list(pos), "scale": [scale] * 3}}
+
+
+def frame():
+    return [box("Floor", (0, -22, 0), (28, 4, 4), "Platform"),
+            box("Left Wall", (-13.2, -4, 0), (1.2, 36, 4)),
+            box("Right Wall", (13.2, -4, 0), (1.2, 36, 4))]
+
+
+def environment():
+    def prop(name, pos, size):
+        return {"name": name, "transform": {"position": list(pos)},
+                "components": [{"type": "MeshRenderer", "_mesh": "Box", "_size": list(size), "_bevel": 0.4,
+                                "_material": "materials/Standart/Furniture.json"}]}
+    return {"name": "Environment", "tag": "Environment",
+            "children": [prop("Cupboard", (-7, 12, 40), (8, 12, 1)), prop("Window", (6, 13, 40), (7, 9, 1)),
+                         prop("Shelf", (0, 3, 40), (22, 1.2, 1))]}
+
+
+def top_of(platform):
+    (x, y), (w, h) = platform
+    return y + h / 2
+
+
+def level(layout):
+    kids = frame()
+    for i, (centre, size) in enumerate(layout["platforms"]):
+        kids.append(box("Platform %d" % (i + 1), (centre[0], centre[1], 0), (size[0], size[1], 4)))
+    for i, (centre, size) in enumerate(layout.get("blocks", [])):
+        kids.append(box("Block %d" % (i + 1), (centre[0], centre[1], 0), (size[0], size[1], 4), "Platform"))
+    sx, on = layout["sausage"]
+    sy = (top_of(layout["platforms"][on]) if on is not None else FLOOR_TOP) + SAUSAGE_ABOVE
+    kids.append(instance("Sausage", "Sausage", (sx, sy, 0), 1.6))
+    fx, on = layout["fork"]
+    fy = (top_of(layout["platforms"][on]) if on is not None else FLOOR_TOP) + FORK_ABOVE
+    kids.append(instance("Fork", "Fork", (fx, fy, 0), 1.6))
+    for i, pos in enumerate(layout.get("saws", [])):
+        kids.append(instance("Saw", "Saw" if i == 0 else "Saw %d" % (i + 1), (pos[0], pos[1], 0), 1.6))
+    for i, pos in enumerate(layout.get("stars", [])):
+        kids.append(instance("Star", "Star" if i == 0 else "Star %d" % (i + 1), (pos[0], pos[1], 0), 1.5))
+    return {"objects": [{"template": "templates/LevelCameras.json"},
+                        {"name": "Colour Scheme",
+                         "components": [{"type": "ColorSchemesController", "BackGround": "Level Cameras/Main Camera"}]},
+                        environment(),
+                        {"name": "Level", "children": kids}]}
+
+
+LAYOUTS = [
+    # 4: a high ledge on each side and a saw spinning in the pit between them.
+    {"platforms": [((-8.6, -4), (8, 1.6)), ((8.6, -13), (8, 1.6))],
+     "sausage": (-8.8, 0), "fork": (8.6, 1), "saws": [(0, -15)], "stars": [(-4, 1), (1, 2), (5, 0)]},
+    # 5: a wall in the middle of the room; the fork waits on the floor behind it.
+    {"platforms": [((-8, -14), (7, 1.6))], "blocks": [((0, -12), (1.6, 16))],
+     "sausage": (-8.5, 0), "fork": (7, None), "stars": [(-3, 0), (2, 2), (6, -6)]},
+    # 6: the fork on a pedestal in the middle with a saw on each side of it below.
+    {"platforms": [((-8.6, -2), (8, 1.6)), ((3, -14), (5, 1.6))],
+     "sausage": (-8.8, 0), "fork": (3, 1), "saws": [(-3, -18), (9.5, -18)], "stars": [(-5, 3), (-1, 2)]},
+]
+
+
+def main():
+    build_path = "assets/scenes/build.json"
+    build = json.load(open(build_path))
+    for i, layout in enumerate(LAYOUTS):
+        number = FIRST_NUMBER + i
+        name = "%02d_Level_%03d" % (FIRST_INDEX + i, number)
+        path = "assets/scenes/%s.json" % name
+        with open(path, "w") as f:
+            json.dump(level(layout), f, indent=2)
+            f.write("\n")
+        entry = "scenes/%s.json" % name
+        if entry not in build["scenes"]:
+            build["scenes"].append(entry)
+    with open(build_path, "w") as f:
+        json.dump(build, f, indent=2)
+    print("wrote %d levels" % len(LAYOUTS))
+
+
+if __name__ == "__main__":
+    os.chdir(os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+    main()
