@@ -19,8 +19,11 @@ FORK_ABOVE = 9.6
 SAUSAGE_ABOVE = 1.6
 
 
-def box(name, pos, size, material="PlatformDark"):
-    return {"name": name, "transform": {"position": list(pos)},
+def box(name, pos, size, material="PlatformDark", angle=0):
+    transform = {"position": list(pos)}
+    if angle:
+        transform["rotation"] = [0, 0, angle]
+    return {"name": name, "transform": transform,
             "components": [{"type": "MeshRenderer", "_mesh": "Box", "_size": list(size), "_bevel": 0.4,
                             "_material": "materials/Standart/%s.json" % material},
                            {"type": "BoxCollider", "size": list(size)}]}
@@ -58,6 +61,8 @@ def level(layout):
         kids.append(box("Platform %d" % (i + 1), (centre[0], centre[1], 0), (size[0], size[1], 4)))
     for i, (centre, size) in enumerate(layout.get("blocks", [])):
         kids.append(box("Block %d" % (i + 1), (centre[0], centre[1], 0), (size[0], size[1], 4), "Platform"))
+    for i, (centre, size, angle) in enumerate(layout.get("ramps", [])):
+        kids.append(box("Ramp %d" % (i + 1), (centre[0], centre[1], 0), (size[0], size[1], 4), "Platform", angle))
     sx, on = layout["sausage"]
     sy = (top_of(layout["platforms"][on]) if on is not None else FLOOR_TOP) + SAUSAGE_ABOVE
     kids.append(instance("Sausage", "Sausage", (sx, sy, 0), 1.6))
@@ -85,6 +90,19 @@ LAYOUTS = [
     # 6: the fork on a pedestal in the middle with a saw on each side of it below.
     {"platforms": [((-8.6, -2), (8, 1.6)), ((3, -14), (5, 1.6))],
      "sausage": (-8.8, 0), "fork": (3, 1), "saws": [(-3, -18), (9.5, -18)], "stars": [(-5, 3), (-1, 2)]},
+    # 7: the way is reversed: the sausage starts low on the right, the fork waits on a high
+    # ledge on the left, a saw guards the floor under it.
+    {"platforms": [((8.6, -9), (8, 1.6)), ((-8.6, -13), (8, 1.6))],
+     "sausage": (8.0, 0), "fork": (-8.6, 1), "saws": [(-1, -18)], "stars": [(4, -2), (0, 0), (-4, -1)]},
+    # 8: a slide: the start ledge leads onto a ramp down to the right, over a saw, and a
+    # block stands before the fork.
+    {"platforms": [((-8.6, -2), (8, 1.6))], "ramps": [((-2, -9), (9, 1.2), -25)],
+     "blocks": [((3.5, -16), (1.6, 8))],
+     "sausage": (-9.0, 0), "fork": (8.5, None), "saws": [(0, -18)], "stars": [(-2, -3), (3, -8), (7, -6)]},
+    # 9: a narrow window between two blocks hanging from above and standing below, and the
+    # fork behind it.
+    {"platforms": [((-8.6, -12), (8, 1.6))], "blocks": [((1, -17), (1.6, 6)), ((1, 11), (1.6, 26))],
+     "sausage": (-8.8, 0), "fork": (9, None), "saws": [(8, 10)], "stars": [(-3, -6), (1, -8), (5, -7)]},
 ]
 
 
