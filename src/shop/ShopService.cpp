@@ -6,9 +6,11 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/core/SceneManager.h"
 #include "engine/physics/Rigidbody.h"
 #include "src/content/ContentSingleton.h"
 #include "src/content/ShopUtils.h"
+#include "src/core/Bootstrap.h"
 #include "src/core/Debug.h"
 #include "src/core/EngineConstants.h"
 #include "src/core/Services.h"
@@ -36,7 +38,21 @@ void ShopService::Awake() {
     _offerContentList.clear();
 }
 
-void ShopService::Start() { Init(); }
+void ShopService::Start() {
+    Init();
+    // The shop scene opened on its own (--scene 6, no bootstrap): show the shop right there.
+    engine::Scene* active = engine::SceneManager::GetActiveScene();
+    if (!Bootstrap::Instance && active && active->buildIndex == EngineConstants::SHOP_INDEX) {
+        // After the game's own start, which hides every screen.
+        StartRoutine([](ShopService* self) -> engine::Routine {
+            co_await engine::NextFrame();  // the game service starts a frame late
+            co_await engine::NextFrame();
+            self->PrepareScreen(false);
+            self->_lastSceneIndex = -1;
+            self->ShowShop();
+        }(this));
+    }
+}
 
 void ShopService::OnDisable() { ResetNotifications(); }
 
@@ -107,7 +123,7 @@ void ShopService::UnsubscribeList() {
     _firstListToken = {};
 }
 
-void ShopService::OpenShop(bool isOffer, bool loadLastScene) {
+void ShopService::PrepareScreen(bool isOffer) {
     ShopUI* screen = Screen();
     UnsubscribeList();
     _isOffer = isOffer;
@@ -120,6 +136,10 @@ void ShopService::OpenShop(bool isOffer, bool loadLastScene) {
         if (money) money->SetCurrency(Configs::Game.Get().AddCoinsRewardAmount);
     }
     SubscribeList();
+}
+
+void ShopService::OpenShop(bool isOffer, bool loadLastScene) {
+    PrepareScreen(isOffer);
     ISceneService* scenes = Services::Scene();
     _lastSceneIndex = loadLastScene && scenes ? scenes->BuildIndex() : -1;
     ServicesEvents::OnSceneLoaded.Unsubscribe(_sceneLoadedToken);

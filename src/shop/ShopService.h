@@ -111,6 +111,8 @@ private:
 
     ShopUI* Screen() const;
     ContentListUI* CurrentList() const;
+    /// Picks the mode's layout, item list and get-coins button, and listens to that list.
+    void PrepareScreen(bool isOffer);
     void ShowShop();
     void HideShopUI();
     void InitShop();

@@ -52,6 +52,6 @@ engine::Routine ShopContentListUI::ScrollToNews() {
     const engine::ui::Canvas* canvas = _scrollView->canvas();
     const float scale = canvas && canvas->scaleFactor() > 0 ? canvas->scaleFactor() : 1;
     const float screenWidth = float(engine::Screen::width()) / scale;
-    const float x = float(counted) / float(_byId.size()) * (screenWidth - _scrollView->sizeDelta().x);
+    const float x = float(counted) / float(_byId.size()) * (screenWidth - _scrollView->rect().width);
     _scrollView->SetAnchoredPosition({x, 0});
 }
