@@ -936,17 +936,17 @@ def shop_ui():
         [dict(shop_cell("shop_item"), id="shop_item")], id="shop_items")
     viewport = node("Viewport", rt(amin=(0, 1), amax=(1, 1), pivot=(0.5, 1), pos=(0, -1030), size=(0, grid_h + 20)),
                     [], [grid])
-    shop_mode = node("Shop", rt(**STRETCH), [], [close, categories, cat_title, viewport, shop_buy_button(),
+    shop_mode = node("Shop", rt(**STRETCH), [], [close, viewport, shop_buy_button(),
                                                  get_coins_button("shop_money", (-MARGIN, -890))],
                      id="shop_mode")
     # The offer: the offered items side by side, each with its own buy button.
-    offer_row = node("Items", rt(amin=(0.5, 1), pivot=(0.5, 1), pos=(0, -1010), size=(3 * 300 + 2 * 30, 330)), [
+    offer_row = node("Items", rt(amin=(0.5, 1), pivot=(0.5, 1), pos=(0, -1150), size=(3 * 300 + 2 * 30, 330)), [
         {"type": "HorizontalLayoutGroup", "spacing": 30, "childAlignment": "UpperCenter", "childControlWidth": False,
          "childControlHeight": False, "childForceExpandWidth": False, "childForceExpandHeight": False},
         {"type": "OfferContentListUI", "_masterItem": "offer_item", "_activeColor": SHOP_CELL_SELECTED,
          "_inactiveColor": SHOP_CELL, "_boughtColor": SHOP_CELL}],
         [dict(shop_cell("offer_item", offer=True), id="offer_item")], id="offer_items")
-    offer_title = node("Title", rt(amin=(0.5, 1), pivot=(0.5, 1), pos=(0, -880), size=(900, 110)),
+    offer_title = node("Title", rt(amin=(0.5, 1), pivot=(0.5, 1), pos=(0, -1030), size=(900, 110)),
                        [text("SPECIAL OFFER", 76, "#D9735B", best=(36, 76)), shadow(0.12, -5), loc("offer_title")])
     offer_close = pill_button("Continue", "offer_close", (0, -700), (520, 150), WHITE, "NO THANKS", "no_thanks", INK)
     offer_close["components"][0].update({"anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "pivot": [0.5, 1]})
@@ -954,13 +954,15 @@ def shop_ui():
                                                    dict(get_coins_button("offer_money", (0, 60), amin=(0.5, 0),
                                                                          pivot=(0.5, 0)), active=False)],
                       id="offer_mode", active=False)
-    offer_close["components"][0]["anchoredPosition"] = [0, -1420]
+    offer_close["components"][0]["anchoredPosition"] = [0, -1530]
     return node("ShopUI", rt(**STRETCH), [{
         "type": "ShopUI", "ShopCloseButton": "shop_close", "OfferCloseButton": "offer_close",
         "PointerHandler": "shop_pointer", "RenderBoxRawImage": "shop_preview", "CategoryListUI": "shop_categories",
         "ShopContentListUI": "shop_items", "OfferContentListUI": "offer_items", "ShopContentObject": "shop_mode",
         "OfferContentObject": "offer_mode", "BuyButton": "shop_buy", "ShopGetMoneyButton": "shop_money",
-        "OfferGetMoneyButton": "offer_money"}], [backdrop, stage, title, shop_mode, offer_mode])
+        "OfferGetMoneyButton": "offer_money"}],
+        # The category strip serves both modes (the offer's items belong to a category too).
+        [backdrop, stage, title, categories, cat_title, shop_mode, offer_mode])
 
 
 def shop_scene():
