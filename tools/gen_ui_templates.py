@@ -898,10 +898,10 @@ def shop_ui():
                  [image(SHOP_STAGE, radius=310, band=0, raycast=True), {"type": "PointerHandler"}], [
                      node("Floor", rt(pos=(0, -170), size=(420, 70)), [image("#EFCFA8", radius=35, band=0)]),
                      node("Picture", rt(**STRETCH), [{"type": "RawImage", "color": WHITE, "raycastTarget": False,
-                                                       "cornerRadius": 300}], id="shop_preview")],
+                                                       "cornerRadius": 400}], id="shop_preview")],
                  id="shop_pointer")
     title = node("Title", rt(amin=(0.5, 1), pivot=(0.5, 1), pos=(0, -110), size=(520, 120)),
-                 [text("SHOP", 92, "#D9735B", best=(40, 92)), shadow(0.15, -6), loc("shop")])
+                 [text("SHOP", 92, "#D9735B", best=(40, 92)), shadow(0.15, -6), loc("shop")], id="shop_title")
     close = round_button("Close", "shop_close", (MARGIN, -100), close_icon(), d=132)
     # The category strip: one pill per category; the template is the first child.
     cat_cell = node("Category", rt(amin=(0, 1), pivot=(0, 1), size=(300, 110)), [
@@ -935,7 +935,7 @@ def shop_ui():
          "_activeColor": SHOP_CELL_SELECTED, "_inactiveColor": SHOP_CELL_LOCKED, "_boughtColor": SHOP_CELL}],
         [dict(shop_cell("shop_item"), id="shop_item")], id="shop_items")
     viewport = node("Viewport", rt(amin=(0, 1), amax=(1, 1), pivot=(0.5, 1), pos=(0, -1030), size=(0, grid_h + 20)),
-                    [], [grid])
+                    [], [grid], id="shop_viewport")
     shop_mode = node("Shop", rt(**STRETCH), [], [close, viewport, shop_buy_button(),
                                                  get_coins_button("shop_money", (-MARGIN, -890))],
                      id="shop_mode")
@@ -947,7 +947,8 @@ def shop_ui():
          "_inactiveColor": SHOP_CELL, "_boughtColor": SHOP_CELL}],
         [dict(shop_cell("offer_item", offer=True), id="offer_item")], id="offer_items")
     offer_title = node("Title", rt(amin=(0.5, 1), pivot=(0.5, 1), pos=(0, -1030), size=(900, 110)),
-                       [text("SPECIAL OFFER", 76, "#D9735B", best=(36, 76)), shadow(0.12, -5), loc("offer_title")])
+                       [text("SPECIAL OFFER", 76, "#D9735B", best=(36, 76)), shadow(0.12, -5), loc("offer_title")],
+                       id="offer_title")
     offer_close = pill_button("Continue", "offer_close", (0, -700), (520, 150), WHITE, "NO THANKS", "no_thanks", INK)
     offer_close["components"][0].update({"anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "pivot": [0.5, 1]})
     offer_mode = node("Offer", rt(**STRETCH), [], [offer_title, offer_row, offer_close,
@@ -955,7 +956,25 @@ def shop_ui():
                                                                          pivot=(0.5, 0)), active=False)],
                       id="offer_mode", active=False)
     offer_close["components"][0]["anchoredPosition"] = [0, -1530]
-    return node("ShopUI", rt(**STRETCH), [{
+    # On a screen wider than tall the preview takes the left part and the lists the right.
+    def land(target, amin, amax, pivot, pos, size=None):
+        p = {"target": target, "anchorMin": list(amin), "anchorMax": list(amax), "pivot": list(pivot),
+             "position": list(pos)}
+        if size:
+            p.update({"size": list(size), "keepSize": False})
+        return p
+    landscape = [
+        land("shop_pointer", (0.22, 0.5), (0.22, 0.5), (0.5, 0.5), (0, -20)),
+        land("shop_buy", (0.22, 0), (0.22, 0), (0.5, 0), (0, 36)),
+        land("shop_categories", (0.44, 1), (1, 1), (0.5, 1), (0, -196), (-2 * MARGIN, 110)),
+        land("shop_money", (1, 1), (1, 1), (1, 1), (-MARGIN - 320, -100)),  # beside the coin counter
+        land("shop_title", (0.22, 1), (0.22, 1), (0.5, 1), (0, -90)),
+        land("shop_viewport", (0.44, 1), (1, 1), (0.5, 1), (0, -330), (0, grid_h + 20)),
+        land("offer_title", (0.72, 1), (0.72, 1), (0.5, 1), (0, -330)),
+        land("offer_items", (0.72, 1), (0.72, 1), (0.5, 1), (0, -450)),
+        land("offer_close", (0.72, 1), (0.72, 1), (0.5, 1), (0, -800)),
+        land("offer_money", (0.72, 0), (0.72, 0), (0.5, 0), (0, 40))]
+    return node("ShopUI", rt(**STRETCH), [{"type": "OrientationLayout", "_landscape": landscape}, {
         "type": "ShopUI", "ShopCloseButton": "shop_close", "OfferCloseButton": "offer_close",
         "PointerHandler": "shop_pointer", "RenderBoxRawImage": "shop_preview", "CategoryListUI": "shop_categories",
         "ShopContentListUI": "shop_items", "OfferContentListUI": "offer_items", "ShopContentObject": "shop_mode",

@@ -31,6 +31,7 @@
 #include "src/ui/UiLocalizedText.h"
 #include "src/ui/VictoryUI.h"
 #include "src/ui/shop/OfferContentListUI.h"
+#include "src/ui/shop/OrientationLayout.h"
 #include "src/ui/shop/ShopCategoryListItemUI.h"
 #include "src/ui/shop/ShopCategoryListUI.h"
 #include "src/ui/shop/ShopContentBuyItemUI.h"
@@ -80,4 +81,5 @@ void RegisterUiScreenComponents() {
     r.Register<ShopGetMoneyUI>();
     r.Register<ShopRenderBox>();
     r.Register<ShopUI>();
+    r.Register<OrientationLayout>();
 }
