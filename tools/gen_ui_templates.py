@@ -772,7 +772,7 @@ SHOP_STAGE = "#FBE3C4"
 SHOP_CELL = WHITE
 SHOP_CELL_LOCKED = "#EFE6DC"
 SHOP_CELL_SELECTED = "#FFF1C9"
-SHOP_CELL_W, SHOP_CELL_H, SHOP_GAP = 228, 220, 24
+SHOP_CELL_W, SHOP_CELL_H, SHOP_GAP = 228, 200, 24
 
 
 def close_icon(color=INK):
@@ -826,13 +826,13 @@ def shop_cell(prefix, offer=False):
     glow = node("Glow", rt(pos=(0, 30), size=(w - 50, h * 0.5)), [image("#FFD8A866", radius=h * 0.25, band=0)],
                 id=prefix + "_glow", active=False)
     swatch_size = (190, 80) if offer else (156, 66)
-    swatch = sausage_swatch(prefix + "_swatch", swatch_size, (0, 36 if not offer else 70))
+    swatch = sausage_swatch(prefix + "_swatch", swatch_size, (0, 30 if not offer else 70))
     icon_img = node("Icon", rt(pos=(0, 36), size=(140, 140)), [{"type": "Image", "color": WHITE,
                                                                 "raycastTarget": False, "enabled": False}],
                     id=prefix + "_icon")
-    coins, ads = price_tag(prefix, -62 if not offer else -20)
+    coins, ads = price_tag(prefix, -54 if not offer else -20)
     lock = node("Lock", rt(**STRETCH), [image("#F7F0E8B3", radius=36, band=0)],
-                [node("Icon", rt(pos=(0, -56), size=(90, 90)), [], lock_icon())], id=prefix + "_lock", active=False)
+                [node("Icon", rt(pos=(0, -50), size=(90, 90)), [], lock_icon())], id=prefix + "_lock", active=False)
     owned = node("Owned", rt(amin=(1, 1), pos=(-30, -30), size=(52, 52)), [image(GREEN, radius=26, band=4)],
                  tick_icon(), id=prefix + "_owned", active=False)
     vip = node("Vip", rt(amin=(0, 1), pos=(34, -34), size=(48, 48)), [image(ORANGE, radius=24, band=4)],
@@ -881,7 +881,7 @@ def shop_buy_button():
         play_triangle("Play", (-90, 2), 1.1),
         node("Count", rt(pos=(30, 2), size=(200, 110)), [text("0/2", 72, best=(32, 72)), shadow(0.3, -5)],
              id="shop_buy_ads_text")], id="shop_buy_ads", active=False)
-    return node("Buy", rt(amin=(0.5, 0), pivot=(0.5, 0), pos=(0, 56), size=(560, 160)),
+    return node("Buy", rt(amin=(0.5, 0), pivot=(0.5, 0), pos=(0, 112), size=(560, 150)),
                 [image("#00000000", raycast=True), button("shop_buy"),
                  {"type": "ShopContentBuyItemUI", "Button": "shop_buy", "ActiveButton": "shop_buy_on",
                   "InActiveButton": "shop_buy_off", "CurrencyTextMesh": "shop_buy_price",
@@ -894,9 +894,8 @@ def shop_buy_button():
 
 def shop_ui():
     backdrop = node("Backdrop", rt(**STRETCH), [image(SHOP_BACK_TOP, raycast=True)])
-    stage = node("Preview", rt(amin=(0.5, 1), pivot=(0.5, 1), pos=(0, -236), size=(620, 620)),
-                 [image(SHOP_STAGE, radius=310, band=0, raycast=True), {"type": "PointerHandler"}], [
-                     node("Floor", rt(pos=(0, -170), size=(420, 70)), [image("#EFCFA8", radius=35, band=0)]),
+    stage = node("Preview", rt(amin=(0.5, 1), pivot=(0.5, 1), pos=(0, -232), size=(580, 580)),
+                 [image(SHOP_STAGE, radius=290, band=0, raycast=True), {"type": "PointerHandler"}], [
                      node("Picture", rt(**STRETCH), [{"type": "RawImage", "color": WHITE, "raycastTarget": False,
                                                        "cornerRadius": 400}], id="shop_preview")],
                  id="shop_pointer")
@@ -916,28 +915,28 @@ def shop_ui():
             node("Label", rt(pos=(46, 4), size=(170, 90)), [text("SKINS", 54, INK, best=(26, 54)), loc("skins")]),
             node("Lock", rt(**STRETCH), [image("#F7F0E8B3", radius=55, band=0)], id="shop_cat_lock", active=False)],
              id="shop_cat")], active=False)
-    categories = node("Categories", rt(amin=(0, 1), amax=(1, 1), pivot=(0.5, 1), pos=(0, -890), size=(-2 * MARGIN, 110)),
+    categories = node("Categories", rt(amin=(0, 1), amax=(1, 1), pivot=(0.5, 1), pos=(0, -840), size=(-2 * MARGIN, 110)),
                       [{"type": "HorizontalLayoutGroup", "spacing": 20, "childControlWidth": False,
                         "childControlHeight": False, "childForceExpandWidth": False, "childForceExpandHeight": False},
                        {"type": "ShopCategoryListUI", "_masterItem": "shop_cat_cell", "_titleTextMesh": "shop_cat_title",
                         "_activeColor": WHITE, "_inactiveColor": "#F1EBE4"}],
                       [dict(cat_cell, id="shop_cat_cell")], id="shop_categories")
-    cat_title = node("CategoryTitle", rt(amin=(0.5, 1), pivot=(0.5, 1), pos=(0, -870), size=(10, 10)),
+    cat_title = node("CategoryTitle", rt(amin=(0.5, 1), pivot=(0.5, 1), pos=(0, -840), size=(10, 10)),
                      [text("", 10, INK)], id="shop_cat_title")
     # The grid is the scroll content of its viewport: scrolling to news moves it sideways
     # from its rest position (0, 0).
-    grid_h = 3 * SHOP_CELL_H + 2 * 20
+    grid_h = 3 * SHOP_CELL_H + 2 * 16
     grid = node("Items", rt(amin=(0, 1), amax=(1, 1), pivot=(0.5, 1), pos=(0, 0), size=(0, grid_h)), [
-        {"type": "GridLayoutGroup", "cellSize": [SHOP_CELL_W, SHOP_CELL_H], "spacing": [SHOP_GAP, 20],
+        {"type": "GridLayoutGroup", "cellSize": [SHOP_CELL_W, SHOP_CELL_H], "spacing": [SHOP_GAP, 16],
          "constraint": "FixedColumnCount", "constraintCount": 4, "childAlignment": "UpperCenter",
          "padding": {"left": MARGIN, "right": MARGIN, "top": 0, "bottom": 0}},
         {"type": "ShopContentListUI", "_masterItem": "shop_item", "_scrollView": "shop_items",
          "_activeColor": SHOP_CELL_SELECTED, "_inactiveColor": SHOP_CELL_LOCKED, "_boughtColor": SHOP_CELL}],
         [dict(shop_cell("shop_item"), id="shop_item")], id="shop_items")
-    viewport = node("Viewport", rt(amin=(0, 1), amax=(1, 1), pivot=(0.5, 1), pos=(0, -1030), size=(0, grid_h + 20)),
+    viewport = node("Viewport", rt(amin=(0, 1), amax=(1, 1), pivot=(0.5, 1), pos=(0, -980), size=(0, grid_h + 20)),
                     [], [grid], id="shop_viewport")
     shop_mode = node("Shop", rt(**STRETCH), [], [close, viewport, shop_buy_button(),
-                                                 get_coins_button("shop_money", (-MARGIN, -890))],
+                                                 get_coins_button("shop_money", (-MARGIN, -835))],
                      id="shop_mode")
     # The offer: the offered items side by side, each with its own buy button.
     offer_row = node("Items", rt(amin=(0.5, 1), pivot=(0.5, 1), pos=(0, -1150), size=(3 * 300 + 2 * 30, 330)), [
@@ -949,10 +948,10 @@ def shop_ui():
     offer_title = node("Title", rt(amin=(0.5, 1), pivot=(0.5, 1), pos=(0, -1030), size=(900, 110)),
                        [text("SPECIAL OFFER", 76, "#D9735B", best=(36, 76)), shadow(0.12, -5), loc("offer_title")],
                        id="offer_title")
-    offer_close = pill_button("Continue", "offer_close", (0, -700), (520, 150), WHITE, "NO THANKS", "no_thanks", INK)
+    offer_close = pill_button("Continue", "offer_close", (0, -700), (600, 150), WHITE, "NO THANKS", "no_thanks", INK)
     offer_close["components"][0].update({"anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "pivot": [0.5, 1]})
     offer_mode = node("Offer", rt(**STRETCH), [], [offer_title, offer_row, offer_close,
-                                                   dict(get_coins_button("offer_money", (0, 60), amin=(0.5, 0),
+                                                   dict(get_coins_button("offer_money", (0, 120), amin=(0.5, 0),
                                                                          pivot=(0.5, 0)), active=False)],
                       id="offer_mode", active=False)
     offer_close["components"][0]["anchoredPosition"] = [0, -1530]
@@ -964,8 +963,8 @@ def shop_ui():
             p.update({"size": list(size), "keepSize": False})
         return p
     landscape = [
-        land("shop_pointer", (0.22, 0.5), (0.22, 0.5), (0.5, 0.5), (0, -20)),
-        land("shop_buy", (0.22, 0), (0.22, 0), (0.5, 0), (0, 36)),
+        land("shop_pointer", (0.22, 0.5), (0.22, 0.5), (0.5, 0.5), (0, 10)),
+        land("shop_buy", (0.22, 0), (0.22, 0), (0.5, 0), (0, 70)),
         land("shop_categories", (0.44, 1), (1, 1), (0.5, 1), (0, -196), (-2 * MARGIN, 110)),
         land("shop_money", (1, 1), (1, 1), (1, 1), (-MARGIN - 320, -100)),  # beside the coin counter
         land("shop_title", (0.22, 1), (0.22, 1), (0.5, 1), (0, -90)),
@@ -973,7 +972,7 @@ def shop_ui():
         land("offer_title", (0.72, 1), (0.72, 1), (0.5, 1), (0, -330)),
         land("offer_items", (0.72, 1), (0.72, 1), (0.5, 1), (0, -450)),
         land("offer_close", (0.72, 1), (0.72, 1), (0.5, 1), (0, -800)),
-        land("offer_money", (0.72, 0), (0.72, 0), (0.5, 0), (0, 40))]
+        land("offer_money", (0.72, 0), (0.72, 0), (0.5, 0), (0, 110))]
     return node("ShopUI", rt(**STRETCH), [{"type": "OrientationLayout", "_landscape": landscape}, {
         "type": "ShopUI", "ShopCloseButton": "shop_close", "OfferCloseButton": "offer_close",
         "PointerHandler": "shop_pointer", "RenderBoxRawImage": "shop_preview", "CategoryListUI": "shop_categories",

@@ -198,8 +198,9 @@ void ShopService::UpdateItems() {
             c.CanBuy = money >= c.Cost;
             return c;
         });
+        // Only the offered cells are shown in an offer: the others do not call for coins.
         for (const auto& [id, cell] : list->Items())
-            if (cell && !cell->Data.CanBuy) someCannot = true;
+            if (cell && cell->Data.Alert && !cell->Data.CanBuy) someCannot = true;
     }
     if (_isOffer)
         if (ShopUI* screen = Screen(); screen && screen->OfferGetMoneyButton)
