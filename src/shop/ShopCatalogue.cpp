@@ -43,7 +43,8 @@ engine::Color SwatchOf(const ContentData& item) {
     const std::string material = "materials/" + path.substr(prefix.size());
     if (!engine::Assets::Exists(material)) return classic;
     const engine::Json j = engine::Assets::ReadJson(material);
-    return j.is_object() && j.contains("color") && j["color"].is_string() ? ParseHex(j["color"], classic) : classic;
+    return j.is_object() && j.contains("color") && j["color"].is_string() ? ParseHex(j["color"], classic)
+                                                                          : classic;
 }
 
 }  // namespace
@@ -69,7 +70,9 @@ void ShopService::SetPromotionIsShown(const std::string& dataId) {
     Storage::Save();
 }
 
-int ShopService::GetCost(const ContentData& item) { return int(std::nearbyint(item.Cost)); }
+int ShopService::GetCost(const ContentData& item) {
+    return int(std::nearbyint(item.Cost));
+}
 
 RemoteContentData ShopService::GetRemoteData(const ContentData& item) {
     for (const RemoteContentData& r : Configs::Remote.Get().ShopData.Content)
@@ -107,7 +110,8 @@ bool ShopService::GetLockedItem(ContentDataCostType costType, std::string& id) {
     const ContentData* best = nullptr;
     int bestRating = 0;
     for (const ContentData& item : ContentSingleton::Data()) {
-        if (item.CostType != costType || ShopUtils::IsUnlocked(item.Id) || ShopUtils::IsAvaible(item.Id)) continue;
+        if (item.CostType != costType || ShopUtils::IsUnlocked(item.Id) || ShopUtils::IsAvaible(item.Id))
+            continue;
         const int rating = GetRemoteData(item).Rating;
         if (!best || rating > bestRating) {  // strictly higher: the earlier item keeps a tie
             best = &item;
@@ -129,7 +133,8 @@ std::vector<ShopCategoryListData> ShopService::GetShopCategories(
         c.Available = available ? available(typeId.Id) : true;
         if (type && type->HasIcon) {
             c.Icon = type->Icon;
-        } else if (const ContentData* worn = ContentSingleton::GetContentDataById(GetInventoryData(typeId.Id))) {
+        } else if (const ContentData* worn =
+                       ContentSingleton::GetContentDataById(GetInventoryData(typeId.Id))) {
             c.Icon = worn->Icon;
         }
         out.push_back(c);
@@ -149,7 +154,8 @@ std::vector<ShopContentListData> ShopService::GetShopContent(const std::string& 
         const bool available = owned || ShopUtils::IsAvaible(item.Id);
         const ContentLevel* tier = ContentSingleton::GetContentLevelByName(r.LevelType);
         const ShopContentDataState state = ShopUtils::GetState(item.Id);
-        const bool alert = _isOffer ? Contains(_offerContentList, item.Id) : Contains(d.ContentNotificationsList, item.Id);
+        const bool alert =
+            _isOffer ? Contains(_offerContentList, item.Id) : Contains(d.ContentNotificationsList, item.Id);
         ShopContentListData rec;
         rec.Id = item.Id;
         rec.Alert = alert;
@@ -175,7 +181,8 @@ bool ShopService::SortShopContent(const ShopContentListData& x, const ShopConten
     if (x.Available != y.Available) return x.Available;
     if (x.Available && y.Available) {
         if (x.Alert != y.Alert) return !x.Alert;
-        const bool xAds = x.CostType == ContentDataCostType::Ads, yAds = y.CostType == ContentDataCostType::Ads;
+        const bool xAds = x.CostType == ContentDataCostType::Ads,
+                   yAds = y.CostType == ContentDataCostType::Ads;
         if (xAds != yAds) return !xAds;
     }
     return ContentSingleton::GetContentLevelIndexById(x.LevelType) <

@@ -20,7 +20,9 @@ namespace Tavro::Engine {
 using Tavro::Storage::Storage;
 
 namespace {
-AnalyticsItem AnalyticsOf(const ContentData& item) { return {item.Name, item.Cost, item.CostType}; }
+AnalyticsItem AnalyticsOf(const ContentData& item) {
+    return {item.Name, item.Cost, item.CostType};
+}
 }  // namespace
 
 void ShopService::SetInventory(const std::string& typeId, const std::string& dataId) {
@@ -44,7 +46,8 @@ void ShopService::UnlockItem(bool setInventory, const std::vector<ContentData*>&
     }
 }
 
-void ShopService::BuyContent(const std::string& dataId, std::function<void()> bought, std::function<void()> update) {
+void ShopService::BuyContent(const std::string& dataId, std::function<void()> bought,
+                             std::function<void()> update) {
     ContentData* item = ContentSingleton::GetContentDataById(dataId);
     if (!item) return;
     const RemoteContentData r = GetRemoteData(*item);
@@ -118,7 +121,8 @@ void ShopService::OnContentItemBuyButton(const std::string& id) {
 void ShopService::Bought(const ContentData& item) {
     if (item.DataType == ContentDataType::Group) {
         for (const ContentDataId& m : item.Group)
-            if (const ContentData* member = ContentSingleton::GetContentDataById(m.Id)) UpdateCategoryIcon(member->Type);
+            if (const ContentData* member = ContentSingleton::GetContentDataById(m.Id))
+                UpdateCategoryIcon(member->Type);
     } else {
         UpdateCategoryIcon(item.Type);
     }
@@ -148,7 +152,8 @@ void ShopService::Bought(const ContentData& item) {
     const std::string& confetti = Configs::Game.Get().ConfettiEffect;
     if (_activeShopRenderObject && _itemObject && !confetti.empty()) {
         engine::Vec3 at = _itemObject->transform().position();
-        if (engine::GameObject* fx = engine::Instantiate(engine::Template{confetti}, at, engine::Quat(1, 0, 0, 0)))
+        if (engine::GameObject* fx =
+                engine::Instantiate(engine::Template{confetti}, at, engine::Quat(1, 0, 0, 0)))
             engine::Object::Destroy(fx, 2.0f);
     }
 }
@@ -226,7 +231,8 @@ void ShopService::CheckLossItems() {
 
 void ShopService::OnUnlockAllButton() {
     StorageData& d = Storage::Data();
-    for (const ContentData& item : ContentSingleton::Data()) d.Shop.Set(item.Id, ShopContentDataState::Unlock());
+    for (const ContentData& item : ContentSingleton::Data())
+        d.Shop.Set(item.Id, ShopContentDataState::Unlock());
     d.ShopTutorialComplete = true;
     Storage::Save();
 }

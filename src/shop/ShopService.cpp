@@ -54,14 +54,18 @@ void ShopService::Start() {
     }
 }
 
-void ShopService::OnDisable() { ResetNotifications(); }
+void ShopService::OnDisable() {
+    ResetNotifications();
+}
 
 ShopUI* ShopService::Screen() const {
     IUIController* ui = Services::UI();
     return ui ? ui->Get<ShopUI>() : nullptr;
 }
 
-ContentListUI* ShopService::CurrentList() const { return _currentContentList.Get(); }
+ContentListUI* ShopService::CurrentList() const {
+    return _currentContentList.Get();
+}
 
 engine::ui::RectTransform* ShopService::GetMoneyButtonUI() const {
     ShopUI* screen = Screen();
@@ -75,9 +79,10 @@ void ShopService::Init() {
     if (!ui) return;
     if (ShopUI* screen = Screen()) {
         for (auto* close : {screen->ShopCloseButton.Get(), screen->OfferCloseButton.Get()})
-            if (close) close->onClick().AddListener([self = engine::Ref<ShopService>(this)] {
-                if (self) self->OnShopCloseButton();
-            });
+            if (close)
+                close->onClick().AddListener([self = engine::Ref<ShopService>(this)] {
+                    if (self) self->OnShopCloseButton();
+                });
         if (screen->CategoryListUI) {
             screen->CategoryListUI->OnInit.Subscribe(this, &ShopService::OnCategoryListInit);
             screen->CategoryListUI->OnClick.Subscribe(this, &ShopService::OnCategoryClicked);
@@ -105,9 +110,12 @@ void ShopService::SubscribeList() {
     ContentListUI* list = CurrentList();
     if (!list) return;
     _listTokens.push_back(list->OnInit.Subscribe(this, [this] { OnContentListInit(); }));
-    _listTokens.push_back(list->OnSelected.Subscribe(
-        this, [this](const std::string& id, const ShopContentListData& data) { OnContentListItemSelected(id, data); }));
-    _listTokens.push_back(list->OnClick.Subscribe(this, [this](const std::string& id) { OnContentListClick(id); }));
+    _listTokens.push_back(
+        list->OnSelected.Subscribe(this, [this](const std::string& id, const ShopContentListData& data) {
+            OnContentListItemSelected(id, data);
+        }));
+    _listTokens.push_back(
+        list->OnClick.Subscribe(this, [this](const std::string& id) { OnContentListClick(id); }));
 }
 
 void ShopService::UnsubscribeList() {
@@ -165,7 +173,8 @@ engine::Routine ShopService::LoadShopScene() {
     co_await engine::Until([] {
         return !GameManagement::SceneService::Instance || !GameManagement::SceneService::Instance->IsBusy();
     });
-    if (ISceneService* s = Services::Scene()) co_await s->LoadScene(EngineConstants::SHOP_INDEX, false, false);
+    if (ISceneService* s = Services::Scene())
+        co_await s->LoadScene(EngineConstants::SHOP_INDEX, false, false);
 }
 
 void ShopService::ShowShop() {
@@ -192,14 +201,16 @@ void ShopService::ShowShop() {
             coins->SetCoins(Storage::Data().Coins + Storage::Data().EpisodeCoins);
         }
     }
-    if (ContentListUI* list = CurrentList()) _firstListToken = list->OnInit.Subscribe(this, [this] { OnFirstListShown(); });
+    if (ContentListUI* list = CurrentList())
+        _firstListToken = list->OnInit.Subscribe(this, [this] { OnFirstListShown(); });
     InitShop();
 }
 
 void ShopService::InitShop() {
     const auto& types = Configs::Shop.Get().PlayerSkinTypes;
     _shopCategories = GetShopCategories(types, nullptr);
-    if (ShopUI* screen = Screen(); screen && screen->CategoryListUI) screen->CategoryListUI->Init(_shopCategories, "");
+    if (ShopUI* screen = Screen(); screen && screen->CategoryListUI)
+        screen->CategoryListUI->Init(_shopCategories, "");
 }
 
 void ShopService::OnFirstListShown() {
@@ -209,7 +220,8 @@ void ShopService::OnFirstListShown() {
         AnalyticsEvents::TrackCoinsRewardShown();
         bool adsItem = false;
         for (const auto& [id, cell] : list->Items())
-            if (cell && cell->Active && !cell->Data.Unlocked && cell->Data.CostType == ContentDataCostType::Ads)
+            if (cell && cell->Active && !cell->Data.Unlocked &&
+                cell->Data.CostType == ContentDataCostType::Ads)
                 adsItem = true;
         if (adsItem) AnalyticsEvents::TrackItemRewardShown();
     }
@@ -225,7 +237,8 @@ void ShopService::OnCategoryListInit() {
 }
 
 void ShopService::OnCategoryClicked(const std::string&) {
-    if (ShopUI* screen = Screen(); screen && screen->CategoryListUI) ShowCategory(screen->CategoryListUI->SelectedId);
+    if (ShopUI* screen = Screen(); screen && screen->CategoryListUI)
+        ShowCategory(screen->CategoryListUI->SelectedId);
 }
 
 void ShopService::ShowCategory(const std::string& typeId) {
@@ -294,8 +307,8 @@ void ShopService::ShowPreview(const std::string& id) {
     engine::GameObject* container = engine::GameObject::Create("Content Container");
     container->transform().SetPosition(box->Point()->position());
     _activeShopRenderObject = container;
-    engine::GameObject* sausage = engine::Instantiate(prefab, box->Point()->position(), engine::Quat(1, 0, 0, 0),
-                                                      &container->transform());
+    engine::GameObject* sausage = engine::Instantiate(prefab, box->Point()->position(),
+                                                      engine::Quat(1, 0, 0, 0), &container->transform());
     if (sausage) {
         _itemObject = sausage;
         sausage->transform().Rotate({0, 0, float(engine::Random::Range(-10, 10))});
@@ -322,7 +335,8 @@ void ShopService::DrawBuyButton(const std::string& id, const ShopContentListData
     if (buy->InActiveButton) buy->InActiveButton->SetActive(!data.CanBuy);
     if (buy->CurrencyTextMesh) buy->CurrencyTextMesh->SetText(std::to_string(data.Cost));
     if (buy->CurrencyBlock) buy->CurrencyBlock->SetActive(data.CostType == ContentDataCostType::Currency);
-    if (buy->AdsTextMesh) buy->AdsTextMesh->SetText(std::to_string(data.Paid) + "/" + std::to_string(data.Cost));
+    if (buy->AdsTextMesh)
+        buy->AdsTextMesh->SetText(std::to_string(data.Paid) + "/" + std::to_string(data.Cost));
     if (buy->AdsBlock) buy->AdsBlock->SetActive(data.CostType == ContentDataCostType::Ads);
     if (buy->Button) {
         buy->Button->onClick().RemoveAllListeners();
@@ -354,7 +368,8 @@ void ShopService::OnShopCloseButton() {
             _sceneLoadedToken = {};
             HideShopUI();
         });
-        if (ISceneService* scenes = Services::Scene()) StartRoutine(scenes->LoadScene(_lastSceneIndex, true, false));
+        if (ISceneService* scenes = Services::Scene())
+            StartRoutine(scenes->LoadScene(_lastSceneIndex, true, false));
     }
     if (ShopRenderBox* box = ShopRenderBox::Instance.Get()) {
         box->Clear();

@@ -70,8 +70,8 @@ public:
     /// The records of a type's items, in shop order.
     std::vector<ShopContentListData> GetShopContent(const std::string& typeId) const;
     /// The records of the given categories.
-    static std::vector<ShopCategoryListData> GetShopCategories(const std::vector<ContentTypeId>& types,
-                                                               const std::function<bool(const std::string&)>& available);
+    static std::vector<ShopCategoryListData> GetShopCategories(
+        const std::vector<ContentTypeId>& types, const std::function<bool(const std::string&)>& available);
     /// The shop order: owned, available, then plain before news and coins before adverts, then tier rank.
     static bool SortShopContent(const ShopContentListData& x, const ShopContentListData& y);
     /// Buys by the item's effective cost type; `bought` when it is owned, `update` when an advert counted.

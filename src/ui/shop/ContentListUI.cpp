@@ -46,7 +46,9 @@ void ContentListUI::SelectItem(const std::string& id) {
         if (!cell) continue;
         const bool selected = cellId == id;
         if (cell->ButtonImage)
-            cell->ButtonImage->SetColor(selected ? _activeColor : cell->Data.Unlocked ? _boughtColor : _inactiveColor);
+            cell->ButtonImage->SetColor(selected              ? _activeColor
+                                        : cell->Data.Unlocked ? _boughtColor
+                                                              : _inactiveColor);
         ShopContentListItemUI::Show(cell->WornBlock, cell->Data.Worn);
         if (selected) data = cell->Data;
     }

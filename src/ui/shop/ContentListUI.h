@@ -28,7 +28,9 @@ public:
     std::string SelectedId;
 
     /// The cells by item id, in list order.
-    const std::vector<std::pair<std::string, engine::Ref<ShopContentListItemUI>>>& Items() const { return _byId; }
+    const std::vector<std::pair<std::string, engine::Ref<ShopContentListItemUI>>>& Items() const {
+        return _byId;
+    }
     /// The cell of an item, or null.
     ShopContentListItemUI* Item(const std::string& id) const;
 

@@ -33,8 +33,8 @@ void OfferContentListUI::UpdateItem(const std::string& id, const ShopContentList
     ShopContentListItemUI::Show(cell->BuyButtonActive, data.CanBuy);
     ShopContentListItemUI::Show(cell->BuyButtonInActive, !data.CanBuy);
     const bool ads = data.CostType == ContentDataCostType::Ads;
-    ShopContentListItemUI::Show(cell->CurrencyBlock,
-                                data.Available && !data.Unlocked && data.CostType == ContentDataCostType::Currency);
+    ShopContentListItemUI::Show(cell->CurrencyBlock, data.Available && !data.Unlocked &&
+                                                         data.CostType == ContentDataCostType::Currency);
     ShopContentListItemUI::Show(cell->AdsBlock, ads && !data.Unlocked);
     ShopContentListItemUI::Show(cell->VipGlow, ads);
     ShopContentListItemUI::Show(cell->VIPImage, ads);

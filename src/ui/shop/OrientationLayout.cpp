@@ -6,8 +6,9 @@ void OrientationLayout::Awake() {
     _portrait.clear();
     for (const LandscapePlacement& l : _landscape) {
         const engine::ui::RectTransform* r = l.target.Get();
-        _portrait.push_back(r ? Placement{r->anchorMin(), r->anchorMax(), r->pivot(), r->anchoredPosition(), r->sizeDelta()}
-                              : Placement{});
+        _portrait.push_back(
+            r ? Placement{r->anchorMin(), r->anchorMax(), r->pivot(), r->anchoredPosition(), r->sizeDelta()}
+              : Placement{});
     }
 }
 

@@ -17,7 +17,8 @@ struct LandscapePlacement {
     engine::Vec2 anchorMin{0.5f, 0.5f}, anchorMax{0.5f, 0.5f}, pivot{0.5f, 0.5f}, position{0, 0}, size{0, 0};
     bool keepSize = true;  // false: `size` replaces the size too
     void fields(engine::Fields& f) {
-        f("target", target)("anchorMin", anchorMin)("anchorMax", anchorMax)("pivot", pivot)("position", position);
+        f("target", target)("anchorMin", anchorMin)("anchorMax", anchorMax)("pivot", pivot)("position",
+                                                                                            position);
         f("size", size)("keepSize", keepSize);
     }
 };

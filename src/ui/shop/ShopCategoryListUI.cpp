@@ -2,7 +2,8 @@
 
 #include "src/core/Waits.h"
 
-void ShopCategoryListUI::Init(const std::vector<ShopCategoryListData>& categories, const std::string& startType) {
+void ShopCategoryListUI::Init(const std::vector<ShopCategoryListData>& categories,
+                              const std::string& startType) {
     if (_titleTextMesh) _titleTextMesh->SetText("");
     SelectedId = startType;
     // Filled after the frame's end, as the screen may have been shown in this very frame.

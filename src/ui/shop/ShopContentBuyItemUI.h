@@ -12,7 +12,8 @@ public:
     static constexpr const char* TypeName = "ShopContentBuyItemUI";
     void fields(engine::Fields& f) {
         f("ActiveButton", ActiveButton)("InActiveButton", InActiveButton)("Button", Button);
-        f("BuyButtonActive", BuyButtonActive)("CurrencyTextMesh", CurrencyTextMesh)("AdsTextMesh", AdsTextMesh);
+        f("BuyButtonActive", BuyButtonActive)("CurrencyTextMesh", CurrencyTextMesh)("AdsTextMesh",
+                                                                                    AdsTextMesh);
         f("CurrencyBlock", CurrencyBlock)("AdsBlock", AdsBlock);
     }
 

@@ -14,8 +14,8 @@ void ShopContentListUI::UpdateItem(const std::string& id, const ShopContentListD
     }
     DrawPriceTag(*cell, data);
     const bool ads = data.Available && data.CostType == ContentDataCostType::Ads;
-    ShopContentListItemUI::Show(cell->CurrencyBlock,
-                                data.Available && !data.Unlocked && data.CostType == ContentDataCostType::Currency);
+    ShopContentListItemUI::Show(cell->CurrencyBlock, data.Available && !data.Unlocked &&
+                                                         data.CostType == ContentDataCostType::Currency);
     ShopContentListItemUI::Show(cell->AdsBlock, ads && !data.Unlocked);
     ShopContentListItemUI::Show(cell->VipGlow, ads);
     ShopContentListItemUI::Show(cell->VIPImage, ads);
@@ -31,7 +31,9 @@ void ShopContentListUI::OnButtonClick(const std::string& id) {
     if (owned) ContentListUI::OnButtonClick(id);
 }
 
-void ShopContentListUI::OnEnable() { StartRoutine(ScrollToNews()); }
+void ShopContentListUI::OnEnable() {
+    StartRoutine(ScrollToNews());
+}
 
 void ShopContentListUI::OnDisable() {
     if (_scrollView) _scrollView->SetAnchoredPosition({0, 0});

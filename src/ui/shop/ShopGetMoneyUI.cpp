@@ -13,7 +13,8 @@ void ShopGetMoneyUI::Awake() {
     CaptureTemplate();
     if (Button)
         Button->onClick().AddListener([] {
-            if (GameManagement::GameService::Instance) GameManagement::GameService::Instance->OnAddMoneyButton();
+            if (GameManagement::GameService::Instance)
+                GameManagement::GameService::Instance->OnAddMoneyButton();
         });
 }
 

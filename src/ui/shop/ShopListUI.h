@@ -26,8 +26,8 @@ public:
     /// Fills the list: cell i shows record i (cells are reused, extra ones stay hidden);
     /// `callback(id, cell, record)` draws each one. With `clear`, every copy is destroyed first.
     template <class R>
-    void InitList(const std::vector<R>& records, const std::function<void(const std::string&, T&, const R&)>& callback,
-                  bool clear) {
+    void InitList(const std::vector<R>& records,
+                  const std::function<void(const std::string&, T&, const R&)>& callback, bool clear) {
         if (clear) Clear();
         for (engine::Ref<T>& cell : _items)
             if (cell) cell->gameObject().SetActive(false);
@@ -59,7 +59,8 @@ public:
         if (_masterItem) {
             if (engine::Transform* parent = _masterItem->transform().parent()) {
                 const auto children = parent->children();
-                for (std::size_t i = 1; i < children.size(); ++i) engine::Object::Destroy(&children[i]->gameObject());
+                for (std::size_t i = 1; i < children.size(); ++i)
+                    engine::Object::Destroy(&children[i]->gameObject());
             }
         }
         _items.clear();

@@ -20,10 +20,12 @@ class ShopUI final : public BaseUI {
 public:
     static constexpr const char* TypeName = "ShopUI";
     void fields(engine::Fields& f) {
-        f("ShopCloseButton", ShopCloseButton)("OfferCloseButton", OfferCloseButton)("PointerHandler", Pointer);
+        f("ShopCloseButton", ShopCloseButton)("OfferCloseButton", OfferCloseButton)("PointerHandler",
+                                                                                    Pointer);
         f("RenderBoxRawImage", RenderBoxRawImage)("CategoryListUI", CategoryListUI);
         f("ShopContentListUI", ShopContentList)("OfferContentListUI", OfferContentList);
-        f("ShopContentObject", ShopContentObject)("OfferContentObject", OfferContentObject)("BuyButton", BuyButton);
+        f("ShopContentObject", ShopContentObject)("OfferContentObject", OfferContentObject)("BuyButton",
+                                                                                            BuyButton);
         f("ShopGetMoneyButton", ShopGetMoneyButton)("OfferGetMoneyButton", OfferGetMoneyButton);
     }
 

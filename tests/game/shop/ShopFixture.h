@@ -55,10 +55,13 @@ private:
 };
 
 /// Tier ids and item records of the small catalogues.
-inline ContentLevel Tier(const std::string& name, const std::string& id) { return content_test::Level(name, id); }
+inline ContentLevel Tier(const std::string& name, const std::string& id) {
+    return content_test::Level(name, id);
+}
 
-inline ContentData Priced(const std::string& name, const std::string& id, ContentDataCostType costType, float cost,
-                          int rating = 0, const std::string& tier = "common", const std::string& type = "skins") {
+inline ContentData Priced(const std::string& name, const std::string& id, ContentDataCostType costType,
+                          float cost, int rating = 0, const std::string& tier = "common",
+                          const std::string& type = "skins") {
     ContentData d = content_test::Item(name, id, type);
     d.CostType = costType;
     d.Cost = cost;
@@ -70,7 +73,8 @@ inline ContentData Priced(const std::string& name, const std::string& id, Conten
 /// A world with the shop service and the scripted adverts over a small catalogue.
 class ShopWorld {
 public:
-    explicit ShopWorld(std::vector<ContentData> items, std::vector<ContentType> types = {content_test::Type("Skins", "skins")})
+    explicit ShopWorld(std::vector<ContentData> items,
+                       std::vector<ContentType> types = {content_test::Type("Skins", "skins")})
         : catalogue(std::move(types), std::move(items), {Tier("Common", "common"), Tier("Rare", "rare")}) {
         RegisterAllComponents();
         world = std::make_unique<engine::World>();

@@ -16,7 +16,8 @@ using CT = ContentDataCostType;
 
 namespace {
 
-RemoteContentData Remote(const std::string& name, const std::string& tier, int rating, CT costType, int cost) {
+RemoteContentData Remote(const std::string& name, const std::string& tier, int rating, CT costType,
+                         int cost) {
     RemoteContentData r;
     r.Name = name;
     r.LevelType = tier;
@@ -29,8 +30,8 @@ RemoteContentData Remote(const std::string& name, const std::string& tier, int r
 }  // namespace
 
 TEST(ShopEffectiveRecord, TheCatalogueRoundedOrTheRemoteRecordOfTheSameName) {
-    ShopWorld w({Priced("Chorizo", "a", CT::Currency, 249.5f, 7, "rare"), Priced("Salami", "b", CT::Ads, 2.5f, 3),
-                 Priced("Veggie", "c", CT::Currency, 300.6f, 1)});
+    ShopWorld w({Priced("Chorizo", "a", CT::Currency, 249.5f, 7, "rare"),
+                 Priced("Salami", "b", CT::Ads, 2.5f, 3), Priced("Veggie", "c", CT::Currency, 300.6f, 1)});
     Configs::Remote.Get().ShopData.Content = {Remote("Salami", "Rare", 40, CT::Currency, 900),
                                               Remote("salami", "Common", 1, CT::None, 1)};
     struct Case {
@@ -40,7 +41,7 @@ TEST(ShopEffectiveRecord, TheCatalogueRoundedOrTheRemoteRecordOfTheSameName) {
         CT costType;
         int cost;
     };
-    for (const Case& c : {Case{"a", "Rare", 7, CT::Currency, 250},  // halves go to the even integer
+    for (const Case& c : {Case{"a", "Rare", 7, CT::Currency, 250},   // halves go to the even integer
                           Case{"b", "Rare", 40, CT::Currency, 900},  // the remote record, matched exactly
                           Case{"c", "Common", 1, CT::Currency, 301}}) {
         SCOPED_TRACE(c.id);
@@ -55,10 +56,11 @@ TEST(ShopEffectiveRecord, TheCatalogueRoundedOrTheRemoteRecordOfTheSameName) {
 }
 
 TEST(ShopOffer, TheLockedItemWithTheHighestEffectiveRatingFirstInCatalogueOrderOnTies) {
-    ShopWorld w({Priced("Owned", "owned", CT::Currency, 10, 99), Priced("Offered", "offered", CT::Currency, 10, 98),
-                 Priced("Tie A", "tie-a", CT::Currency, 10, 50), Priced("Tie B", "tie-b", CT::Currency, 10, 50),
-                 Priced("Low", "low", CT::Currency, 10, 5), Priced("Advert", "advert", CT::Ads, 2, 70),
-                 Priced("Boosted", "boosted", CT::Ads, 2, 1)});
+    ShopWorld w({Priced("Owned", "owned", CT::Currency, 10, 99),
+                 Priced("Offered", "offered", CT::Currency, 10, 98),
+                 Priced("Tie A", "tie-a", CT::Currency, 10, 50),
+                 Priced("Tie B", "tie-b", CT::Currency, 10, 50), Priced("Low", "low", CT::Currency, 10, 5),
+                 Priced("Advert", "advert", CT::Ads, 2, 70), Priced("Boosted", "boosted", CT::Ads, 2, 1)});
     ShopUtils::Unlock("owned");
     ShopUtils::SetAvaible("offered");
     std::string id = "stale";
@@ -78,9 +80,11 @@ TEST(ShopOffer, TheLockedItemWithTheHighestEffectiveRatingFirstInCatalogueOrderO
 }
 
 TEST(ShopContent, RecordsTellOwnedAvailableNewAndAffordable) {
-    ShopWorld w({Priced("Classic", "classic", CT::None, 0), Priced("Cheap", "cheap", CT::Currency, 100, 0, "rare"),
+    ShopWorld w({Priced("Classic", "classic", CT::None, 0),
+                 Priced("Cheap", "cheap", CT::Currency, 100, 0, "rare"),
                  Priced("Dear", "dear", CT::Currency, 500), Priced("Advert", "advert", CT::Ads, 3),
-                 Priced("Hidden", "hidden", CT::Currency, 10), Priced("Other", "other", CT::None, 0, 0, "common", "hats")});
+                 Priced("Hidden", "hidden", CT::Currency, 10),
+                 Priced("Other", "other", CT::None, 0, 0, "common", "hats")});
     w.Get("classic")->Unlocked = true;
     Storage::Data().Coins = 200;
     ShopUtils::SetAvaible("cheap");
@@ -127,15 +131,18 @@ TEST(ShopContent, SortOrderRules) {
         const char* why;
         ShopContentListData first, second;
     };
-    for (const Case& c : {
-             Case{"owned first", rec(true, true, true, CT::Ads, "rare"), rec(false, true, false, CT::None, "common")},
-             Case{"available first", rec(false, true, true, CT::Ads, "rare"), rec(false, false, false, CT::None, "common")},
-             Case{"plain before news", rec(false, true, false, CT::Ads, "rare"), rec(false, true, true, CT::None, "common")},
-             Case{"coins before adverts", rec(true, true, false, CT::Currency, "rare"),
-                  rec(true, true, false, CT::Ads, "common")},
-             Case{"then the tier rank", rec(false, false, true, CT::Ads, "common"), rec(false, false, false, CT::None, "rare")},
-             Case{"an unknown tier sorts first", rec(false, false, false, CT::None, "nope"),
-                  rec(false, false, false, CT::None, "common")}}) {
+    for (const Case& c : {Case{"owned first", rec(true, true, true, CT::Ads, "rare"),
+                               rec(false, true, false, CT::None, "common")},
+                          Case{"available first", rec(false, true, true, CT::Ads, "rare"),
+                               rec(false, false, false, CT::None, "common")},
+                          Case{"plain before news", rec(false, true, false, CT::Ads, "rare"),
+                               rec(false, true, true, CT::None, "common")},
+                          Case{"coins before adverts", rec(true, true, false, CT::Currency, "rare"),
+                               rec(true, true, false, CT::Ads, "common")},
+                          Case{"then the tier rank", rec(false, false, true, CT::Ads, "common"),
+                               rec(false, false, false, CT::None, "rare")},
+                          Case{"an unknown tier sorts first", rec(false, false, false, CT::None, "nope"),
+                               rec(false, false, false, CT::None, "common")}}) {
         SCOPED_TRACE(c.why);
         EXPECT_TRUE(ShopService::SortShopContent(c.first, c.second));
         EXPECT_FALSE(ShopService::SortShopContent(c.second, c.first));
@@ -147,5 +154,6 @@ TEST(ShopContent, OutsideAnOfferTheNewsAreTheAlerts) {
     Storage::Data().ContentNotificationsList = {"a"};
     w.shop->OfferContentList() = {"b"};
     // Outside an offer the news are the alerts; the offer itself is tested through the screen.
-    for (const ShopContentListData& r : w.shop->GetShopContent("skins")) EXPECT_EQ(r.Alert, r.Id == "a") << r.Id;
+    for (const ShopContentListData& r : w.shop->GetShopContent("skins"))
+        EXPECT_EQ(r.Alert, r.Id == "a") << r.Id;
 }

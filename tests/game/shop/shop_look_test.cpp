@@ -29,14 +29,18 @@
 namespace {
 
 using engine::Color;
-using testing_support::Distance;
-using testing_support::MeanColor;
 using Tavro::Engine::ShopService;
 using Tavro::Storage::Storage;
+using testing_support::Distance;
+using testing_support::MeanColor;
 
 // Screen pixels (bottom-left origin) of a point given at the 1080x1920 reference, y from the top.
-int X(float refX) { return int(refX / 2); }
-int Y(float refYFromTop) { return 960 - int(refYFromTop / 2); }
+int X(float refX) {
+    return int(refX / 2);
+}
+int Y(float refYFromTop) {
+    return 960 - int(refYFromTop / 2);
+}
 
 std::string IdOf(const std::string& name) {
     for (const ContentData& d : ContentSingleton::Data())
@@ -78,7 +82,8 @@ protected:
         app->AddStartupHook(&RuntimeInit::Init);
         Storage::Reset();
         ASSERT_TRUE(app->Boot());
-        for (int i = 0; i < 1200 && !(Services::Scene() && Services::Scene()->BuildIndex() >= 14); ++i) app->Step();
+        for (int i = 0; i < 1200 && !(Services::Scene() && Services::Scene()->BuildIndex() >= 14); ++i)
+            app->Step();
         Steps(40);
     }
     void TearDown() override {
@@ -93,7 +98,8 @@ protected:
     /// Opens the shop and steps until it is filled and the preview sausage has landed.
     void Open(bool offer) {
         ShopService::Instance->OpenShop(offer, !offer);
-        for (int i = 0; i < 600 && !(ShopService::Instance->IsOpen() && !ShopService::Instance->PreviewId().empty());
+        for (int i = 0;
+             i < 600 && !(ShopService::Instance->IsOpen() && !ShopService::Instance->PreviewId().empty());
              ++i)
             Steps(1);
         Steps(90);

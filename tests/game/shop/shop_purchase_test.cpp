@@ -27,7 +27,8 @@ struct Outcome {
 };
 
 void Buy(ShopWorld& w, const std::string& id, Outcome& o) {
-    w.shop->BuyContent(id, [&o] { ++o.bought; }, [&o] { ++o.updated; });
+    w.shop->BuyContent(
+        id, [&o] { ++o.bought; }, [&o] { ++o.updated; });
 }
 
 }  // namespace
@@ -110,7 +111,8 @@ TEST(ShopUnlocking, ABundleUnlocksAndWearsEachMemberInItsOwnCategory) {
     ContentData bundle = Priced("Bundle", "bundle", CT::Currency, 10);
     bundle.DataType = ContentDataType::Group;
     bundle.Group = {{"skin"}, {"hat"}};
-    ShopWorld w({bundle, Priced("Skin", "skin", CT::Currency, 10), Priced("Hat", "hat", CT::Currency, 10, 0, "common", "hats"),
+    ShopWorld w({bundle, Priced("Skin", "skin", CT::Currency, 10),
+                 Priced("Hat", "hat", CT::Currency, 10, 0, "common", "hats"),
                  Priced("Single", "single", CT::Currency, 10)},
                 {content_test::Type("Skins", "skins"), content_test::Type("Hats", "hats")});
 

@@ -11,13 +11,14 @@
 #include "src/shop/ShopService.h"
 #include "src/ui/CoinsUI.h"
 #include "src/ui/GameUI.h"
+#include "src/ui/VictoryUI.h"
 #include "src/ui/shop/ShopUI.h"
 #include "tests/game/PlayedLevel.h"
 
-using testing_support::PlayedLevel;
-using testing_support::ScreenOf;
 using Tavro::Engine::ShopService;
 using Tavro::Storage::Storage;
+using testing_support::PlayedLevel;
+using testing_support::ScreenOf;
 
 namespace {
 
@@ -28,14 +29,16 @@ std::string IdOf(const std::string& name) {
     return "";
 }
 
-std::string SkinType() { return Configs::Shop.Get().PlayerSkinTypes.at(0).Id; }
+std::string SkinType() {
+    return Configs::Shop.Get().PlayerSkinTypes.at(0).Id;
+}
 
 struct ShopVisit {
     PlayedLevel game;
     int closed = 0;
     engine::EventToken token;
 
-    ShopVisit() {
+    explicit ShopVisit(const std::string& ads = "never") : game(ads) {
         token = ShopService::Instance->OnShopClosed().Subscribe([this] { ++closed; });
     }
     ~ShopVisit() {
@@ -43,7 +46,8 @@ struct ShopVisit {
     }
     ShopUI* Screen() const { return ScreenOf<ShopUI>(); }
     ContentListUI* List(bool offer) const {
-        return offer ? static_cast<ContentListUI*>(Screen()->OfferContentList.Get()) : Screen()->ShopContentList.Get();
+        return offer ? static_cast<ContentListUI*>(Screen()->OfferContentList.Get())
+                     : Screen()->ShopContentList.Get();
     }
     /// Steps until the shop scene is in and the item list of the mode is filled.
     void WaitForShop(bool offer) {
@@ -72,7 +76,7 @@ TEST(ShopScreen, TheHudButtonOpensTheShopAndTheCloseButtonGoesBackToTheLevel) {
     ContentListUI* list = v.List(false);
     EXPECT_EQ(list->Items().size(), ContentSingleton::Data().size());  // every shipped skin has a cell
     EXPECT_EQ(list->Items().front().first, IdOf("Classic"));           // owned first
-    EXPECT_EQ(list->SelectedId, IdOf("Classic"));                       // the worn one is selected
+    EXPECT_EQ(list->SelectedId, IdOf("Classic"));                      // the worn one is selected
     EXPECT_EQ(ShopService::Instance->PreviewId(), IdOf("Classic"));
     ASSERT_NE(ShopService::Instance->PreviewObject(), nullptr);
     EXPECT_NE(ShopService::Instance->PreviewObject()->GetComponent<PlayerController>(), nullptr);
@@ -178,4 +182,55 @@ TEST(ShopScreen, TheOfferListsOnlyTheOfferedSkinsAndClosesInPlace) {
     v.game.Steps(60);
     EXPECT_EQ(Services::Scene()->BuildIndex(), EngineConstants::SHOP_INDEX);
     EXPECT_EQ(v.closed, 1);
+}
+
+TEST(ShopScreen, FromTheVictoryScreenTheShopClosesInPlaceAndTheGameGoesOnToTheNextLevel) {
+    ShopVisit v;
+    const int level = Services::Scene()->BuildIndex();
+    GameManagement::GameService::Instance->Victory();
+    v.game.Steps(30);
+    ScreenOf<VictoryUI>()->OnShopButton.Raise();
+    v.WaitForShop(false);
+    v.Tap(v.Screen()->ShopCloseButton->gameObject());
+    EXPECT_EQ(v.closed, 1);
+    EXPECT_FALSE(v.Screen()->ActiveSelf());
+    // The game service waited for the close and loads the next level.
+    for (int i = 0; i < 900 && !PlayedLevel::LevelReady(); ++i) v.game.Steps(1);
+    EXPECT_TRUE(PlayedLevel::LevelReady());
+    EXPECT_EQ(Services::Scene()->BuildIndex(), level + 1);
+    EXPECT_EQ(v.closed, 1);
+}
+
+TEST(ShopScreen, EachWatchedAdvertCountsOnTheBuyButtonUntilTheSkinIsOwned) {
+    ShopVisit v("always");                      // every advert is watched to the end
+    v.game.Steps(300);                          // the level-start interstitial ends
+    const std::string veggie = IdOf("Veggie");  // two adverts
+    ShopUtils::SetAvaible(veggie);
+    ShopService::Instance->OpenShop(false, true);
+    v.WaitForShop(false);
+    ContentListUI* list = v.List(false);
+    v.Tap(list->Item(veggie)->gameObject());
+    ShopContentBuyItemUI* buy = v.Screen()->BuyButton.Get();
+    ASSERT_TRUE(buy->gameObject().activeSelf());
+    EXPECT_EQ(buy->AdsTextMesh->text(), "0/2");
+    EXPECT_TRUE(buy->AdsBlock->activeSelf());
+    EXPECT_FALSE(buy->CurrencyBlock->activeSelf());
+
+    auto watch = [&] {
+        v.Tap(buy->gameObject());
+        const float paid = ShopUtils::GetState(veggie).Paid;
+        for (int i = 0; i < 1200 && ShopUtils::GetState(veggie).Paid == paid; ++i) v.game.Steps(1);
+        v.game.Steps(2);
+    };
+    watch();
+    EXPECT_EQ(ShopUtils::GetState(veggie).Paid, 1);
+    EXPECT_FALSE(ShopUtils::IsUnlocked(veggie));
+    EXPECT_EQ(buy->AdsTextMesh->text(), "1/2");
+    EXPECT_EQ(list->Item(veggie)->AdsTextMesh->text(), "1/2");
+    watch();
+    EXPECT_TRUE(ShopUtils::IsUnlocked(veggie));
+    EXPECT_FALSE(buy->gameObject().activeSelf());
+    std::string worn;
+    EXPECT_TRUE(Storage::Data().Inventory.TryGetValue(SkinType(), worn));
+    EXPECT_EQ(worn, veggie);
 }
