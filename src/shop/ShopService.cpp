@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
 #include "engine/physics/Rigidbody.h"
 #include "src/content/ContentSingleton.h"
 #include "src/content/ShopUtils.h"
@@ -147,6 +148,12 @@ void ShopService::PrepareScreen(bool isOffer) {
 }
 
 void ShopService::OpenShop(bool isOffer, bool loadLastScene) {
+    // A second press while the shop loads (or is open) would load it over itself.
+    if (_opening || _open) {
+        Debug::LogWarning("Shop: already open");
+        return;
+    }
+    _opening = true;
     PrepareScreen(isOffer);
     ISceneService* scenes = Services::Scene();
     _lastSceneIndex = loadLastScene && scenes ? scenes->BuildIndex() : -1;
@@ -167,7 +174,10 @@ void ShopService::OpenShop(bool isOffer, bool loadLastScene) {
 
 engine::Routine ShopService::LoadShopScene() {
     ISceneService* scenes = Services::Scene();
-    if (!scenes) co_return;
+    if (!scenes) {
+        _opening = false;
+        co_return;
+    }
     // The offer unloads the level just before opening: wait until the scene service is free,
     // as it turns a second request down while one runs.
     co_await engine::Until([] {
@@ -178,6 +188,7 @@ engine::Routine ShopService::LoadShopScene() {
 }
 
 void ShopService::ShowShop() {
+    _opening = false;
     _open = true;
     _lastIsPersonalization = false;
     _lastSelectedId.clear();
@@ -381,6 +392,26 @@ void ShopService::OnShopCloseButton() {
     _open = false;
     _hasLastSelection = false;
     _onShopClosed.Raise();
+}
+
+void ShopService::BounceItemObject() {
+    StopRoutine(_bounce);
+    _bounce = StartRoutine(BounceAnimation());
+}
+
+engine::Routine ShopService::BounceAnimation() {
+    engine::Ref<engine::GameObject> item = _itemObject;
+    if (!item) co_return;
+    const engine::Vec3 start = item->transform().localScale();
+    const ShopConfig& config = Configs::Shop.Get();
+    const float length = config.ShopBounceAnimationTimeInS > 0 ? config.ShopBounceAnimationTimeInS : 1;
+    for (float t = 0; t < 1;) {
+        co_await engine::NextFrame();
+        if (!item) co_return;
+        t += engine::Time::deltaTime() / length;
+        item->transform().SetLocalScale(start * config.ShopBounceAnimationCurve.Evaluate(std::clamp(t, 0.0f, 1.0f)));
+    }
+    item->transform().SetLocalScale(start);
 }
 
 void ShopService::HideShopUI() {

@@ -80,6 +80,8 @@ public:
     void CheckLossItems();
     /// A template of the item's preview from the shop configuration ("" if none).
     static std::string GetContentPreview(const std::string& dataId);
+    /// Makes the preview sausage bounce once along the configured curve.
+    void BounceItemObject();
     /// Owns every catalogue item (a debug control).
     void OnUnlockAllButton();
     bool IsPromotionShown(const std::string& dataId) const;
@@ -129,11 +131,14 @@ private:
     void SubscribeList();
     void UnsubscribeList();
     engine::Routine LoadShopScene();
+    engine::Routine BounceAnimation();
 
     std::vector<std::string> _offerContentList;
     engine::Event<> _onShopClosed;
     bool _isOffer = false;
     bool _open = false;
+    bool _opening = false;  // the shop scene is loading
+    engine::RoutineHandle _bounce;
     int _lastSceneIndex = -1;
     std::vector<ShopCategoryListData> _shopCategories;
     std::vector<ShopContentListData> _shopContent;

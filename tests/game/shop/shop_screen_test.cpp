@@ -84,6 +84,11 @@ TEST(ShopScreen, TheHudButtonOpensTheShopAndTheCloseButtonGoesBackToTheLevel) {
     EXPECT_TRUE(v.Screen()->ShopContentObject->activeSelf());
     EXPECT_FALSE(v.Screen()->OfferContentObject->activeSelf());
 
+    // Tapping the selected skin again keeps its preview sausage.
+    engine::GameObject* preview = ShopService::Instance->PreviewObject();
+    v.Tap(list->Item(IdOf("Classic"))->gameObject());
+    EXPECT_EQ(ShopService::Instance->PreviewObject(), preview);
+
     // Tapping a skin that is neither owned nor offered does nothing.
     ShopContentListItemUI* locked = list->Item(IdOf("Hot Dog"));
     ASSERT_NE(locked, nullptr);
