@@ -409,7 +409,8 @@ engine::Routine ShopService::BounceAnimation() {
         co_await engine::NextFrame();
         if (!item) co_return;
         t += engine::Time::deltaTime() / length;
-        item->transform().SetLocalScale(start * config.ShopBounceAnimationCurve.Evaluate(std::clamp(t, 0.0f, 1.0f)));
+        item->transform().SetLocalScale(start *
+                                        config.ShopBounceAnimationCurve.Evaluate(std::clamp(t, 0.0f, 1.0f)));
     }
     item->transform().SetLocalScale(start);
 }
