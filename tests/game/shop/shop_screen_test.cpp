@@ -2,9 +2,12 @@
 // HUD's shop button opens the shop scene with the shipped skins, the worn one selected and
 // previewed; a tap buys an offered skin with coins and wears it; the close button goes
 // back to the level; the after-level offer lists only the offered items and closes in
-// place. Each close raises OnShopClosed once.
+// place; adverts pay a skin one by one and the level comes back with the sausage wearing it.
+// Each close raises OnShopClosed once.
 #include <gtest/gtest.h>
 
+#include "engine/core/FindObjects.h"
+#include "engine/render/TubeRenderer.h"
 #include "src/content/ContentSingleton.h"
 #include "src/content/ShopUtils.h"
 #include "src/player/sausage/PlayerController.h"
@@ -238,4 +241,15 @@ TEST(ShopScreen, EachWatchedAdvertCountsOnTheBuyButtonUntilTheSkinIsOwned) {
     std::string worn;
     EXPECT_TRUE(Storage::Data().Inventory.TryGetValue(SkinType(), worn));
     EXPECT_EQ(worn, veggie);
+
+    // Back in the level, the sausage wears it.
+    v.Tap(v.Screen()->ShopCloseButton->gameObject());
+    for (int i = 0; i < 600 && !PlayedLevel::LevelReady(); ++i) v.game.Steps(1);
+    ASSERT_TRUE(PlayedLevel::LevelReady());
+    v.game.Steps(5);
+    ASSERT_TRUE(PlayerController::Instance);
+    auto* tube = PlayerController::Instance->gameObject().GetComponentInChildren<engine::TubeRenderer>();
+    ASSERT_NE(tube, nullptr);
+    EXPECT_EQ(tube->materialPath(), "materials/skins/Veggie.json");
+    EXPECT_EQ(engine::FindObjectsOfType<PlayerController>().size(), 1u) << "the preview went with the shop scene";
 }
