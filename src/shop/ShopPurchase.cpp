@@ -214,7 +214,11 @@ void ShopService::UpdateItems() {
 }
 
 void ShopService::SelectLastContent() {
-    if (_hasLastSelection) OnContentListItemSelected(_lastSelectedID, _lastSelectedData);
+    if (!_hasLastSelection) return;
+    // The cell's record is the fresh one (coins earned or adverts counted since the selection).
+    if (ContentListUI* list = CurrentList())
+        if (ShopContentListItemUI* cell = list->Item(_lastSelectedID)) _lastSelectedData = cell->Data;
+    OnContentListItemSelected(_lastSelectedID, _lastSelectedData);
 }
 
 void ShopService::CheckLossItems() {

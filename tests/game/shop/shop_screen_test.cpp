@@ -251,5 +251,30 @@ TEST(ShopScreen, EachWatchedAdvertCountsOnTheBuyButtonUntilTheSkinIsOwned) {
     auto* tube = PlayerController::Instance->gameObject().GetComponentInChildren<engine::TubeRenderer>();
     ASSERT_NE(tube, nullptr);
     EXPECT_EQ(tube->materialPath(), "materials/skins/Veggie.json");
-    EXPECT_EQ(engine::FindObjectsOfType<PlayerController>().size(), 1u) << "the preview went with the shop scene";
+    EXPECT_EQ(engine::FindObjectsOfType<PlayerController>().size(), 1u)
+        << "the preview went with the shop scene";
+}
+
+TEST(ShopScreen, TheGetCoinsAdvertPaysAndTheBuyButtonTurnsAffordable) {
+    ShopVisit v("always");
+    v.game.Steps(300);                           // the level-start interstitial ends
+    const std::string hotDog = IdOf("Hot Dog");  // 250 coins
+    Storage::Data().Coins = 100;
+    ShopUtils::SetAvaible(hotDog);
+    ShopService::Instance->OpenShop(false, true);
+    v.WaitForShop(false);
+    v.Tap(v.List(false)->Item(hotDog)->gameObject());
+    ShopContentBuyItemUI* buy = v.Screen()->BuyButton.Get();
+    ASSERT_TRUE(buy->gameObject().activeSelf());
+    EXPECT_TRUE(buy->InActiveButton->activeSelf());
+    EXPECT_FALSE(buy->ActiveButton->activeSelf());
+    EXPECT_EQ(v.Screen()->ShopGetMoneyButton->CurrencyTextMesh->text(), "+300");
+
+    v.Tap(v.Screen()->ShopGetMoneyButton->gameObject());
+    for (int i = 0; i < 1200 && Storage::Data().Coins == 100; ++i) v.game.Steps(1);
+    v.game.Steps(2);
+    EXPECT_EQ(Storage::Data().Coins, 400);
+    EXPECT_TRUE(buy->ActiveButton->activeSelf());
+    EXPECT_FALSE(buy->InActiveButton->activeSelf());
+    EXPECT_FALSE(ShopUtils::IsUnlocked(hotDog));  // more coins buy nothing by themselves
 }
