@@ -1,7 +1,8 @@
 // The shop screen's item grid on its own (the real screen template, records made here):
 // cells are reused between fills and the extra ones hidden; each cell draws its record
 // (coin price, advert counter, lock, news dot, tick); taps select only available cells and
-// ask to wear only owned ones.
+// ask to wear only owned ones; on a landscape screen the preview moves to the left part and
+// comes back when the screen turns again.
 #include <gtest/gtest.h>
 
 #include "src/ui/shop/ShopUI.h"
@@ -115,4 +116,21 @@ TEST_F(ShopLists, TapsSelectAvailableCellsAndWearOnlyOwnedOnes) {
     Tap(list->Item("owned")->gameObject());
     EXPECT_EQ(selected, (std::vector<std::string>{"coins", "owned"}));
     EXPECT_EQ(clicked, std::vector<std::string>{"owned"});
+}
+
+TEST_F(ShopLists, TheLayoutTurnsWithTheScreenAndBack) {
+    auto* preview =
+        shop->RenderBoxRawImage->transform().parent()->gameObject().GetComponent<engine::ui::RectTransform>();
+    ASSERT_NE(preview, nullptr);
+    const engine::Vec2 portraitMin = preview->anchorMin(), portraitPos = preview->anchoredPosition();
+    const engine::Vec2 portraitSize = preview->sizeDelta();
+    engine::Screen::SetSize(1280, 720);
+    Frames(2);
+    EXPECT_NE(preview->anchorMin(), portraitMin);  // moved to the left part
+    EXPECT_LT(preview->WorldRect().x + preview->WorldRect().width, 1280 / 2.0f);
+    engine::Screen::SetSize(540, 960);
+    Frames(2);
+    EXPECT_EQ(preview->anchorMin(), portraitMin);
+    EXPECT_EQ(preview->anchoredPosition(), portraitPos);
+    EXPECT_EQ(preview->sizeDelta(), portraitSize);
 }
