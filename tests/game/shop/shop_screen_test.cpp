@@ -14,6 +14,7 @@
 #include "src/shop/ShopService.h"
 #include "src/ui/CoinsUI.h"
 #include "src/ui/GameUI.h"
+#include "src/ui/ShopButtonUI.h"
 #include "src/ui/VictoryUI.h"
 #include "src/ui/shop/ShopUI.h"
 #include "tests/game/PlayedLevel.h"
@@ -41,7 +42,7 @@ struct ShopVisit {
     int closed = 0;
     engine::EventToken token;
 
-    explicit ShopVisit(const std::string& ads = "never") : game(ads) {
+    explicit ShopVisit(const std::string& ads = "never", const std::string& remote = "") : game(ads, remote) {
         token = ShopService::Instance->OnShopClosed().Subscribe([this] { ++closed; });
     }
     ~ShopVisit() {
@@ -71,9 +72,12 @@ struct ShopVisit {
 }  // namespace
 
 TEST(ShopScreen, TheHudButtonOpensTheShopAndTheCloseButtonGoesBackToTheLevel) {
-    ShopVisit v;
+    ShopVisit v("never", R"({"ShowShopButtonAfterLevel": 1})");
     const int level = Services::Scene()->BuildIndex();
-    ScreenOf<GameUI>()->OnShopButton.Raise();
+    ShopButtonUI* hudButton = ScreenOf<GameUI>()->gameObject().GetComponentInChildren<ShopButtonUI>();
+    ASSERT_NE(hudButton, nullptr);
+    ASSERT_TRUE(hudButton->gameObject().activeInHierarchy());
+    v.Tap(hudButton->gameObject());
     v.WaitForShop(false);
 
     ContentListUI* list = v.List(false);
