@@ -905,7 +905,8 @@ def shop_ui():
     # The category strip: one pill per category; the template is the first child.
     cat_cell = node("Category", rt(amin=(0, 1), pivot=(0, 1), size=(300, 110)), [
         {"type": "ShopCategoryListItemUI", "Button": "shop_cat", "ButtonImage": "shop_cat",
-         "ActiveImage": "shop_cat_active", "IconImage": "shop_cat_icon", "LockBlock": "shop_cat_lock"}], [
+         "ActiveImage": "shop_cat_active", "IconImage": "shop_cat_icon", "LockBlock": "shop_cat_lock",
+         "SwatchImage": "shop_cat_swatch"}], [
         node("Face", rt(**STRETCH), [image(WHITE, radius=55, band=8, raycast=True), button("shop_cat")], [
             node("Active", rt(amin=(0.5, 0), pos=(0, 14), size=(120, 10)), [image(GREEN, radius=5, band=0)],
                  id="shop_cat_active"),

@@ -33,9 +33,9 @@ engine::Color ParseHex(const std::string& s, engine::Color fallback) {
     return end && *end == '\0' ? engine::Color::Hex(std::uint32_t(v)) : fallback;
 }
 
-// A skin's body colour: the material named like its template under materials/
-// (templates/skins/X.json -> materials/skins/X.json), else the classic sausage colour.
-engine::Color SwatchOf(const ContentData& item) {
+}  // namespace
+
+engine::Color ShopService::SwatchOf(const ContentData& item) {
     const engine::Color classic = engine::Color::Hex(0xD9735B);
     const std::string& path = item.Prefab.path;
     const std::string prefix = "templates/";
@@ -46,8 +46,6 @@ engine::Color SwatchOf(const ContentData& item) {
     return j.is_object() && j.contains("color") && j["color"].is_string() ? ParseHex(j["color"], classic)
                                                                           : classic;
 }
-
-}  // namespace
 
 bool ShopService::IsPersonalization(const std::string& typeId) {
     return ListsType(Configs::Shop.Get().ShopPersonalizationTypes, typeId);

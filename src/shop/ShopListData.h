@@ -19,6 +19,7 @@ struct ShopCategoryListData : BaseListData {
     bool Available = true;
     std::string Name;
     engine::AssetRef<engine::ui::Sprite> Icon;
+    engine::Color Swatch{0.851f, 0.451f, 0.357f, 1};  // the worn item's body colour, drawn without an icon
 };
 
 /// One item of the selected category.

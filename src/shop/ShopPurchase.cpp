@@ -186,11 +186,13 @@ void ShopService::UpdateCategoryIcon(const std::string& typeId) {
     ShopUI* screen = Screen();
     if (!screen || !screen->CategoryListUI) return;
     const ContentType* type = ContentSingleton::GetContentTypeById(typeId);
+    const ContentData* worn = ContentSingleton::GetContentDataById(GetInventoryData(typeId));
     if (type && type->HasIcon) {
         screen->CategoryListUI->UpdateIcon(typeId, type->Icon);
-    } else if (const ContentData* worn = ContentSingleton::GetContentDataById(GetInventoryData(typeId))) {
+    } else if (worn) {
         screen->CategoryListUI->UpdateIcon(typeId, worn->Icon);
     }
+    if (worn) screen->CategoryListUI->UpdateSwatch(typeId, SwatchOf(*worn));
 }
 
 void ShopService::UpdateItems() {

@@ -78,6 +78,9 @@ public:
     void BuyContent(const std::string& dataId, std::function<void()> bought, std::function<void()> update);
     /// Reports offered items the player let go (offer mode, on close).
     void CheckLossItems();
+    /// An item's body colour: the material named like its template under materials/
+    /// (templates/skins/X.json -> materials/skins/X.json), else the classic sausage colour.
+    static engine::Color SwatchOf(const ContentData& item);
     /// A template of the item's preview from the shop configuration ("" if none).
     static std::string GetContentPreview(const std::string& dataId);
     /// Makes the preview sausage bounce once along the configured curve.

@@ -13,11 +13,11 @@ public:
     static constexpr const char* TypeName = "ShopCategoryListItemUI";
     void fields(engine::Fields& f) {
         f("Button", Button)("ButtonImage", ButtonImage)("ActiveImage", ActiveImage)("IconImage", IconImage);
-        f("LockBlock", LockBlock);
+        f("LockBlock", LockBlock)("SwatchImage", SwatchImage);
     }
 
     ShopCategoryListData Data;
     engine::Ref<engine::ui::Button> Button;
-    engine::Ref<engine::ui::Image> ButtonImage, ActiveImage, IconImage;
+    engine::Ref<engine::ui::Image> ButtonImage, ActiveImage, IconImage, SwatchImage;
     engine::Ref<engine::GameObject> LockBlock;
 };

@@ -30,6 +30,7 @@ void ShopCategoryListUI::UpdateItem(const std::string& id, const ShopCategoryLis
         cell.IconImage->SetEnabled(data.Available);
         cell.IconImage->SetSprite(data.Icon);
     }
+    if (cell.SwatchImage) cell.SwatchImage->SetColor(data.Swatch);
     if (cell.ActiveImage) cell.ActiveImage->SetEnabled(data.Available);
     if (cell.ButtonImage) cell.ButtonImage->SetEnabled(data.Available);
     if (cell.LockBlock) cell.LockBlock->SetActive(!data.Available);
@@ -61,6 +62,13 @@ void ShopCategoryListUI::SelectItem(const std::string& id) {
 void ShopCategoryListUI::UpdateIcon(const std::string& id, const engine::AssetRef<engine::ui::Sprite>& icon) {
     auto it = _cells.find(id);
     if (it != _cells.end() && it->second && it->second->IconImage) it->second->IconImage->SetSprite(icon);
+}
+
+void ShopCategoryListUI::UpdateSwatch(const std::string& id, const engine::Color& swatch) {
+    auto it = _cells.find(id);
+    if (it == _cells.end() || !it->second) return;
+    it->second->Data.Swatch = swatch;
+    if (it->second->SwatchImage) it->second->SwatchImage->SetColor(swatch);
 }
 
 void ShopCategoryListUI::Clear() {

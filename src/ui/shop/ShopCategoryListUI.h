@@ -30,6 +30,8 @@ public:
     void SelectItem(const std::string& id);
     void UpdateItem(const std::string& id, const ShopCategoryListData& data);
     void UpdateIcon(const std::string& id, const engine::AssetRef<engine::ui::Sprite>& icon);
+    /// The colour of the small sausage a category without icons shows.
+    void UpdateSwatch(const std::string& id, const engine::Color& swatch);
     void ForceClear() { Clear(); }
     void Clear() override;
     void OnButtonClick(const std::string& id) override;

@@ -145,6 +145,10 @@ TEST(ShopScreen, AnOfferedSkinIsBoughtWithCoinsAndWornAndTheNewsAreClearedOnClos
     EXPECT_EQ(d.ContentNotificationsList, std::vector<std::string>{veggie});  // the bought one left the news
     EXPECT_FALSE(buy->gameObject().activeSelf());
     EXPECT_TRUE(list->Item(hotDog)->OwnedBlock->activeSelf());
+    // The category shows the worn skin's colour.
+    const engine::Color hotDogColour = ShopService::SwatchOf(*ContentSingleton::GetContentDataById(hotDog));
+    EXPECT_NE(hotDogColour, ShopService::SwatchOf(*ContentSingleton::GetContentDataById(IdOf("Classic"))));
+    EXPECT_EQ(v.Screen()->CategoryListUI->Cells().at(0)->SwatchImage->color(), hotDogColour);
 
     // Tapping an owned skin wears it again.
     v.Tap(list->Item(IdOf("Classic"))->gameObject());
