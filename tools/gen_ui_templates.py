@@ -766,11 +766,251 @@ def reward_ui():
                                              "_prewarmCount": 50}], [item])
 
 
+# ---- Shop ---------------------------------------------------------------------------------
+SHOP_BACK_TOP = "#FFF3E0"
+SHOP_STAGE = "#FBE3C4"
+SHOP_CELL = WHITE
+SHOP_CELL_LOCKED = "#EFE6DC"
+SHOP_CELL_SELECTED = "#FFF1C9"
+SHOP_CELL_W, SHOP_CELL_H, SHOP_GAP = 228, 200, 24
+
+
+def close_icon(color=INK):
+    return [icon("Stroke 1", [(-24, -24), (24, 24)], 14, color), icon("Stroke 2", [(-24, 24), (24, -24)], 14, color)]
+
+
+def tick_icon(color=WHITE):
+    return [icon("Tick", [(-14, 0), (-4, -11), (15, 11)], 8, color, size=(60, 60))]
+
+
+def lock_icon(color="#A79C90"):
+    return [node("Body", rt(pos=(0, -10), size=(60, 48)), [image(color, radius=12, band=0)]),
+            icon("Shackle", arc(0, 14, 18, 0, 180, 10) , 9, color, size=(80, 90)),
+            dot("Hole", (0, -8), 14, WHITE)]
+
+
+def sausage_swatch(id_, size=(150, 64), pos=(0, 0)):
+    """A small sausage of the skin's body colour (the code sets the colour): the item
+    picture while the catalogue has no icons."""
+    w, h = size
+    return node("Swatch", rt(pos=pos, size=size), [dict(image("#D9735B", radius=h / 2, band=6), raycastTarget=False)], [
+        node("Highlight", rt(pos=(0, h * 0.2), size=(w * 0.72, h * 0.2)), [image("#FFFFFF4D", radius=h * 0.1, band=0)]),
+        node("Eye L", rt(pos=(w * 0.22, h * 0.06), size=(h * 0.36, h * 0.36)), [image(WHITE, radius=h * 0.18, band=0)],
+             [dot("Pupil", (h * 0.04, -h * 0.02), h * 0.17, INK)]),
+        node("Eye R", rt(pos=(w * 0.36, h * 0.06), size=(h * 0.36, h * 0.36)), [image(WHITE, radius=h * 0.18, band=0)],
+             [dot("Pupil", (h * 0.04, -h * 0.02), h * 0.17, INK)])], id=id_)
+
+
+def price_tag(prefix, y, size=44, text_size=46):
+    """The coin price and the advert counter of a cell or button; code shows one of them."""
+    coins = node("Currency", rt(pos=(0, y), size=(200, 64)), [], [
+        coin("Coin", (-54, 0), size),
+        node("Price", rt(pos=(22, 0), size=(130, 64)), [text("250", text_size, INK, align="MiddleLeft",
+                                                             best=(24, text_size))], id=prefix + "_price")],
+                 id=prefix + "_currency", active=False)
+    ads = node("Ads", rt(pos=(0, y), size=(150, 56)), [image(ORANGE, radius=28, band=5)], [
+        play_triangle("Play", (-44, 0), 0.62),
+        node("Count", rt(pos=(14, 0), size=(90, 56)), [text("0/2", 38, best=(22, 38)), shadow(0.25, -3)],
+             id=prefix + "_ads_text")], id=prefix + "_ads", active=False)
+    return coins, ads
+
+
+def shop_cell(prefix, offer=False):
+    """One item cell (ShopContentListItemUI); ids start with `prefix` (they are copied with
+    the cell, and references inside a copy point to the copy)."""
+    w, h = (300, 330) if offer else (SHOP_CELL_W, SHOP_CELL_H)
+    worn = node("Worn", rt(size=(w + 4, h + 4)), [image(GREEN, radius=44, band=0)], id=prefix + "_worn",
+                active=False)
+    face = node("Face", rt(pos=(0, 2), size=(w - 12, h - 12)),
+                [image(SHOP_CELL, radius=36, band=8, raycast=True), button(prefix + "_face")], [], id=prefix + "_face")
+    glow = node("Glow", rt(pos=(0, 30), size=(w - 50, h * 0.5)), [image("#FFD8A866", radius=h * 0.25, band=0)],
+                id=prefix + "_glow", active=False)
+    swatch_size = (190, 80) if offer else (156, 66)
+    swatch = sausage_swatch(prefix + "_swatch", swatch_size, (0, 30 if not offer else 70))
+    icon_img = node("Icon", rt(pos=(0, 36), size=(140, 140)), [{"type": "Image", "color": WHITE,
+                                                                "raycastTarget": False, "enabled": False}],
+                    id=prefix + "_icon")
+    coins, ads = price_tag(prefix, -54 if not offer else -20)
+    lock = node("Lock", rt(**STRETCH), [image("#F7F0E8B3", radius=36, band=0)],
+                [node("Icon", rt(pos=(0, -50), size=(90, 90)), [], lock_icon())], id=prefix + "_lock", active=False)
+    owned = node("Owned", rt(amin=(1, 1), pos=(-30, -30), size=(52, 52)), [image(GREEN, radius=26, band=4)],
+                 tick_icon(), id=prefix + "_owned", active=False)
+    vip = node("Vip", rt(amin=(0, 1), pos=(34, -34), size=(48, 48)), [image(ORANGE, radius=24, band=4)],
+               [play_triangle("Play", (3, 0), 0.5)], id=prefix + "_vip", active=False)
+    alert = node("Alert", rt(amin=(1, 1), pos=(-22, -22), size=(40, 40)), [image(RED, radius=20, band=0)],
+                 id=prefix + "_alert", active=False)
+    kids = [glow, swatch, icon_img, coins, ads, lock, owned, vip, alert]
+    comp = {"type": "ShopContentListItemUI", "Button": prefix + "_face", "ButtonImage": prefix + "_face",
+            "IconImage": prefix + "_icon", "SwatchImage": prefix + "_swatch", "CurrencyTextMesh": prefix + "_price",
+            "AdsTextMesh": prefix + "_ads_text", "CurrencyBlock": prefix + "_currency", "AdsBlock": prefix + "_ads",
+            "LockBlock": prefix + "_lock", "AlertBlock": prefix + "_alert", "VipGlow": prefix + "_glow",
+            "VIPImage": prefix + "_vip", "OwnedBlock": prefix + "_owned", "WornBlock": prefix + "_worn"}
+    if offer:
+        buy = node("Buy", rt(pos=(0, -118), size=(236, 96)), [image("#00000000", raycast=True), button(prefix + "_buy")], [
+            node("Active", rt(**STRETCH), [image(GREEN, radius=48, band=8)], [
+                node("Label", rt(**STRETCH), [text("BUY", 48, best=(24, 48)), shadow(0.3, -4), loc("buy")])],
+                 id=prefix + "_buy_on"),
+            node("InActive", rt(**STRETCH), [image(GREYED, radius=48, band=8)], [
+                node("Label", rt(**STRETCH), [text("BUY", 48, "#FFFFFFB0", best=(24, 48)), loc("buy")])],
+                 id=prefix + "_buy_off", active=False)], id=prefix + "_buy")
+        kids.append(buy)
+        comp.update({"BuyButton": prefix + "_buy", "BuyButtonActive": prefix + "_buy_on",
+                     "BuyButtonInActive": prefix + "_buy_off"})
+    face["children"] = kids
+    return node("Cell", rt(amin=(0, 1), pivot=(0, 1), size=(w, h)), [comp], [worn, face], active=False)
+
+
+def get_coins_button(id_, pos, amin=(1, 1), pivot=(1, 1)):
+    """The get-coins button (ShopGetMoneyUI): "+{0}" coins for a rewarded advert."""
+    return node("GetCoins", rt(amin=amin, pivot=pivot, pos=pos, size=(360, 120)),
+                [image(ORANGE, radius=60, band=8, raycast=True), button(id_),
+                 {"type": "ShopGetMoneyUI", "Button": id_, "CurrencyTextMesh": id_ + "_text"}], [
+                    play_triangle("Play", (-128, 2), 0.8),
+                    node("Amount", rt(pos=(-8, 2), size=(170, 100)), [text("+{0}", 56, best=(28, 56)), shadow(0.3, -4)],
+                         id=id_ + "_text"),
+                    coin("Coin", (122, 2), 66)], id=id_)
+
+
+def shop_buy_button():
+    """The buy button under the preview (ShopContentBuyItemUI)."""
+    coins_block = node("Currency", rt(size=(300, 120)), [], [
+        coin("Coin", (-70, 2), 80),
+        node("Price", rt(pos=(40, 2), size=(160, 110)), [text("250", 72, best=(32, 72)), shadow(0.3, -5)],
+             id="shop_buy_price")], id="shop_buy_currency", active=False)
+    ads_block = node("Ads", rt(**STRETCH), [image(ORANGE, radius=80, band=10)], [
+        play_triangle("Play", (-90, 2), 1.1),
+        node("Count", rt(pos=(30, 2), size=(200, 110)), [text("0/2", 72, best=(32, 72)), shadow(0.3, -5)],
+             id="shop_buy_ads_text")], id="shop_buy_ads", active=False)
+    return node("Buy", rt(amin=(0.5, 0), pivot=(0.5, 0), pos=(0, 112), size=(560, 150)),
+                [image("#00000000", raycast=True), button("shop_buy"),
+                 {"type": "ShopContentBuyItemUI", "Button": "shop_buy", "ActiveButton": "shop_buy_on",
+                  "InActiveButton": "shop_buy_off", "CurrencyTextMesh": "shop_buy_price",
+                  "AdsTextMesh": "shop_buy_ads_text", "CurrencyBlock": "shop_buy_currency", "AdsBlock": "shop_buy_ads"}], [
+                    node("Active", rt(**STRETCH), [image(GREEN, radius=80, band=10)], id="shop_buy_on"),
+                    node("InActive", rt(**STRETCH), [image(GREYED, radius=80, band=10)], id="shop_buy_off",
+                         active=False),
+                    ads_block, coins_block], id="shop_buy", active=False)
+
+
+def shop_ui():
+    backdrop = node("Backdrop", rt(**STRETCH), [image(SHOP_BACK_TOP, raycast=True)])
+    stage = node("Preview", rt(amin=(0.5, 1), pivot=(0.5, 1), pos=(0, -232), size=(580, 580)),
+                 [image(SHOP_STAGE, radius=290, band=0, raycast=True), {"type": "PointerHandler"}], [
+                     node("Picture", rt(**STRETCH), [{"type": "RawImage", "color": WHITE, "raycastTarget": False,
+                                                       "cornerRadius": 400}], id="shop_preview")],
+                 id="shop_pointer")
+    title = node("Title", rt(amin=(0.5, 1), pivot=(0.5, 1), pos=(0, -110), size=(520, 120)),
+                 [text("SHOP", 92, "#D9735B", best=(40, 92)), shadow(0.15, -6), loc("shop")], id="shop_title")
+    close = round_button("Close", "shop_close", (MARGIN, -100), close_icon(), d=132)
+    # The category strip: one pill per category; the template is the first child.
+    cat_cell = node("Category", rt(amin=(0, 1), pivot=(0, 1), size=(300, 110)), [
+        {"type": "ShopCategoryListItemUI", "Button": "shop_cat", "ButtonImage": "shop_cat",
+         "ActiveImage": "shop_cat_active", "IconImage": "shop_cat_icon", "LockBlock": "shop_cat_lock",
+         "SwatchImage": "shop_cat_swatch"}], [
+        node("Face", rt(**STRETCH), [image(WHITE, radius=55, band=8, raycast=True), button("shop_cat")], [
+            node("Active", rt(amin=(0.5, 0), pos=(0, 14), size=(120, 10)), [image(GREEN, radius=5, band=0)],
+                 id="shop_cat_active"),
+            node("Icon", rt(amin=(0, 0.5), pos=(56, 4), size=(70, 70)),
+                 [{"type": "Image", "color": WHITE, "raycastTarget": False, "enabled": False}], id="shop_cat_icon"),
+            sausage_swatch("shop_cat_swatch", (84, 36), (-88, 6)),
+            node("Label", rt(pos=(46, 4), size=(170, 90)), [text("SKINS", 54, INK, best=(26, 54)), loc("skins")]),
+            node("Lock", rt(**STRETCH), [image("#F7F0E8B3", radius=55, band=0)], id="shop_cat_lock", active=False)],
+             id="shop_cat")], active=False)
+    categories = node("Categories", rt(amin=(0, 1), amax=(1, 1), pivot=(0.5, 1), pos=(0, -840), size=(-2 * MARGIN, 110)),
+                      [{"type": "HorizontalLayoutGroup", "spacing": 20, "childControlWidth": False,
+                        "childControlHeight": False, "childForceExpandWidth": False, "childForceExpandHeight": False},
+                       {"type": "ShopCategoryListUI", "_masterItem": "shop_cat_cell", "_titleTextMesh": "shop_cat_title",
+                        "_activeColor": WHITE, "_inactiveColor": "#F1EBE4"}],
+                      [dict(cat_cell, id="shop_cat_cell")], id="shop_categories")
+    cat_title = node("CategoryTitle", rt(amin=(0.5, 1), pivot=(0.5, 1), pos=(0, -840), size=(10, 10)),
+                     [text("", 10, INK)], id="shop_cat_title")
+    # The grid is the scroll content of its viewport: scrolling to news moves it sideways
+    # from its rest position (0, 0).
+    grid_h = 3 * SHOP_CELL_H + 2 * 16
+    grid = node("Items", rt(amin=(0, 1), amax=(1, 1), pivot=(0.5, 1), pos=(0, 0), size=(0, grid_h)), [
+        {"type": "GridLayoutGroup", "cellSize": [SHOP_CELL_W, SHOP_CELL_H], "spacing": [SHOP_GAP, 16],
+         "constraint": "FixedColumnCount", "constraintCount": 4, "childAlignment": "UpperCenter",
+         "padding": {"left": MARGIN, "right": MARGIN, "top": 0, "bottom": 0}},
+        {"type": "ShopContentListUI", "_masterItem": "shop_item", "_scrollView": "shop_items",
+         "_activeColor": SHOP_CELL_SELECTED, "_inactiveColor": SHOP_CELL_LOCKED, "_boughtColor": SHOP_CELL}],
+        [dict(shop_cell("shop_item"), id="shop_item")], id="shop_items")
+    viewport = node("Viewport", rt(amin=(0, 1), amax=(1, 1), pivot=(0.5, 1), pos=(0, -980), size=(0, grid_h + 20)),
+                    [], [grid], id="shop_viewport")
+    shop_mode = node("Shop", rt(**STRETCH), [], [close, viewport, shop_buy_button(),
+                                                 get_coins_button("shop_money", (-MARGIN, -835))],
+                     id="shop_mode")
+    # The offer: the offered items side by side, each with its own buy button.
+    offer_row = node("Items", rt(amin=(0.5, 1), pivot=(0.5, 1), pos=(0, -1150), size=(3 * 300 + 2 * 30, 330)), [
+        {"type": "HorizontalLayoutGroup", "spacing": 30, "childAlignment": "UpperCenter", "childControlWidth": False,
+         "childControlHeight": False, "childForceExpandWidth": False, "childForceExpandHeight": False},
+        {"type": "OfferContentListUI", "_masterItem": "offer_item", "_activeColor": SHOP_CELL_SELECTED,
+         "_inactiveColor": SHOP_CELL, "_boughtColor": SHOP_CELL}],
+        [dict(shop_cell("offer_item", offer=True), id="offer_item")], id="offer_items")
+    offer_title = node("Title", rt(amin=(0.5, 1), pivot=(0.5, 1), pos=(0, -1030), size=(900, 110)),
+                       [text("SPECIAL OFFER", 76, "#D9735B", best=(36, 76)), shadow(0.12, -5), loc("offer_title")],
+                       id="offer_title")
+    offer_close = pill_button("Continue", "offer_close", (0, -700), (600, 150), WHITE, "NO THANKS", "no_thanks", INK)
+    offer_close["components"][0].update({"anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "pivot": [0.5, 1]})
+    offer_mode = node("Offer", rt(**STRETCH), [], [offer_title, offer_row, offer_close,
+                                                   dict(get_coins_button("offer_money", (0, 120), amin=(0.5, 0),
+                                                                         pivot=(0.5, 0)), active=False)],
+                      id="offer_mode", active=False)
+    offer_close["components"][0]["anchoredPosition"] = [0, -1530]
+    # On a screen wider than tall the preview takes the left part and the lists the right.
+    def land(target, amin, amax, pivot, pos, size=None):
+        p = {"target": target, "anchorMin": list(amin), "anchorMax": list(amax), "pivot": list(pivot),
+             "position": list(pos)}
+        if size:
+            p.update({"size": list(size), "keepSize": False})
+        return p
+    landscape = [
+        land("shop_pointer", (0.22, 0.5), (0.22, 0.5), (0.5, 0.5), (0, 10)),
+        land("shop_buy", (0.22, 0), (0.22, 0), (0.5, 0), (0, 70)),
+        land("shop_categories", (0.44, 1), (1, 1), (0.5, 1), (0, -196), (-2 * MARGIN, 110)),
+        land("shop_money", (1, 1), (1, 1), (1, 1), (-MARGIN - 320, -100)),  # beside the coin counter
+        land("shop_title", (0.22, 1), (0.22, 1), (0.5, 1), (0, -90)),
+        land("shop_viewport", (0.44, 1), (1, 1), (0.5, 1), (0, -330), (0, grid_h + 20)),
+        land("offer_title", (0.72, 1), (0.72, 1), (0.5, 1), (0, -330)),
+        land("offer_items", (0.72, 1), (0.72, 1), (0.5, 1), (0, -450)),
+        land("offer_close", (0.72, 1), (0.72, 1), (0.5, 1), (0, -800)),
+        land("offer_money", (0.72, 0), (0.72, 0), (0.5, 0), (0, 110))]
+    return node("ShopUI", rt(**STRETCH), [{"type": "OrientationLayout", "_landscape": landscape}, {
+        "type": "ShopUI", "ShopCloseButton": "shop_close", "OfferCloseButton": "offer_close",
+        "PointerHandler": "shop_pointer", "RenderBoxRawImage": "shop_preview", "CategoryListUI": "shop_categories",
+        "ShopContentListUI": "shop_items", "OfferContentListUI": "offer_items", "ShopContentObject": "shop_mode",
+        "OfferContentObject": "offer_mode", "BuyButton": "shop_buy", "ShopGetMoneyButton": "shop_money",
+        "OfferGetMoneyButton": "offer_money"}],
+        # The category strip serves both modes (the offer's items belong to a category too).
+        [backdrop, stage, title, categories, cat_title, shop_mode, offer_mode])
+
+
+def shop_scene():
+    """The shop scene: the render box (a camera filming its point into a texture), the
+    point the preview sausage drops onto, the floor it lands on and the point its eyes follow."""
+    floor = {"name": "Floor", "transform": {"position": [0, -1.2, 0]},
+             "components": [{"type": "BoxCollider", "size": [8, 0.4, 4]}]}
+    walls = [{"name": "Wall %s" % side, "transform": {"position": [x, 1.5, 0]},
+              "components": [{"type": "BoxCollider", "size": [0.4, 6, 4]}]} for side, x in (("L", -2.4), ("R", 2.4))]
+    walls.append({"name": "Ceiling", "transform": {"position": [0, 3.6, 0]},
+                  "components": [{"type": "BoxCollider", "size": [8, 0.4, 4]}]})
+    camera = {"name": "Camera", "id": "shop_camera", "transform": {"position": [0, 0.2, -10]},
+              "components": [{"type": "Camera", "enabled": False, "_orthographic": True, "_orthographicSize": 3.0,
+                              "_clearFlags": "SolidColor", "_backgroundColor": SHOP_STAGE, "_depth": -10}]}
+    light = {"name": "Light", "transform": {"rotation": [40, -30, 0]},
+             "components": [{"type": "Light"}]}
+    point = {"name": "Point", "id": "shop_point", "transform": {"position": [0, 0.4, 0]}}
+    look = {"name": "Look Point", "id": "shop_look", "transform": {"position": [0, 0.6, -6]}}
+    box = {"name": "Render Box", "components": [
+        {"type": "ShopRenderBox", "_camera": "shop_camera", "_point": "shop_point", "_sausageLookAtPoint": "shop_look",
+         "_textureSize": 512}], "children": [camera, point, look, floor] + walls}
+    return {"objects": [{"name": "Shop", "children": [box, light]}]}
+
+
 def ui_scene():
     # Later screens draw over earlier ones: the coin counter stays above the victory dim.
     # The reward overlay comes last, over everything.
     screens = ["templates/ui/TitleUI.json", "templates/ui/GameUI.json", "templates/ui/DefeatUI.json",
-               "templates/ui/VictoryUI.json", "templates/ui/EndScreenUI.json", "templates/ui/CoinsUI.json",
+               "templates/ui/VictoryUI.json", "templates/ui/EndScreenUI.json", "templates/ui/ShopUI.json", "templates/ui/CoinsUI.json",
                "templates/ui/RewardUI.json"]
     canvas = node("UI", rt(), [
         {"type": "CanvasScaler", "uiScaleMode": "ScaleWithScreenSize", "referenceResolution": [1080, 1920],
@@ -849,5 +1089,7 @@ if __name__ == "__main__":
     write("animations/MultipliyButtonLoop.json", claim_pulse_clip())
     write("animations/MultipliyButtonDisable.json", claim_greyed_clip())
     write("animations/ChallengeTitlePop.json", ribbon_pop_clip())
+    write("templates/ui/ShopUI.json", shop_ui())
+    write("scenes/06_Shop.json", shop_scene())
     write("scenes/03_UI.json", ui_scene())
     write("scenes/01_Splash.json", splash_scene())

@@ -27,6 +27,7 @@
 #include "src/platform/haptics/Haptics.h"
 #include "src/game/ads/AdsService.h"
 #include "src/game/analytics/AnalyticsEvents.h"
+#include "src/shop/ShopService.h"
 #include "engine/camera/CameraBrain.h"
 #include "src/player/InputService.h"
 #include "src/game/GameService.h"
@@ -114,6 +115,7 @@ void RegisterAllComponents() {
     r.Register<LocalPublisher>();
     r.Register<GameManagement::AdsService>();
     r.Register<AnalyticsEvents>();
+    r.Register<Tavro::Engine::ShopService>();
     r.Register<CyclicPermutation>();
     RegisterUiScreenComponents();
     r.Register<GameManagement::AudioService>();

@@ -30,6 +30,16 @@
 #include "src/ui/TitleUI.h"
 #include "src/ui/UiLocalizedText.h"
 #include "src/ui/VictoryUI.h"
+#include "src/ui/shop/OfferContentListUI.h"
+#include "src/ui/shop/OrientationLayout.h"
+#include "src/ui/shop/ShopCategoryListItemUI.h"
+#include "src/ui/shop/ShopCategoryListUI.h"
+#include "src/ui/shop/ShopContentBuyItemUI.h"
+#include "src/ui/shop/ShopContentListItemUI.h"
+#include "src/ui/shop/ShopContentListUI.h"
+#include "src/ui/shop/ShopGetMoneyUI.h"
+#include "src/ui/shop/ShopRenderBox.h"
+#include "src/ui/shop/ShopUI.h"
 
 void RegisterUiScreenComponents() {
     engine::RegisterUiComponents();
@@ -62,4 +72,14 @@ void RegisterUiScreenComponents() {
     r.Register<DefeatUI>();
     r.Register<EndScreenUI>();
     r.Register<RewardUI>();
+    r.Register<ShopCategoryListItemUI>();
+    r.Register<ShopCategoryListUI>();
+    r.Register<ShopContentListItemUI>();
+    r.Register<ShopContentListUI>();
+    r.Register<OfferContentListUI>();
+    r.Register<ShopContentBuyItemUI>();
+    r.Register<ShopGetMoneyUI>();
+    r.Register<ShopRenderBox>();
+    r.Register<ShopUI>();
+    r.Register<OrientationLayout>();
 }

@@ -1,0 +1,25 @@
+#include "src/ui/shop/ShopGetMoneyUI.h"
+
+#include "src/core/Format.h"
+#include "src/game/GameService.h"
+
+void ShopGetMoneyUI::CaptureTemplate() {
+    if (_captured) return;
+    _captured = true;
+    _currencyTextTemplate = CurrencyTextMesh ? CurrencyTextMesh->text() : "{0}";
+}
+
+void ShopGetMoneyUI::Awake() {
+    CaptureTemplate();
+    if (Button)
+        Button->onClick().AddListener([] {
+            if (GameManagement::GameService::Instance)
+                GameManagement::GameService::Instance->OnAddMoneyButton();
+        });
+}
+
+void ShopGetMoneyUI::SetCurrency(int amount) {
+    // The service may fill it before the screen was ever shown (and so woken).
+    CaptureTemplate();
+    if (CurrencyTextMesh) CurrencyTextMesh->SetText(Format(_currencyTextTemplate, amount));
+}
