@@ -6,6 +6,8 @@
 // temporary folder for people to look at.
 #include <gtest/gtest.h>
 
+#include "tests/game/DrawnGame.h"
+
 #include <filesystem>
 
 #include "engine/app/Application.h"
@@ -59,42 +61,8 @@ int SausagePixels(const engine::Image& img, int x0, int y0, int x1, int y1) {
     return n;
 }
 
-class ShopLook : public ::testing::Test {
+class ShopLook : public testing_support::DrawnGame {
 protected:
-    void SetUp() override {
-        RegisterAllComponents();
-        GameOptions game;
-        game.ads = "never";
-        GameOptionsStore::Set(game);
-        dir = std::filesystem::temp_directory_path() / ("shop_look_" + std::to_string(::getpid()));
-        std::filesystem::remove_all(dir);
-        engine::AppOptions options;
-        options.headless = true;
-        options.assetsDir = FORKFALL_ASSETS_DIR;
-        options.dataDir = (dir / "data").string();
-        options.screenshotFile = (dir / "unused.png").string();  // asks for the off-screen GL platform
-        options.screenshotFrame = 1'000'000;
-        app = std::make_unique<engine::Application>(options);
-        auto p = engine::MakePlatform(options);
-        platform = p.get();
-        app->SetPlatform(std::move(p));
-        engine::Physics::Attach(app->world());
-        app->AddStartupHook(&RuntimeInit::Init);
-        Storage::Reset();
-        ASSERT_TRUE(app->Boot());
-        for (int i = 0; i < 1200 && !(Services::Scene() && Services::Scene()->BuildIndex() >= 14); ++i)
-            app->Step();
-        Steps(40);
-    }
-    void TearDown() override {
-        app.reset();
-        Storage::Reset();
-        GameOptionsStore::Set(GameOptions{});
-        std::filesystem::remove_all(dir);
-    }
-    void Steps(int n) {
-        for (int i = 0; i < n; ++i) app->Step();
-    }
     /// Opens the shop and steps until it is filled and the preview sausage has landed.
     void Open(bool offer) {
         ShopService::Instance->OpenShop(offer, !offer);
@@ -104,16 +72,6 @@ protected:
             Steps(1);
         Steps(90);
     }
-    engine::Image Shot(const std::string& name) {
-        std::string path = (std::filesystem::temp_directory_path() / name).string();
-        engine::Image img;
-        if (!platform->Screenshot(path) || !engine::Image::Load(path, img)) return img;
-        return img;
-    }
-
-    std::filesystem::path dir;
-    std::unique_ptr<engine::Application> app;
-    engine::Platform* platform = nullptr;
 };
 
 TEST_F(ShopLook, TheShopWithAnOfferedSkinSelected) {

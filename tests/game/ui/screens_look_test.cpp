@@ -4,7 +4,6 @@
 // shows greyed), and the defeat and end screens. Not pixel goldens: each check samples a
 // region where a part of the screen must be and compares it with the colour that part has.
 // The pictures are also written to the temporary folder for people to look at.
-#include "tests/support/PixelChecks.h"
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -25,6 +24,8 @@
 #include "src/ui/DefeatUI.h"
 #include "src/ui/EndScreenUI.h"
 #include "src/ui/VictoryUI.h"
+#include "tests/game/DrawnGame.h"
+#include "tests/support/PixelChecks.h"
 
 namespace {
 
@@ -51,62 +52,7 @@ int Y(float refYFromTop) {
     return 960 - int(refYFromTop / 2);
 }
 
-class ScreensLook : public ::testing::Test {
-protected:
-    void SetUp() override {
-        RegisterAllComponents();
-        GameOptions game;
-        game.ads = "never";
-        GameOptionsStore::Set(game);
-        dir = std::filesystem::temp_directory_path() / ("screens_look_" + std::to_string(::getpid()));
-        std::filesystem::remove_all(dir);
-        PrepareData(dir / "data");
-        engine::AppOptions options;
-        options.headless = true;
-        options.assetsDir = FORKFALL_ASSETS_DIR;
-        options.dataDir = (dir / "data").string();
-        options.screenshotFile = (dir / "unused.png").string();  // asks for the off-screen GL platform
-        options.screenshotFrame = 1'000'000;
-        app = std::make_unique<engine::Application>(options);
-        auto p = engine::MakePlatform(options);
-        platform = p.get();
-        app->SetPlatform(std::move(p));
-        engine::Physics::Attach(app->world());
-        app->AddStartupHook(&RuntimeInit::Init);
-        Tavro::Storage::Storage::Reset();
-        ASSERT_TRUE(app->Boot());
-        for (int i = 0; i < 1200 && !LevelReady(); ++i) app->Step();
-        ASSERT_TRUE(LevelReady());
-        Steps(40);
-    }
-    void TearDown() override {
-        app.reset();
-        Tavro::Storage::Storage::Reset();
-        GameOptionsStore::Set(GameOptions{});
-        std::filesystem::remove_all(dir);
-    }
-    /// Writes files into the data folder before the game starts.
-    virtual void PrepareData(const std::filesystem::path&) {}
-    static bool LevelReady() {
-        ISceneService* s = Services::Scene();
-        return s && s->BuildIndex() >= EngineConstants::START_LEVEL_INDEX && GameService::Instance &&
-               Services::Input() && Services::Input()->Enabled() && !GameService::Instance->IsGameOver();
-    }
-    void Steps(int n) {
-        for (int i = 0; i < n; ++i) app->Step();
-    }
-    /// Saves the last frame to the temporary folder under `name` and reads it back.
-    engine::Image Shot(const std::string& name) {
-        std::string path = (std::filesystem::temp_directory_path() / name).string();
-        engine::Image img;
-        if (!platform->Screenshot(path) || !engine::Image::Load(path, img)) return img;
-        return img;
-    }
-
-    std::filesystem::path dir;
-    std::unique_ptr<engine::Application> app;
-    engine::Platform* platform = nullptr;
-};
+class ScreensLook : public testing_support::DrawnGame {};
 
 TEST_F(ScreensLook, HudOverTheLevelAndTheVictoryScreen) {
     engine::Image hud = Shot("forkfall_hud.png");
