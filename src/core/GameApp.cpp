@@ -27,6 +27,10 @@
 #include "src/platform/haptics/Haptics.h"
 #include "src/game/ads/AdsService.h"
 #include "src/game/analytics/AnalyticsEvents.h"
+#include "src/bonus/FortunaController.h"
+#include "src/bonus/FortunaGameService.h"
+#include "src/bonus/FortuneItem.h"
+#include "src/bonus/GiftBoxService.h"
 #include "src/shop/ShopService.h"
 #include "engine/camera/CameraBrain.h"
 #include "src/player/InputService.h"
@@ -116,6 +120,10 @@ void RegisterAllComponents() {
     r.Register<GameManagement::AdsService>();
     r.Register<AnalyticsEvents>();
     r.Register<Tavro::Engine::ShopService>();
+    r.Register<Tavro::Engine::FortunaGameService>();
+    r.Register<Tavro::Engine::GiftBoxService>();
+    r.Register<Tavro::Engine::FortunaController>();
+    r.Register<Tavro::Engine::FortuneItem>();
     r.Register<CyclicPermutation>();
     RegisterUiScreenComponents();
     r.Register<GameManagement::AudioService>();

@@ -39,6 +39,8 @@
 #include "src/ui/shop/ShopContentListUI.h"
 #include "src/ui/shop/ShopGetMoneyUI.h"
 #include "src/ui/shop/ShopRenderBox.h"
+#include "src/ui/bonus/FortunaGameUI.h"
+#include "src/ui/bonus/GiftBoxUI.h"
 #include "src/ui/shop/ShopUI.h"
 
 void RegisterUiScreenComponents() {
@@ -81,5 +83,7 @@ void RegisterUiScreenComponents() {
     r.Register<ShopGetMoneyUI>();
     r.Register<ShopRenderBox>();
     r.Register<ShopUI>();
+    r.Register<FortunaGameUI>();
+    r.Register<GiftBoxUI>();
     r.Register<OrientationLayout>();
 }

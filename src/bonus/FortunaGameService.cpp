@@ -1,0 +1,203 @@
+// FortunaGameService: opening and closing the wheel scene, the deal, the two kinds of
+// spin and the prizes.
+#include "src/bonus/FortunaGameService.h"
+
+#include "engine/core/Routine.h"
+#include "src/bonus/FortunaController.h"
+#include "src/bonus/FortuneItem.h"
+#include "src/content/ContentDataCostType.h"
+#include "src/core/Debug.h"
+#include "src/core/EngineConstants.h"
+#include "src/core/Services.h"
+#include "src/core/ServicesEvents.h"
+#include "src/core/config/Configs.h"
+#include "src/core/storage/Storage.h"
+#include "src/game/analytics/AnalyticsEvents.h"
+#include "src/ui/CoinsUI.h"
+#include "src/ui/bonus/FortunaGameUI.h"
+
+namespace Tavro::Engine {
+
+using Tavro::Storage::Storage;
+
+void FortunaGameService::Awake() {
+    Instance = this;
+    Services::Register<IFortunaGameService>(this);
+}
+
+void FortunaGameService::Start() {
+    WireScreen();
+}
+
+void FortunaGameService::OnDestroy() {
+    ServicesEvents::OnSceneLoaded.Unsubscribe(_sceneToken);
+    if (Instance.Get() == this) Instance.Reset(nullptr);
+}
+
+FortunaGameUI* FortunaGameService::Screen() const {
+    IUIController* ui = Services::UI();
+    return ui ? ui->Get<FortunaGameUI>() : nullptr;
+}
+
+void FortunaGameService::WireScreen() {
+    FortunaGameUI* screen = Screen();
+    if (!screen || _wired.Get() == screen) return;
+    _wired = screen;
+    if (screen->NoThanksButton) screen->NoThanksButton->onClick().AddListener([this] { FortunaGameClose(); });
+    if (screen->ContinueButton) screen->ContinueButton->onClick().AddListener([this] { FortunaGameClose(); });
+    if (screen->SpinButton) screen->SpinButton->onClick().AddListener([this] { Spin(); });
+    if (screen->SpinAdsButton) screen->SpinAdsButton->onClick().AddListener([this] { AdsSpin(); });
+}
+
+FortunaController* FortunaGameService::Fortuna() const {
+    return FortunaController::Instance.Get();
+}
+
+bool FortunaGameService::HaveSpins() const {
+    return _spinsCount < Configs::Remote.Get().Data.FortunaSpinsCount;
+}
+
+void FortunaGameService::OpenFortunaGame(Action OnCloseAction) {
+    OnFortunaGameClosed.Unsubscribe(_closeToken);
+    _closeToken = OnFortunaGameClosed.Subscribe([this, done = std::move(OnCloseAction)] {
+        OnFortunaGameClosed.Unsubscribe(_closeToken);
+        _closeToken = {};
+        if (done) done();
+    });
+    if (IUIController* ui = Services::UI()) ui->HideAll();
+    ServicesEvents::OnSceneLoaded.Unsubscribe(_sceneToken);
+    _sceneToken = ServicesEvents::OnSceneLoaded.Subscribe(this, [this] {
+        ServicesEvents::OnSceneLoaded.Unsubscribe(_sceneToken);
+        _sceneToken = {};
+        BeginVisit();
+    });
+    if (ISceneService* scenes = Services::Scene())
+        StartRoutine(scenes->LoadScene(EngineConstants::FORTUNA_GAME_INDEX, false, false));
+    else
+        Debug::LogWarning("Fortune wheel: no scene service to load the wheel");
+}
+
+void FortunaGameService::BeginVisit() {
+    WireScreen();
+    _spinsCount = 0;
+    _spinRewardTracked = false;
+    _busy = false;
+    InitFortuna(false);
+    IUIController* ui = Services::UI();
+    if (FortunaGameUI* screen = Screen()) screen->SetActive(true);
+    if (CoinsUI* counter = ui ? ui->Get<CoinsUI>() : nullptr) {
+        counter->SetCoins(Storage::Data().Coins);
+        counter->SetActive(true);
+    }
+}
+
+void FortunaGameService::InitFortuna(bool dontUpdateUI) {
+    if (!HaveSpins()) return;
+    const auto& remote = Configs::Remote.Get().Data;
+    if (FortunaController* wheel = Fortuna()) wheel->Init(remote.FortunaCoins, remote.FortunaGifts);
+    if (!dontUpdateUI) UpdateUI(false);
+}
+
+void FortunaGameService::UpdateUI(bool onlyHide) {
+    FortunaGameUI* screen = Screen();
+    const bool first = Storage::Data().FirstFortunaSpin;
+    const bool spins = HaveSpins();
+    const bool showAds = !onlyHide && spins && !first;
+    if (screen) {
+        if (screen->FirstSpinBlock) screen->FirstSpinBlock->SetActive(!onlyHide && spins && first);
+        if (screen->AdsSpinBlock) screen->AdsSpinBlock->SetActive(showAds);
+        if (screen->ContinueButton) screen->ContinueButton->gameObject().SetActive(!onlyHide && !spins);
+        if (screen->SpinsLeftText) {
+            const int left = Configs::Remote.Get().Data.FortunaSpinsCount - _spinsCount;
+            screen->SpinsLeftText->SetText(std::to_string(left < 0 ? 0 : left));
+        }
+    }
+    if (showAds && !_spinRewardTracked) {
+        _spinRewardTracked = true;
+        AnalyticsEvents::TrackFortuneSpinRewardShown();
+    }
+}
+
+void FortunaGameService::Spin() {
+    FortunaController* wheel = Fortuna();
+    if (!wheel || _busy || wheel->Spinning() || !HaveSpins()) return;
+    if (_spinsCount > 0) InitFortuna(true);
+    FortuneItem* target = nullptr;
+    for (FortuneItem* item : wheel->Items())
+        if (item->DealtAsGift()) {
+            target = item;
+            break;
+        }
+    if (!target) {  // no gift on the wheel (FortunaGifts is 0): nothing to aim at
+        Debug::LogWarning("Fortune wheel: no gift segment for the free spin");
+        return;
+    }
+    _busy = true;
+    UpdateUI(true);
+    wheel->Spin([this](FortuneItem* item) { Collect(item); }, target);
+}
+
+void FortunaGameService::AdsSpin() {
+    if (_busy || !Fortuna() || Fortuna()->Spinning() || !HaveSpins()) return;
+    IAdsService* ads = Services::Ads();
+    if (!ads) return;
+    _busy = true;
+    ads->ShowRewardedGetSpin([this](bool watched) {
+        FortunaController* wheel = Fortuna();
+        if (!watched || !wheel) {  // a skipped advert leaves the wheel as it was
+            _busy = false;
+            return;
+        }
+        if (_spinsCount > 0) InitFortuna(true);
+        wheel->SpinRandom([this](FortuneItem* item) { Collect(item); });
+        UpdateUI(true);
+    });
+}
+
+void FortunaGameService::Collect(FortuneItem* item) {
+    _spinsCount += 1;
+    StartRoutine([]() -> engine::Routine {
+        co_await engine::RealSeconds(0.75f);
+        StorageData& d = Storage::Data();
+        if (!d.FirstFortunaSpin) co_return;
+        d.FirstFortunaSpin = false;
+        Storage::Save();
+    }());
+    if (!item) {
+        _busy = false;
+        UpdateUI(false);
+        return;
+    }
+    if (item->IsGift()) {
+        std::string id;
+        if (IShopService* shop = Services::Shop()) shop->GetLockedItem(ContentDataCostType::Currency, id);
+        // The screen refreshes once the gift is collected.
+        auto collected = [this] {
+            _busy = false;
+            UpdateUI(false);
+        };
+        if (IGiftBoxService* box = Services::GiftBox())
+            box->ShowGiftBox(id, collected);
+        else
+            collected();
+        return;
+    }
+    const int sum = item->Coins();
+    StorageData& d = Storage::Data();
+    AnalyticsEvents::CoinsRecieved(EARNED_COINS_BY_FORTUNE, sum, d.Coins);
+    d.Coins += sum;
+    Storage::Save();
+    IUIController* ui = Services::UI();
+    if (CoinsUI* counter = ui ? ui->Get<CoinsUI>() : nullptr)
+        counter->SpawnCoins(item->transform().position(), sum, SpawnCoinsData(1, 5, 50, 150, 0.3f, 1, true));
+    _busy = false;
+    UpdateUI(false);
+}
+
+void FortunaGameService::FortunaGameClose() {
+    if (FortunaGameUI* screen = Screen()) screen->SetActive(false);
+    if (ISceneService* scenes = Services::Scene()) scenes->UnloadCurrentScene();
+    OnFortunaGameClosed.Raise();
+}
+
+}  // namespace Tavro::Engine

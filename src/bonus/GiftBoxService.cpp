@@ -1,0 +1,146 @@
+// GiftBoxService: item and coin gifts, their display and the one-shot collect handlers.
+#include "src/bonus/GiftBoxService.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Canvas.h"
+#include "src/content/ContentData.h"
+#include "src/content/ShopUtils.h"
+#include "src/core/Debug.h"
+#include "src/core/Services.h"
+#include "src/core/config/Configs.h"
+#include "src/core/storage/Storage.h"
+#include "src/game/analytics/AnalyticsEvents.h"
+#include "src/player/sausage/PlayerController.h"
+#include "src/ui/CoinsUI.h"
+#include "src/ui/bonus/GiftBoxUI.h"
+#include "src/ui/shop/ShopRenderBox.h"
+
+namespace Tavro::Engine {
+
+using Tavro::Storage::Storage;
+
+void GiftBoxService::Awake() {
+    Instance = this;
+    Services::Register<IGiftBoxService>(this);
+}
+
+void GiftBoxService::Start() {
+    HookScreen();
+}
+
+void GiftBoxService::OnDestroy() {
+    if (_hookedScreen) _hookedScreen->OnCollect.Unsubscribe(_screenToken);
+    if (Instance.Get() == this) Instance.Reset(nullptr);
+}
+
+GiftBoxUI* GiftBoxService::Screen() const {
+    IUIController* ui = Services::UI();
+    return ui ? ui->Get<GiftBoxUI>() : nullptr;
+}
+
+void GiftBoxService::HookScreen() {
+    GiftBoxUI* screen = Screen();
+    if (!screen || _hookedScreen.Get() == screen) return;
+    _hookedScreen = screen;
+    // The service listens first, so other listeners of the screen see the gift already granted.
+    _screenToken = screen->OnCollect.Subscribe([this](bool useNow) { OnCollectButton(useNow); });
+}
+
+void GiftBoxService::ShowGiftBox(const std::string& itemID, Action OnCollectAction) {
+    ContentData* item = nullptr;
+    IShopService* shop = Services::Shop();
+    if (itemID.empty() || !shop || !shop->GetItem(itemID, item) || !item || ShopUtils::IsUnlocked(itemID)) {
+        Debug::Log("GiftBox: no skin to give (\"" + itemID + "\"), coins instead");
+        ShowGiftBox(Configs::Remote.Get().Data.GiftCoins, std::move(OnCollectAction));
+        return;
+    }
+    OnCollect.Unsubscribe(_handler);
+    _handler = OnCollect.Subscribe([this, item, done = std::move(OnCollectAction)](bool useNow) {
+        OnCollect.Unsubscribe(_handler);
+        _handler = {};
+        AnalyticsEvents::TrackItemUnlocked({item->Name, item->Cost, item->CostType}, true);
+        if (IShopService* s = Services::Shop()) s->UnlockItem(useNow, {item});
+        if (done) done();
+    });
+    _shownCoins = 0;
+    engine::Template prefab = item->PreviewPrefab ? item->PreviewPrefab : ShopUtils::GetContentPrefab(itemID);
+    engine::GameObject* model = prefab ? engine::Instantiate(prefab) : nullptr;
+    Display(model, true);
+}
+
+void GiftBoxService::ShowGiftBox(int coins, Action OnCollectAction) {
+    OnCollect.Unsubscribe(_handler);
+    _handler = OnCollect.Subscribe([this, coins, done = std::move(OnCollectAction)](bool) {
+        OnCollect.Unsubscribe(_handler);
+        _handler = {};
+        StorageData& d = Storage::Data();
+        AnalyticsEvents::CoinsRecieved(AnalyticsEvents::EARNED_COINS_BY_GIFTBOX, coins, d.Coins);
+        d.Coins += coins;
+        Storage::Save();
+        IUIController* ui = Services::UI();
+        if (CoinsUI* counter = ui ? ui->Get<CoinsUI>() : nullptr) {
+            // The screen's centre in canvas units (the canvas is the screen over its scale factor).
+            const engine::Vec2 centre = ui->Canvas() ? ui->Canvas()->size() * 0.5f : engine::Vec2(0);
+            counter->SpawnCoins(centre, coins, SpawnCoinsData(1, 5, 50, 250, 0.4f, 1, true));
+        }
+        if (done) done();
+    });
+    _shownCoins = coins;
+    if (GiftBoxUI* screen = Screen(); screen && screen->CoinsText)
+        screen->CoinsText->SetText(std::to_string(coins));
+    Display(nullptr, false);
+}
+
+void GiftBoxService::Display(engine::GameObject* prize, bool isItem) {
+    HookScreen();
+    if (ShopRenderBox* box = ShopRenderBox::Instance.Get()) {
+        box->Clear();
+        if (prize) {
+            if (engine::Transform* point = box->Point()) prize->transform().SetPosition(point->position());
+            if (auto* player = prize->GetComponent<PlayerController>())
+                player->InitForShop(box->SausageLookAtPointTransform(), true, true);
+            box->SetObject(prize);
+        }
+        box->SetActive(true);
+    }
+    _showing = true;
+    _buttonsShown = false;
+    IUIController* ui = Services::UI();
+    if (GiftBoxUI* screen = Screen()) {
+        if (screen->RenderBoxRawImage && ShopRenderBox::Instance)
+            screen->RenderBoxRawImage->SetTexture(ShopRenderBox::Instance->SharedTexture());
+        screen->SetActive(true);
+        if (screen->ItemBlock) screen->ItemBlock->SetActive(false);
+        if (screen->CoinsBlock) screen->CoinsBlock->SetActive(false);
+    }
+    if (CoinsUI* counter = ui ? ui->Get<CoinsUI>() : nullptr) counter->SetActive(true);
+    if (IAudioService* audio = Services::Audio()) audio->PlayFX(Configs::Game.Get().Audio_Gift);
+    if (IFeedbackService* feedback = Services::Feedback()) feedback->Haptic(FeedbackHapticTypes::HeavyImpact);
+    StopRoutine(_buttons);
+    _buttons = StartRoutine(ShowButtonsLater(isItem));
+}
+
+engine::Routine GiftBoxService::ShowButtonsLater(bool isItem) {
+    co_await engine::RealSeconds(_buttonsDelay);
+    _buttonsShown = true;
+    if (GiftBoxUI* screen = Screen()) {
+        if (isItem && screen->ItemBlock) screen->ItemBlock->SetActive(true);
+        if (!isItem && screen->CoinsBlock) screen->CoinsBlock->SetActive(true);
+    }
+}
+
+void GiftBoxService::OnCollectButton(bool useNow) {
+    // The buttons are hidden during the pause; a press that slips through then is ignored.
+    if (!_showing || !_buttonsShown) return;
+    _showing = false;
+    _buttonsShown = false;
+    if (GiftBoxUI* screen = Screen()) screen->SetActive(false);
+    if (ShopRenderBox* box = ShopRenderBox::Instance.Get()) {
+        box->Clear();
+        box->SetActive(false);
+    }
+    OnCollect.Raise(useNow);
+}
+
+}  // namespace Tavro::Engine
