@@ -120,7 +120,9 @@ void FortunaGameService::UpdateUI(bool onlyHide) {
 
 void FortunaGameService::Spin() {
     FortunaController* wheel = Fortuna();
-    if (!wheel || _busy || wheel->Spinning() || !HaveSpins()) return;
+    // Only the first spin of the player's life is free; its button is hidden afterwards, and
+    // a press that still arrives is ignored.
+    if (!wheel || _busy || wheel->Spinning() || !HaveSpins() || !Storage::Data().FirstFortunaSpin) return;
     if (_spinsCount > 0) InitFortuna(true);
     FortuneItem* target = nullptr;
     for (FortuneItem* item : wheel->Items())
