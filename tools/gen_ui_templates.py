@@ -1006,11 +1006,128 @@ def shop_scene():
     return {"objects": [{"name": "Shop", "children": [box, light]}]}
 
 
+WHEEL_COLOURS = ["#FF8A65", "#FFD54F", "#81C784", "#4FC3F7", "#BA68C8", "#F06292", "#AED581", "#FFB74D"]
+
+
+def gift_icon(name="Gift", size=120, color="#E46D4F", ribbon=GOLD):
+    """A present: a box with a lid, a ribbon across and a bow on top."""
+    w = size
+    return node(name, rt(size=(w, w)), [], [
+        node("Box", rt(pos=(0, -w * 0.12), size=(w * 0.78, w * 0.6)), [image(color, radius=w * 0.08, band=6)]),
+        node("Lid", rt(pos=(0, w * 0.2), size=(w * 0.9, w * 0.2)), [image(color, radius=w * 0.06, band=4)]),
+        node("Ribbon V", rt(pos=(0, -w * 0.05), size=(w * 0.16, w * 0.78)), [image(ribbon, band=0)]),
+        icon("Bow", [(-w * 0.26, w * 0.44), (0, w * 0.32), (w * 0.26, w * 0.44)], w * 0.1, ribbon, size=(w, w))])
+
+
+def fortune_segment(k, count, radius):
+    """One segment of the wheel: a coloured disc on the ring holding a coin sum or a gift."""
+    angle = 2 * math.pi * k / count
+    pos = (round(radius * math.sin(angle), 1), round(radius * math.cos(angle), 1))
+    p = "fw_seg%d" % k
+    colour = WHEEL_COLOURS[k % len(WHEEL_COLOURS)]
+    coins = node("Coins", rt(size=(200, 200)), [], [
+        coin("Coin", (0, 30), 90),
+        node("Amount", rt(pos=(0, -46), size=(190, 76)), [text("150", 64, best=(30, 64)), shadow(0.45, -5)],
+             id=p + "_text")], id=p + "_coins")
+    gift = node("GiftBlock", rt(size=(200, 200)), [], [gift_icon(size=130)], id=p + "_gift", active=False)
+    blink = node("Blink", rt(size=(250, 250)), [image("#FFFFFFB0", radius=125, band=0)], id=p + "_blink",
+                 active=False)
+    container = node("Container", rt(size=(230, 230)), [], [
+        node("Back", rt(size=(230, 230)), [image(colour, radius=115, band=10)], id=p + "_back"), blink, coins, gift],
+        id=p + "_container")
+    return node("Segment %d" % k, rt(pos=pos, size=(230, 230)), [
+        {"type": "FortuneItem", "_coinText": p + "_text", "_container": p + "_container", "_coinBlock": p + "_coins",
+         "_giftBlock": p + "_gift", "_blink": p + "_blink", "_back": p + "_back"}], [container])
+
+
+def fortune_wheel_scene():
+    """The fortune wheel scene: its own canvas under the UI one, a pastel backdrop, the
+    wheel of segments turning behind a pointer at the top, and a sausage face in the hub."""
+    count, radius = 8, 330
+    spokes = [icon("Spoke %d" % k, [(0, 0), (480 * math.sin(2 * math.pi * (k + 0.5) / count),
+                                             480 * math.cos(2 * math.pi * (k + 0.5) / count))], 10, "#FFFFFF90",
+                   size=(1000, 1000)) for k in range(count)]
+    wheel = node("Wheel", rt(pos=(0, 60), size=(1000, 1000)), [
+        {"type": "FortunaController", "_pointerOffset": 0, "_highSpeed": 250}], [
+        node("Rim", rt(size=(1000, 1000)), [image(GOLD_RIM, radius=500, band=0)]),
+        node("Face", rt(size=(940, 940)), [image("#FFF6E6", radius=470, band=0)])] + spokes +
+        [fortune_segment(k, count, radius) for k in range(count)])
+    hub = node("Hub", rt(pos=(0, 60), size=(250, 250)), [image("#D9735B", radius=125, band=14)], [
+        node("Eye L", rt(pos=(-50, 26), size=(70, 70)), [image(WHITE, radius=35, band=0)],
+             [dot("Pupil", (8, -6), 34)]),
+        node("Eye R", rt(pos=(50, 26), size=(70, 70)), [image(WHITE, radius=35, band=0)],
+             [dot("Pupil", (8, -6), 34)]),
+        icon("Smile", arc(0, -24, 40, 200, 340, 12), 10, INK, size=(250, 250))])
+    pointer = node("Pointer", rt(pos=(0, 590), size=(140, 140)), [], [
+        icon("Shade", [(-46, 50), (0, -40), (46, 50), (-46, 50)], 36, GOLD_RIM, size=(140, 140)),
+        icon("Tip", [(-40, 54), (0, -30), (40, 54), (-40, 54)], 22, "#E46D4F", size=(140, 140))])
+    confetti = [node("Dot %d" % i, rt(pos=(x, y), size=(d, d)), [image(c, radius=d / 2, band=0)])
+                for i, (x, y, d, c) in enumerate([(-420, 760, 30, GOLD), (380, 820, 24, ACCENT), (-300, -560, 26, "#F3B562"),
+                                                  (440, -480, 22, "#E46D4F"), (-460, -300, 20, "#BFA2E8")])]
+    canvas = node("Wheel Canvas", rt(), [
+        {"type": "CanvasScaler", "uiScaleMode": "ScaleWithScreenSize", "referenceResolution": [1080, 1920],
+         "matchWidthOrHeight": 0.5},
+        {"type": "Canvas", "sortingOrder": 5}], [
+        node("Backdrop", rt(**STRETCH), [image("#F3E9FF")]),
+        node("Glow", rt(pos=(0, 60), size=(1160, 1160)), [image("#FFFFFF80", radius=580, band=0)])] + confetti +
+        [wheel, hub, pointer])
+    return {"objects": [{"name": "FortuneWheel", "children": [canvas]}]}
+
+
+def fortuna_game_ui():
+    play = play_triangle("Play", (-150, 2), 1.0)
+    first = node("FirstSpinBlock", rt(**STRETCH), [], [
+        pill_button("Spin", "fw_spin", (0, -600), (620, 190), GREEN, "FREE SPIN", "free_spin")], id="fw_first")
+    ads = node("AdsSpinBlock", rt(**STRETCH), [], [
+        pill_button("SpinAds", "fw_spin_ads", (0, -600), (620, 190), ORANGE, "SPIN", "spin", kids=[play],
+                    label_pad=(120, 40)),
+        node("SpinsLeft", rt(pos=(0, -740), size=(600, 80)),
+             [text("3", 56, "#3A3A48C0", best=(28, 56)), ], id="fw_spins_left")], id="fw_ads", active=False)
+    cont = pill_button("Continue", "fw_continue", (0, -600), (620, 190), GREEN, "CONTINUE", "continue")
+    cont["active"] = False
+    no_thanks = node("NoThanks", rt(pos=(0, -820), size=(520, 110)),
+                     [dict(text("No thanks", 54, "#3A3A48C8", bold=False), raycastTarget=True),
+                      loc("no_thanks"), button("fw_nothanks")], id="fw_nothanks")
+    return node("FortunaGameUI", rt(**STRETCH), [{
+        "type": "FortunaGameUI", "NoThanksButton": "fw_nothanks", "SpinButton": "fw_spin",
+        "SpinAdsButton": "fw_spin_ads", "ContinueButton": "fw_continue", "FirstSpinBlock": "fw_first",
+        "AdsSpinBlock": "fw_ads", "SpinsLeftText": "fw_spins_left"}], [
+        node("Title", rt(amin=(0.5, 1), pivot=(0.5, 1), pos=(0, -110), size=(760, 130)),
+             [text("SPIN THE WHEEL", 84, INK, best=(40, 84)), loc("fortune_wheel_title")]),
+        first, ads, cont, no_thanks])
+
+
+def gift_box_ui():
+    item = node("ItemBlock", rt(**STRETCH), [], [
+        pill_button("UseNow", "gift_use", (0, -520), (620, 180), GREEN, "SELECT", "select"),
+        pill_button("Claim", "gift_claim", (0, -740), (520, 140), WHITE, "CLAIM", "claim", INK)],
+        id="gift_item", active=False)
+    coins = node("CoinsBlock", rt(**STRETCH), [], [
+        pill_button("Collect", "gift_collect", (0, -520), (620, 180), GREEN, "COLLECT", "collect")],
+        id="gift_coins", active=False)
+    prize = node("CoinPrize", rt(pos=(0, 150), size=(600, 200)), [], [
+        coin("Coin", (-150, 0), 150),
+        node("Amount", rt(pos=(80, 0), size=(360, 170)), [text("500", 120, best=(50, 120)), shadow(0.5, -8)],
+             id="gift_amount")])
+    return node("GiftBoxUI", rt(**STRETCH), [{
+        "type": "GiftBoxUI", "RenderBoxRawImage": "gift_preview", "_useNowButton": "gift_use",
+        "_claimButton": "gift_claim", "_collectButton": "gift_collect", "ItemBlock": "gift_item",
+        "CoinsBlock": "gift_coins", "CoinsText": "gift_amount"}], [
+        node("Dim", rt(**STRETCH), [image("#1E1E2ACC", raycast=True)]),
+        node("Title", rt(amin=(0.5, 1), pivot=(0.5, 1), pos=(0, -260), size=(1000, 170)),
+             [text("A GIFT FOR YOU!", 100, best=(50, 100)), shadow(0.5, -8), loc("gift_title")]),
+        node("Glow", rt(pos=(0, 150), size=(760, 760)), [image("#FFE6C450", radius=380, band=0)]),
+        node("Picture", rt(pos=(0, 150), size=(700, 700)), [{"type": "RawImage", "color": WHITE,
+                                                              "raycastTarget": False}], id="gift_preview"),
+        gift_icon("Present", 260), prize, item, coins])
+
+
 def ui_scene():
     # Later screens draw over earlier ones: the coin counter stays above the victory dim.
     # The reward overlay comes last, over everything.
     screens = ["templates/ui/TitleUI.json", "templates/ui/GameUI.json", "templates/ui/DefeatUI.json",
-               "templates/ui/VictoryUI.json", "templates/ui/EndScreenUI.json", "templates/ui/ShopUI.json", "templates/ui/CoinsUI.json",
+               "templates/ui/VictoryUI.json", "templates/ui/EndScreenUI.json", "templates/ui/ShopUI.json", "templates/ui/FortunaGameUI.json", "templates/ui/GiftBoxUI.json",
+               "templates/ui/CoinsUI.json",
                "templates/ui/RewardUI.json"]
     canvas = node("UI", rt(), [
         {"type": "CanvasScaler", "uiScaleMode": "ScaleWithScreenSize", "referenceResolution": [1080, 1920],
@@ -1091,5 +1208,8 @@ if __name__ == "__main__":
     write("animations/ChallengeTitlePop.json", ribbon_pop_clip())
     write("templates/ui/ShopUI.json", shop_ui())
     write("scenes/06_Shop.json", shop_scene())
+    write("templates/ui/FortunaGameUI.json", fortuna_game_ui())
+    write("templates/ui/GiftBoxUI.json", gift_box_ui())
+    write("scenes/08_FortuneWheel.json", fortune_wheel_scene())
     write("scenes/03_UI.json", ui_scene())
     write("scenes/01_Splash.json", splash_scene())

@@ -3,6 +3,10 @@
 #include "src/bonus/FortunaGameService.h"
 
 #include "engine/core/Routine.h"
+#include "engine/core/SceneManager.h"
+#include "src/core/Bootstrap.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "src/bonus/FortunaController.h"
 #include "src/bonus/FortuneItem.h"
 #include "src/content/ContentDataCostType.h"
@@ -27,6 +31,17 @@ void FortunaGameService::Awake() {
 
 void FortunaGameService::Start() {
     WireScreen();
+    // The wheel scene opened on its own (--scene 8, no bootstrap): start a visit right there,
+    // after the game's own start, which hides every screen.
+    engine::Scene* active = engine::SceneManager::GetActiveScene();
+    if (!Bootstrap::Instance && active && active->buildIndex == EngineConstants::FORTUNA_GAME_INDEX) {
+        StartRoutine([](FortunaGameService* self) -> engine::Routine {
+            co_await engine::NextFrame();
+            co_await engine::NextFrame();
+            if (IUIController* ui = Services::UI()) ui->HideAll();
+            self->BeginVisit();
+        }(this));
+    }
 }
 
 void FortunaGameService::OnDestroy() {
@@ -190,8 +205,17 @@ void FortunaGameService::Collect(FortuneItem* item) {
     d.Coins += sum;
     Storage::Save();
     IUIController* ui = Services::UI();
-    if (CoinsUI* counter = ui ? ui->Get<CoinsUI>() : nullptr)
-        counter->SpawnCoins(item->transform().position(), sum, SpawnCoinsData(1, 5, 50, 150, 0.3f, 1, true));
+    if (CoinsUI* counter = ui ? ui->Get<CoinsUI>() : nullptr) {
+        const SpawnCoinsData flight(1, 5, 50, 150, 0.3f, 1, true);
+        const engine::Vec3 at = item->transform().position();
+        // A segment drawn on a canvas sits at screen pixels; a 3D one is projected by the camera.
+        if (auto* rect = item->GetComponent<engine::ui::RectTransform>(); rect && rect->canvas()) {
+            const float scale = rect->canvas()->scaleFactor();
+            counter->SpawnCoins(engine::Vec2(at.x, at.y) / (scale > 0 ? scale : 1.0f), sum, flight);
+        } else {
+            counter->SpawnCoins(at, sum, flight);
+        }
+    }
     _busy = false;
     UpdateUI(false);
 }

@@ -7,6 +7,10 @@
 
 namespace Tavro::Engine {
 
+void FortuneItem::Awake() {
+    if (_back) _defaultColor = _back->color();
+}
+
 void FortuneItem::SetupAsCoins(int count) {
     Deal(false, count);
 }
@@ -35,6 +39,7 @@ void FortuneItem::ApplyKind() {
     if (_giftBlock) _giftBlock->SetActive(_isGift);
     if (_coinBlock) _coinBlock->SetActive(!_isGift);
     if (_coinText && !_isGift) _coinText->SetText(std::to_string(_coins));
+    if (_back) _back->SetColor(_isGift ? engine::Color(1, 1, 1, 1) : _defaultColor);
 }
 
 void FortuneItem::SetScale(float s) {

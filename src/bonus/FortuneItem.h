@@ -10,6 +10,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/data/SceneFile.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
 namespace Tavro::Engine {
@@ -20,7 +21,7 @@ public:
     void fields(engine::Fields& f) {
         f("_coinText", _coinText)("_container", _container)("_hideDuration", _hideDuration);
         f("_showDuration", _showDuration)("_coinBlock", _coinBlock)("_giftBlock", _giftBlock);
-        f("_blink", _blink);
+        f("_blink", _blink)("_back", _back);
     }
 
     /// Deals a coin sum: the segment shrinks, shows `count` and grows back.
@@ -39,12 +40,15 @@ public:
 
 private:
     enum class Phase { Idle, Hide, Show };
+    void Awake() override;
     void Update() override;
     void Deal(bool gift, int coins);
     void ApplyKind();
     void SetScale(float s);
 
     engine::Ref<engine::ui::Text> _coinText;
+    engine::Ref<engine::ui::Image> _back;  // the segment's background: white behind a gift
+    engine::Color _defaultColor{1, 1, 1, 1};
     engine::Ref<engine::Transform> _container;
     engine::Ref<engine::GameObject> _coinBlock, _giftBlock, _blink;
     engine::Curve _hideCurve = engine::Curve::Linear(0, 1, 1, 0);

@@ -111,6 +111,10 @@ void GiftBoxService::Display(engine::GameObject* prize, bool isItem) {
         if (screen->RenderBoxRawImage && ShopRenderBox::Instance)
             screen->RenderBoxRawImage->SetTexture(ShopRenderBox::Instance->SharedTexture());
         screen->SetActive(true);
+        // The coin label (the sum and its coin) shows only for a coin gift.
+        if (screen->CoinsText)
+            if (engine::Transform* label = screen->CoinsText->transform().parent())
+                label->gameObject().SetActive(!isItem);
         if (screen->ItemBlock) screen->ItemBlock->SetActive(false);
         if (screen->CoinsBlock) screen->CoinsBlock->SetActive(false);
     }
