@@ -1047,18 +1047,19 @@ def fortune_wheel_scene():
     spokes = [icon("Spoke %d" % k, [(0, 0), (480 * math.sin(2 * math.pi * (k + 0.5) / count),
                                              480 * math.cos(2 * math.pi * (k + 0.5) / count))], 10, "#FFFFFF90",
                    size=(1000, 1000)) for k in range(count)]
-    wheel = node("Wheel", rt(pos=(0, 60), size=(1000, 1000)), [
-        {"type": "FortunaController", "_pointerOffset": 0, "_highSpeed": 250}], [
+    wheel = node("Wheel", rt(pos=(0, 10), size=(1000, 1000)), [
+        {"type": "FortunaController", "_pointerOffset": 0, "_highSpeed": 480, "_duration": 1.5, "_endSpeedTail": 0.35,
+         "_stopAlignment": 0.99}], [
         node("Rim", rt(size=(1000, 1000)), [image(GOLD_RIM, radius=500, band=0)]),
         node("Face", rt(size=(940, 940)), [image("#FFF6E6", radius=470, band=0)])] + spokes +
         [fortune_segment(k, count, radius) for k in range(count)])
-    hub = node("Hub", rt(pos=(0, 60), size=(250, 250)), [image("#D9735B", radius=125, band=14)], [
+    hub = node("Hub", rt(pos=(0, 10), size=(250, 250)), [image("#D9735B", radius=125, band=14)], [
         node("Eye L", rt(pos=(-50, 26), size=(70, 70)), [image(WHITE, radius=35, band=0)],
              [dot("Pupil", (8, -6), 34)]),
         node("Eye R", rt(pos=(50, 26), size=(70, 70)), [image(WHITE, radius=35, band=0)],
              [dot("Pupil", (8, -6), 34)]),
         icon("Smile", arc(0, -24, 40, 200, 340, 12), 10, INK, size=(250, 250))])
-    pointer = node("Pointer", rt(pos=(0, 590), size=(140, 140)), [], [
+    pointer = node("Pointer", rt(pos=(0, 540), size=(140, 140)), [], [
         icon("Shade", [(-46, 50), (0, -40), (46, 50), (-46, 50)], 36, GOLD_RIM, size=(140, 140)),
         icon("Tip", [(-40, 54), (0, -30), (40, 54), (-40, 54)], 22, "#E46D4F", size=(140, 140))])
     confetti = [node("Dot %d" % i, rt(pos=(x, y), size=(d, d)), [image(c, radius=d / 2, band=0)])
@@ -1069,7 +1070,7 @@ def fortune_wheel_scene():
          "matchWidthOrHeight": 0.5},
         {"type": "Canvas", "sortingOrder": 5}], [
         node("Backdrop", rt(**STRETCH), [image("#F3E9FF")]),
-        node("Glow", rt(pos=(0, 60), size=(1160, 1160)), [image("#FFFFFF80", radius=580, band=0)])] + confetti +
+        node("Glow", rt(pos=(0, 10), size=(1160, 1160)), [image("#FFFFFF80", radius=580, band=0)])] + confetti +
         [wheel, hub, pointer])
     return {"objects": [{"name": "FortuneWheel", "children": [canvas]}]}
 
@@ -1092,7 +1093,7 @@ def fortuna_game_ui():
         "type": "FortunaGameUI", "NoThanksButton": "fw_nothanks", "SpinButton": "fw_spin",
         "SpinAdsButton": "fw_spin_ads", "ContinueButton": "fw_continue", "FirstSpinBlock": "fw_first",
         "AdsSpinBlock": "fw_ads", "SpinsLeftText": "fw_spins_left"}], [
-        node("Title", rt(amin=(0.5, 1), pivot=(0.5, 1), pos=(0, -110), size=(760, 130)),
+        node("Title", rt(amin=(0.5, 1), pivot=(0.5, 1), pos=(0, -190), size=(900, 130)),
              [text("SPIN THE WHEEL", 84, INK, best=(40, 84)), loc("fortune_wheel_title")]),
         first, ads, cont, no_thanks])
 
@@ -1112,14 +1113,24 @@ def gift_box_ui():
     return node("GiftBoxUI", rt(**STRETCH), [{
         "type": "GiftBoxUI", "RenderBoxRawImage": "gift_preview", "_useNowButton": "gift_use",
         "_claimButton": "gift_claim", "_collectButton": "gift_collect", "ItemBlock": "gift_item",
-        "CoinsBlock": "gift_coins", "CoinsText": "gift_amount"}], [
+        "CoinsBlock": "gift_coins", "CoinsText": "gift_amount", "SkinSwatch": "gift_skin"}], [
         node("Dim", rt(**STRETCH), [image("#1E1E2ACC", raycast=True)]),
         node("Title", rt(amin=(0.5, 1), pivot=(0.5, 1), pos=(0, -260), size=(1000, 170)),
              [text("A GIFT FOR YOU!", 100, best=(50, 100)), shadow(0.5, -8), loc("gift_title")]),
         node("Glow", rt(pos=(0, 150), size=(760, 760)), [image("#FFE6C450", radius=380, band=0)]),
         node("Picture", rt(pos=(0, 150), size=(700, 700)), [{"type": "RawImage", "color": WHITE,
                                                               "raycastTarget": False}], id="gift_preview"),
-        gift_icon("Present", 260), prize, item, coins])
+        node("Present", rt(pos=(0, -40), size=(260, 260)), [], [gift_icon(size=260)]),
+        gift_skin(), prize, item, coins])
+
+
+def gift_skin():
+    """The won skin when no render box is loaded: a sausage in the skin's colour."""
+    eyes = [node("Eye %s" % s, rt(pos=(x, 20), size=(80, 80)), [image(WHITE, radius=40, band=0)],
+                 [dot("Pupil", (8, -6), 38)]) for s, x in (("L", 110), ("R", 200))]
+    return node("Skin", rt(pos=(0, 300), size=(520, 160)), [image("#D9735B", radius=80, band=14)],
+                eyes + [icon("Smile", arc(150, -30, 30, 200, 340, 12), 9, INK, size=(520, 160))],
+                id="gift_skin", active=False)
 
 
 def ui_scene():

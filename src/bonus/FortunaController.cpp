@@ -106,14 +106,15 @@ void FortunaController::FixedUpdate() {
             _speed = (_t < 1 ? 1 + (_endSpeedTail - 1) * _t : _endSpeedTail) * _highSpeed;
             if (_t > 1) {
                 const float a = Alignment(*_target);
-                if (a >= 0.95f && a <= 1) _phase = Phase::Approach, _endSpeed = _speed, _passedBottom = false;
+                if (a >= _stopAlignment && a <= 1)
+                    _phase = Phase::Approach, _endSpeed = _speed, _passedBottom = false;
             }
             break;
         }
         case Phase::Approach: {
             const float a = Alignment(*_target);
             if (a < -0.95f) _passedBottom = true;
-            if (_passedBottom && a >= 0.95f && a <= 1) {
+            if (_passedBottom && a >= _stopAlignment && a <= 1) {
                 Stop();
                 break;
             }

@@ -27,7 +27,7 @@ public:
     void fields(engine::Fields& f) {
         f("_highSpeed", _highSpeed)("_duration", _duration)("_startTime", _startTime)("_endTime", _endTime);
         f("_endSpeedTail", _endSpeedTail)("_confetti", _confetti)("_collider", _collider);
-        f("_pointerOffset", _pointerOffset);
+        f("_pointerOffset", _pointerOffset)("_stopAlignment", _stopAlignment);
     }
 
     /// Deals the segments: `gifts` gifts, the rest coin sums drawn from `coins`.
@@ -57,6 +57,8 @@ private:
     float _highSpeed = 250, _duration = 2, _startTime = 1, _endTime = 1;
     float _endSpeedTail = 0.2f;   // the slow-down curve's value at and after its end (must stay above 0)
     float _pointerOffset = 2.5f;  // segments are measured this far along world right
+    float _stopAlignment =
+        0.95f;  // how closely the target must face the pointer to start the approach and to stop
     engine::Curve _startSpeedCurve = engine::Curve::Linear(0, 0, 1, 1);
     engine::Curve _stopSpeedCurve = engine::Curve::Linear(0, 1, 1, 0);
     engine::Ref<engine::ParticleSystem> _confetti;

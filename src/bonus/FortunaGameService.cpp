@@ -122,6 +122,7 @@ void FortunaGameService::UpdateUI(bool onlyHide) {
         if (screen->FirstSpinBlock) screen->FirstSpinBlock->SetActive(!onlyHide && spins && first);
         if (screen->AdsSpinBlock) screen->AdsSpinBlock->SetActive(showAds);
         if (screen->ContinueButton) screen->ContinueButton->gameObject().SetActive(!onlyHide && !spins);
+        if (screen->NoThanksButton) screen->NoThanksButton->gameObject().SetActive(!onlyHide && spins);
         if (screen->SpinsLeftText) {
             const int left = Configs::Remote.Get().Data.FortunaSpinsCount - _spinsCount;
             screen->SpinsLeftText->SetText(std::to_string(left < 0 ? 0 : left));

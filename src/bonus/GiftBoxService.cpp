@@ -12,6 +12,7 @@
 #include "src/core/storage/Storage.h"
 #include "src/game/analytics/AnalyticsEvents.h"
 #include "src/player/sausage/PlayerController.h"
+#include "src/shop/ShopService.h"
 #include "src/ui/CoinsUI.h"
 #include "src/ui/bonus/GiftBoxUI.h"
 #include "src/ui/shop/ShopRenderBox.h"
@@ -64,6 +65,8 @@ void GiftBoxService::ShowGiftBox(const std::string& itemID, Action OnCollectActi
         if (done) done();
     });
     _shownCoins = 0;
+    if (GiftBoxUI* screen = Screen(); screen && screen->SkinSwatch)
+        screen->SkinSwatch->SetColor(ShopService::SwatchOf(*item));
     engine::Template prefab = item->PreviewPrefab ? item->PreviewPrefab : ShopUtils::GetContentPrefab(itemID);
     engine::GameObject* model = prefab ? engine::Instantiate(prefab) : nullptr;
     Display(model, true);
@@ -108,8 +111,13 @@ void GiftBoxService::Display(engine::GameObject* prize, bool isItem) {
     _buttonsShown = false;
     IUIController* ui = Services::UI();
     if (GiftBoxUI* screen = Screen()) {
-        if (screen->RenderBoxRawImage && ShopRenderBox::Instance)
-            screen->RenderBoxRawImage->SetTexture(ShopRenderBox::Instance->SharedTexture());
+        // The live model needs the shop's render box; without it the skin shows as its swatch.
+        const bool rendered = isItem && ShopRenderBox::Instance;
+        if (screen->RenderBoxRawImage) {
+            if (rendered) screen->RenderBoxRawImage->SetTexture(ShopRenderBox::Instance->SharedTexture());
+            screen->RenderBoxRawImage->gameObject().SetActive(rendered);
+        }
+        if (screen->SkinSwatch) screen->SkinSwatch->gameObject().SetActive(isItem && !rendered);
         screen->SetActive(true);
         // The coin label (the sum and its coin) shows only for a coin gift.
         if (screen->CoinsText)

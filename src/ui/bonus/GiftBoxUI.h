@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 #include "src/ui/BaseUI.h"
@@ -18,7 +19,7 @@ public:
         f("RenderBoxRawImage", RenderBoxRawImage)("_useNowButton", _useNowButton)("_claimButton",
                                                                                   _claimButton);
         f("_collectButton", _collectButton)("ItemBlock", ItemBlock)("CoinsBlock", CoinsBlock);
-        f("CoinsText", CoinsText);
+        f("CoinsText", CoinsText)("SkinSwatch", SkinSwatch);
     }
     /// Raised by every button: true to wear the skin now (or collect coins), false to only keep it.
     engine::Event<bool> OnCollect;
@@ -26,7 +27,8 @@ public:
     engine::Ref<engine::ui::RawImage> RenderBoxRawImage;
     engine::Ref<engine::ui::Button> _useNowButton, _claimButton, _collectButton;
     engine::Ref<engine::GameObject> ItemBlock, CoinsBlock;
-    engine::Ref<engine::ui::Text> CoinsText;  // the coin sum of a coin gift
+    engine::Ref<engine::ui::Text> CoinsText;    // the coin sum of a coin gift
+    engine::Ref<engine::ui::Image> SkinSwatch;  // a sausage in the won skin's colour (no render box loaded)
 
 private:
     void Awake() override {
