@@ -16,6 +16,7 @@
 #include "src/core/ServicesEvents.h"
 #include "src/core/config/Configs.h"
 #include "src/core/storage/Storage.h"
+#include "src/game/SceneService.h"
 #include "src/game/analytics/AnalyticsEvents.h"
 #include "src/ui/CoinsUI.h"
 #include "src/ui/bonus/FortunaGameUI.h"
@@ -224,7 +225,15 @@ void FortunaGameService::Collect(FortuneItem* item) {
 void FortunaGameService::FortunaGameClose() {
     if (FortunaGameUI* screen = Screen()) screen->SetActive(false);
     if (ISceneService* scenes = Services::Scene()) scenes->UnloadCurrentScene();
-    OnFortunaGameClosed.Raise();
+    // The opener goes on by loading its next scene, which the scene service turns down while
+    // the wheel is still being unloaded: tell it once the service is free.
+    StartRoutine([](FortunaGameService* self) -> engine::Routine {
+        co_await engine::Until([] {
+            return !GameManagement::SceneService::Instance ||
+                   !GameManagement::SceneService::Instance->IsBusy();
+        });
+        self->OnFortunaGameClosed.Raise();
+    }(this));
 }
 
 }  // namespace Tavro::Engine

@@ -133,15 +133,18 @@ TEST(FortunaVisit, ClosingUnloadsTheWheelAndCallsTheOpenerOnce) {
     EXPECT_EQ(w.ui->hideAlls, 1);  // every other screen went away first
     EXPECT_TRUE(w.Shown(w.ui->fortuna->gameObject()));
     w.ui->fortuna->NoThanksButton->onClick().Invoke();
+    w.Frames(2);
     EXPECT_EQ(closed, 1);
     EXPECT_EQ(w.scenes->unloads, 1);
     EXPECT_FALSE(w.Shown(w.ui->fortuna->gameObject()));
     w.fortuna->FortunaGameClose();  // a second close does not call the old opener again
+    w.Frames(2);
     EXPECT_EQ(closed, 1);
 
     int second = 0;  // the next visit has its own opener
     Open(w, second);
     w.ui->fortuna->ContinueButton->onClick().Invoke();
+    w.Frames(2);
     EXPECT_EQ(second, 1);
     EXPECT_EQ(closed, 1);
 }
