@@ -161,7 +161,7 @@ void FortunaGameService::AdsSpin() {
     IAdsService* ads = Services::Ads();
     if (!ads) return;
     _busy = true;
-    ads->ShowRewardedGetSpin([this](bool watched) {
+    const bool shown = ads->ShowRewardedGetSpin([this](bool watched) {
         FortunaController* wheel = Fortuna();
         if (!watched || !wheel) {  // a skipped advert leaves the wheel as it was
             _busy = false;
@@ -171,6 +171,8 @@ void FortunaGameService::AdsSpin() {
         wheel->SpinRandom([this](FortuneItem* item) { Collect(item); });
         UpdateUI(true);
     });
+    // No advert to show (none loaded): the press is dropped and the wheel stays as it was.
+    if (!shown && !(Fortuna() && Fortuna()->Spinning())) _busy = false;
 }
 
 void FortunaGameService::Collect(FortuneItem* item) {

@@ -46,9 +46,11 @@ public:
     bool ShowRewardedGetItem(ActionBool) override { return false; }
     bool ShowRewardedGetKeys(ActionBool) override { return false; }
     bool ShowRewardedGetSpin(ActionBool done) override {
+        if (!available) return false;  // none loaded: the call is never answered
         _open.push_back(std::move(done));
         return true;
     }
+    bool available = true;
     bool ShowRewardedSkipLevel(ActionBool) override { return false; }
     bool SubscribeForUpdateAdsStatus(AdsPlaces, ActionBool, engine::EventToken&) override { return true; }
     void UnSubscribeForUpdateAdsStatus(AdsPlaces, engine::EventToken) override {}

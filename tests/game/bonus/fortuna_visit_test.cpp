@@ -81,6 +81,10 @@ TEST(FortunaVisit, AdvertSpinsTurnOnlyWhenWatchedAndTheVisitEndsAfterItsSpins) {
     EXPECT_TRUE(w.Shown(screen.AdsSpinBlock));
     EXPECT_FALSE(w.Shown(screen.FirstSpinBlock));
 
+    w.ads->available = false;  // no advert loaded: the press is dropped, a later one still works
+    screen.SpinAdsButton->onClick().Invoke();
+    EXPECT_FALSE(w.fortuna->Busy());
+    w.ads->available = true;
     screen.SpinAdsButton->onClick().Invoke();
     ASSERT_EQ(w.ads->Open(), 1);
     w.ads->End(false);  // skipped
