@@ -94,10 +94,14 @@ TEST(FortunaVisit, AdvertSpinsTurnOnlyWhenWatchedAndTheVisitEndsAfterItsSpins) {
     EXPECT_TRUE(w.Shown(screen.AdsSpinBlock));
 
     for (int spin = 1; spin <= 3; ++spin) {
+        remote.FortunaCoins = {100 * spin};  // a re-deal shows the new sums
         screen.SpinAdsButton->onClick().Invoke();
         ASSERT_EQ(w.ads->Open(), 1) << "spin " << spin;
         w.ads->End(true);
         EXPECT_TRUE(w.wheel->Spinning()) << "spin " << spin;
+        // The first spin turns the wheel as it was dealt on opening; later ones deal it again first.
+        for (FortuneItem* item : w.wheel->Items())
+            EXPECT_EQ(item->Coins() == 100 * spin, spin > 1) << "spin " << spin;
         EXPECT_FALSE(w.Shown(screen.AdsSpinBlock));
         w.UntilStopped();
         EXPECT_EQ(w.fortuna->SpinsCount(), spin);
