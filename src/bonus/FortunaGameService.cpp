@@ -51,8 +51,7 @@ void FortunaGameService::OnDestroy() {
 }
 
 FortunaGameUI* FortunaGameService::Screen() const {
-    IUIController* ui = Services::UI();
-    return ui ? ui->Get<FortunaGameUI>() : nullptr;
+    return Services::Screen<FortunaGameUI>();
 }
 
 void FortunaGameService::WireScreen() {
@@ -99,9 +98,8 @@ void FortunaGameService::BeginVisit() {
     _spinRewardTracked = false;
     _busy = false;
     InitFortuna(false);
-    IUIController* ui = Services::UI();
     if (FortunaGameUI* screen = Screen()) screen->SetActive(true);
-    if (CoinsUI* counter = ui ? ui->Get<CoinsUI>() : nullptr) {
+    if (CoinsUI* counter = Services::Screen<CoinsUI>()) {
         counter->SetCoins(Storage::Data().Coins);
         counter->SetActive(true);
     }
@@ -208,8 +206,7 @@ void FortunaGameService::Collect(FortuneItem* item) {
     AnalyticsEvents::CoinsRecieved(EARNED_COINS_BY_FORTUNE, sum, d.Coins);
     d.Coins += sum;
     Storage::Save();
-    IUIController* ui = Services::UI();
-    if (CoinsUI* counter = ui ? ui->Get<CoinsUI>() : nullptr) {
+    if (CoinsUI* counter = Services::Screen<CoinsUI>()) {
         const SpawnCoinsData flight(1, 5, 50, 150, 0.3f, 1, true);
         const engine::Vec3 at = item->transform().position();
         // A segment drawn on a canvas sits at screen pixels; a 3D one is projected by the camera.

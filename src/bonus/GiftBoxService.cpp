@@ -36,8 +36,7 @@ void GiftBoxService::OnDestroy() {
 }
 
 GiftBoxUI* GiftBoxService::Screen() const {
-    IUIController* ui = Services::UI();
-    return ui ? ui->Get<GiftBoxUI>() : nullptr;
+    return Services::Screen<GiftBoxUI>();
 }
 
 void GiftBoxService::HookScreen() {
@@ -82,7 +81,7 @@ void GiftBoxService::ShowGiftBox(int coins, Action OnCollectAction) {
         d.Coins += coins;
         Storage::Save();
         IUIController* ui = Services::UI();
-        if (CoinsUI* counter = ui ? ui->Get<CoinsUI>() : nullptr) {
+        if (CoinsUI* counter = Services::Screen<CoinsUI>()) {
             // The screen's centre in canvas units (the canvas is the screen over its scale factor).
             const engine::Vec2 centre = ui->Canvas() ? ui->Canvas()->size() * 0.5f : engine::Vec2(0);
             counter->SpawnCoins(centre, coins, SpawnCoinsData(1, 5, 50, 250, 0.4f, 1, true));
@@ -109,7 +108,6 @@ void GiftBoxService::Display(engine::GameObject* prize, bool isItem) {
     }
     _showing = true;
     _buttonsShown = false;
-    IUIController* ui = Services::UI();
     if (GiftBoxUI* screen = Screen()) {
         // The live model needs the shop's render box; without it the skin shows as its swatch.
         const bool rendered = isItem && ShopRenderBox::Instance;
@@ -126,7 +124,7 @@ void GiftBoxService::Display(engine::GameObject* prize, bool isItem) {
         if (screen->ItemBlock) screen->ItemBlock->SetActive(false);
         if (screen->CoinsBlock) screen->CoinsBlock->SetActive(false);
     }
-    if (CoinsUI* counter = ui ? ui->Get<CoinsUI>() : nullptr) counter->SetActive(true);
+    if (CoinsUI* counter = Services::Screen<CoinsUI>()) counter->SetActive(true);
     if (IAudioService* audio = Services::Audio()) audio->PlayFX(Configs::Game.Get().Audio_Gift);
     if (IFeedbackService* feedback = Services::Feedback()) feedback->Haptic(FeedbackHapticTypes::HeavyImpact);
     StopRoutine(_buttons);

@@ -27,6 +27,12 @@ public:
     static IGameService* Game() { return Slot<IGameService>().Get(); }
     static ISceneService* Scene() { return Slot<ISceneService>().Get(); }
     static IUIController* UI() { return Slot<IUIController>().Get(); }
+    /// The registered screen of type T; null without a UI scene or such a screen.
+    template <class T>
+    static T* Screen() {
+        IUIController* ui = UI();
+        return ui ? ui->Get<T>() : nullptr;
+    }
     static INavigationService* Navigation() { return Slot<INavigationService>().Get(); }
     static IAudioService* Audio() { return Slot<IAudioService>().Get(); }
     static IFeedbackService* Feedback() { return Slot<IFeedbackService>().Get(); }

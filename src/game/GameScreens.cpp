@@ -17,11 +17,6 @@ namespace GameManagement {
 using Tavro::Storage::Storage;
 
 namespace {
-template <class T>
-T* Screen() {
-    IUIController* ui = Services::UI();
-    return ui ? ui->Get<T>() : nullptr;
-}
 void OnClick(engine::Ref<engine::ui::Button>& button, std::function<void()> fn) {
     if (button) button->onClick().AddListener(std::move(fn));
 }
@@ -34,21 +29,21 @@ void GameService::WireScreens() {
             if (self) (self.Get()->*op)();
         };
     };
-    if (GameUI* hud = Screen<GameUI>()) {
+    if (GameUI* hud = Services::Screen<GameUI>()) {
         OnClick(hud->RestartButton, call(&GameService::Restart));
         OnClick(hud->SkipButton, call(&GameService::OnSkipButton));
     }
-    if (TitleUI* title = Screen<TitleUI>())
+    if (TitleUI* title = Services::Screen<TitleUI>())
         OnClick(title->PlayButton, [self] {
             if (self) self->OnNextButton();
         });
-    if (DefeatUI* defeat = Screen<DefeatUI>()) {
+    if (DefeatUI* defeat = Services::Screen<DefeatUI>()) {
         OnClick(defeat->RestartButton, call(&GameService::Restart));
         OnClick(defeat->NextButton, [self] {
             if (self) self->OnNextButton();
         });
     }
-    if (VictoryUI* victory = Screen<VictoryUI>()) {
+    if (VictoryUI* victory = Services::Screen<VictoryUI>()) {
         if (victory->MultiplieCoinsButton)
             victory->MultiplieCoinsButton->OnClick.Subscribe(this, [self] {
                 if (self && !self->_claimPending) self->StartRoutine(self->OnMultiplieMoney());
@@ -63,26 +58,26 @@ void GameService::WireScreens() {
 }
 
 void GameService::ShowCoinCounter() {
-    if (CoinsUI* coins = Screen<CoinsUI>()) {
+    if (CoinsUI* coins = Services::Screen<CoinsUI>()) {
         coins->SetActive(true);
         coins->SetCoins(Storage::Data().Coins + Storage::Data().EpisodeCoins);
     }
 }
 
 void GameService::ShowEndScreen() {
-    if (EndScreenUI* end = Screen<EndScreenUI>()) end->SetActive(true);
+    if (EndScreenUI* end = Services::Screen<EndScreenUI>()) end->SetActive(true);
 }
 
 void GameService::ShowTitle() {
-    if (TitleUI* title = Screen<TitleUI>()) title->SetActive(true);
+    if (TitleUI* title = Services::Screen<TitleUI>()) title->SetActive(true);
 }
 
 void GameService::ShowHud(bool shown) {
-    if (GameUI* hud = Screen<GameUI>()) hud->SetActive(shown);
+    if (GameUI* hud = Services::Screen<GameUI>()) hud->SetActive(shown);
 }
 
 bool GameService::ShowVictoryScreen() {
-    VictoryUI* victory = Screen<VictoryUI>();
+    VictoryUI* victory = Services::Screen<VictoryUI>();
     if (!victory) return false;
     if (victory->ActiveRewardObject) victory->ActiveRewardObject->SetActive(true);
     if (victory->InActiveRewardObject) victory->InActiveRewardObject->SetActive(false);
@@ -94,7 +89,7 @@ bool GameService::ShowVictoryScreen() {
 }
 
 engine::Routine GameService::OnMultiplieMoney() {
-    VictoryUI* victory = Screen<VictoryUI>();
+    VictoryUI* victory = Services::Screen<VictoryUI>();
     if (!victory || !victory->MultiplierBox) co_return;
     // One claim at a time: the button may be offered again while the advert plays.
     _claimPending = true;
@@ -135,19 +130,19 @@ engine::Routine GameService::OnMultiplieMoney() {
 }
 
 void GameService::DisableMultiplyButton() {
-    if (VictoryUI* victory = Screen<VictoryUI>())
+    if (VictoryUI* victory = Services::Screen<VictoryUI>())
         if (victory->MultiplieCoinsButton) victory->MultiplieCoinsButton->Disable();
 }
 
 void GameService::RestoreVictoryButtons() {
-    VictoryUI* victory = Screen<VictoryUI>();
+    VictoryUI* victory = Services::Screen<VictoryUI>();
     if (!victory || !victory->gameObject().activeInHierarchy()) return;
     if (victory->NoThanksButton) victory->NoThanksButton->SetEnabled(true);
     if (victory->ContinueButton) victory->ContinueButton->SetEnabled(true);
 }
 
 void GameService::FlyCoinsFromShopButton(int amount) {
-    CoinsUI* coins = Screen<CoinsUI>();
+    CoinsUI* coins = Services::Screen<CoinsUI>();
     Tavro::Engine::IShopService* shop = Services::Shop();
     engine::ui::RectTransform* button = shop ? shop->GetMoneyButtonUI() : nullptr;
     if (!coins || !button) return;
@@ -160,7 +155,7 @@ void GameService::FlyCoinsFromShopButton(int amount) {
 
 engine::Routine GameService::SpawnCoinsLater(int count, engine::Vec3 worldPosition) {
     co_await engine::NextFrame();
-    if (CoinsUI* coins = Screen<CoinsUI>())
+    if (CoinsUI* coins = Services::Screen<CoinsUI>())
         coins->SpawnCoins(worldPosition, 1, SpawnCoinsData(1, count, -1, -1, 0, -1, false));
 }
 

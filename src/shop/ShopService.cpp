@@ -60,8 +60,7 @@ void ShopService::OnDisable() {
 }
 
 ShopUI* ShopService::Screen() const {
-    IUIController* ui = Services::UI();
-    return ui ? ui->Get<ShopUI>() : nullptr;
+    return Services::Screen<ShopUI>();
 }
 
 ContentListUI* ShopService::CurrentList() const {

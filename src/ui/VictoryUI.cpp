@@ -136,8 +136,7 @@ void VictoryUI::SetupMultiplieCoinsButton(int coins, int addRewarded) {
 }
 
 void VictoryUI::SpawnCoins(int coins, int rewarded) {
-    IUIController* ui = Services::UI();
-    CoinsUI* counter = ui ? ui->Get<CoinsUI>() : nullptr;
+    CoinsUI* counter = Services::Screen<CoinsUI>();
     if (!counter) return;
     float total = float(coins + rewarded);
     SpawnCoinsData data(1, 1, total, 5 * total, 0.4f, 1, true);
