@@ -87,7 +87,9 @@ private:
     std::map<AdsPlaces, int> _count;
 };
 
-class ScreenWorld : public ::testing::Test {
+/// A world with one scene, 540x960 pixels, pointer events from the test and the UI scene's
+/// screens loaded from templates; the services are the deriving fixture's.
+class UiWorld : public ::testing::Test {
 protected:
     void SetUp() override {
         RegisterAllComponents();
@@ -95,17 +97,11 @@ protected:
         engine::Input::Reset();
         world = std::make_unique<engine::World>();
         scene = world->CreateScene("screen test");
-        engine::GameObject* services = engine::GameObject::Create("Services");
-        game = services->AddComponent<RecordingGameService>();
-        remote = services->AddComponent<FakeRemote>();
-        levels = services->AddComponent<FakeLevels>();
     }
     void TearDown() override {
         world.reset();
         engine::Input::Reset();
     }
-    /// Adds the advert stand-in (without it the screens see no advert service).
-    FakeAds* AddAds() { return engine::GameObject::Create("Ads")->AddComponent<FakeAds>(); }
     /// Loads the UI scene with these screen templates, as a scene load does.
     void LoadScreens(const std::vector<std::string>& templates) {
         engine::Json doc = engine::Json::parse(R"({"objects": [{"name": "UI", "components": [
@@ -149,6 +145,21 @@ protected:
     TempDataDir data;
     std::unique_ptr<engine::World> world;
     engine::Scene* scene = nullptr;
+};
+
+/// The screens with a recording game service, remote switches and a level order.
+class ScreenWorld : public UiWorld {
+protected:
+    void SetUp() override {
+        UiWorld::SetUp();
+        engine::GameObject* services = engine::GameObject::Create("Services");
+        game = services->AddComponent<RecordingGameService>();
+        remote = services->AddComponent<FakeRemote>();
+        levels = services->AddComponent<FakeLevels>();
+    }
+    /// Adds the advert stand-in (without it the screens see no advert service).
+    FakeAds* AddAds() { return engine::GameObject::Create("Ads")->AddComponent<FakeAds>(); }
+
     RecordingGameService* game = nullptr;
     FakeRemote* remote = nullptr;
     FakeLevels* levels = nullptr;

@@ -23,6 +23,7 @@
 #include "src/ui/UIController.h"
 #include "tests/game/FakePublisherSdk.h"
 #include "tests/game/FakeRemote.h"
+#include "tests/game/ui/ScreenWorld.h"
 #include "tests/game/NullGameService.h"
 #include "tests/game/TestSupport.h"
 
@@ -48,50 +49,21 @@ public:
     int Count() const override { return count; }
 };
 
-class HudWorld : public ::testing::Test {
+class HudWorld : public testing_support::UiWorld {
 protected:
     void SetUp() override {
-        RegisterAllComponents();
-        engine::Screen::SetSize(540, 960);
-        engine::Input::Reset();
-        world = std::make_unique<engine::World>();
-        scene = world->CreateScene("hud test");
+        UiWorld::SetUp();
         services = engine::GameObject::Create("Services", scene);
         game = services->AddComponent<LevelGame>();
         remote = services->AddComponent<FakeRemote>();
         sdk = services->AddComponent<testing_support::FakePublisherSdk>();
-        world->BeginBatch();
-        engine::SceneFile::LoadJson(*world, *scene, engine::Json::parse(R"({"objects": [
-            {"name": "UI", "components": [{"type": "RectTransform"}, {"type": "CanvasScaler",
-              "uiScaleMode": "ScaleWithScreenSize", "referenceResolution": [1080, 1920]}, {"type": "Canvas"},
-              {"type": "UIController", "_container": "screens", "_uiScreens": ["templates/ui/GameUI.json"]}],
-             "children": [{"name": "Screens", "id": "screens", "components": [{"type": "RectTransform",
-               "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}]}]},
-            {"name": "EventSystem", "components": [{"type": "EventSystem"}]}]})"),
-                                    "hud test");
-        world->EndBatch();
+        LoadScreens({"templates/ui/GameUI.json"});
         hud = Services::UI()->Get<GameUI>();
         ASSERT_NE(hud, nullptr);
     }
     void TearDown() override {
-        world.reset();
-        engine::Input::Reset();
+        UiWorld::TearDown();
         engine::Time::SetTimeScale(1);
-    }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) Frame();
-    }
-    void Frame(std::initializer_list<PointerEvent> events = {}) {
-        engine::Input::BeginFrame();
-        for (const PointerEvent& e : events) engine::Input::Feed(e);
-        world->Frame(1.0 / 60.0);
-    }
-    /// A finger down and up again on the centre of `object`, over two frames.
-    void Tap(engine::GameObject& object) {
-        engine::ui::Rect r = object.GetComponent<engine::ui::RectTransform>()->WorldRect();
-        engine::Vec2 at(r.x + r.width / 2, r.y + r.height / 2);
-        Frame({{PointerEvent::Kind::Down, 0, at}});
-        Frame({{PointerEvent::Kind::Up, 0, at}});
     }
     /// A level starts: the hub's init, then the game service shows the HUD.
     void StartLevel() {
@@ -108,9 +80,6 @@ protected:
     bool Shown(const char* path) { return Part(path).activeInHierarchy(); }
     engine::ui::Image& Tint() { return *Part("Other/Tint").GetComponent<engine::ui::Image>(); }
 
-    testing_support::TempDataDir data;
-    std::unique_ptr<engine::World> world;
-    engine::Scene* scene = nullptr;
     engine::GameObject* services = nullptr;
     LevelGame* game = nullptr;
     FakeRemote* remote = nullptr;
