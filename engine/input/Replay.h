@@ -1,9 +1,18 @@
 // Replays: the pointer events of a run with the frame each happened on, one JSON object
 // per line: {"frame": 120, "finger": 0, "kind": "down", "x": 0.5, "y": 0.25}
 // Positions are fractions of the screen size, so a replay plays at any window size.
+// The first line may be a header that carries the run's context, so that a replay plays
+// back the way it was recorded without extra flags:
+//   {"replay": 1, "seed": 1, "width": 540, "height": 960, "level": 3, "ads": "never", "lang": "en"}
+// "replay" is the format version; the runtime knows seed and window size, the rest is
+// context the game writes and reads (numbers or strings).
 #pragma once
 
+#include <cstdint>
+#include <map>
+#include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "engine/input/Input.h"
@@ -15,12 +24,36 @@ struct ReplayEvent {
     PointerEvent event;
 };
 
+/// The first line of a replay file: the context the run was recorded in.
+struct ReplayHeader {
+    static constexpr int kVersion = 1;  // the newest format this build reads and writes
+    int version = kVersion;
+    std::uint64_t seed = 1;
+    int width = 540, height = 960;
+    /// Game context ("level", "ads", "lang"...), kept in member order by name.
+    std::map<std::string, std::variant<std::int64_t, std::string>> context;
+
+    std::optional<std::int64_t> Int(const std::string& key) const;
+    std::optional<std::string> Str(const std::string& key) const;
+};
+
+/// A whole replay file: its header when it has one, and its events.
+struct ReplayFile {
+    std::optional<ReplayHeader> header;
+    std::vector<ReplayEvent> events;
+};
+
 class Replay {
 public:
-    /// Reads a replay file; on a broken line logs it and returns what came before.
+    /// Reads a replay file with its header; on a broken line sets `error` and returns what
+    /// came before. A header of a newer format reads as no events, with the reason in `error`.
+    static ReplayFile ReadFile(const std::string& path, std::string* error = nullptr);
+    static ReplayFile ParseFile(const std::string& text, std::string* error = nullptr);
+    /// The events alone (a header line, if any, is read and dropped).
     static std::vector<ReplayEvent> Read(const std::string& path, std::string* error = nullptr);
     static std::vector<ReplayEvent> Parse(const std::string& text, std::string* error = nullptr);
     static std::string Format(const ReplayEvent& e);
+    static std::string FormatHeader(const ReplayHeader& h);
 };
 
 /// Feeds a replay into Input frame by frame.
@@ -39,7 +72,9 @@ private:
 /// Appends the pointer events of every frame to a file.
 class ReplayRecorder {
 public:
-    explicit ReplayRecorder(const std::string& path);
+    /// Opens `path` and writes the header as its first line.
+    ReplayRecorder(const std::string& path, const ReplayHeader& header);
+    explicit ReplayRecorder(const std::string& path) : ReplayRecorder(path, ReplayHeader{}) {}
     ~ReplayRecorder();
     bool ok() const { return _file != nullptr; }
     void Record(std::int64_t frame, const std::vector<PointerEvent>& events);

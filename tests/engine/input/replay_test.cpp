@@ -38,3 +38,32 @@ TEST(Replay, FeedsTouchesOnTheirFrames) {
                                                TouchPhase::Stationary, TouchPhase::Ended, TouchPhase::Canceled}));
     EXPECT_TRUE(player.Finished());
 }
+
+TEST(Replay, HeaderCarriesTheRunsContextAndANewerFormatIsRefused) {
+    ReplayHeader h;
+    h.seed = 7;
+    h.width = 1280;
+    h.height = 720;
+    h.context["level"] = std::int64_t{3};
+    h.context["ads"] = std::string("never");
+    ReplayEvent e{400, PointerEvent{PointerEvent::Kind::Down, 0, {0.2f, 0.4f}}};
+    std::string error;
+    ReplayFile file = Replay::ParseFile(Replay::FormatHeader(h) + "\n" + Replay::Format(e) + "\n", &error);
+    EXPECT_EQ(error, "");
+    ASSERT_TRUE(file.header.has_value());
+    EXPECT_EQ(file.header->seed, 7u);
+    EXPECT_EQ(file.header->width, 1280);
+    EXPECT_EQ(file.header->Int("level"), 3);
+    EXPECT_EQ(file.header->Str("ads"), "never");
+    EXPECT_EQ(file.header->Str("level"), std::nullopt);
+    ASSERT_EQ(file.events.size(), 1u);
+    EXPECT_EQ(file.events[0].frame, 400);
+
+    ReplayFile plain = Replay::ParseFile(Replay::Format(e) + "\n", &error);
+    EXPECT_FALSE(plain.header.has_value());
+    EXPECT_EQ(plain.events.size(), 1u);
+
+    ReplayFile newer = Replay::ParseFile(R"({"replay": 2, "seed": 1})" "\n" + Replay::Format(e) + "\n", &error);
+    EXPECT_TRUE(newer.events.empty());
+    EXPECT_NE(error.find("newer"), std::string::npos) << error;
+}
