@@ -4,6 +4,7 @@
 #include <CLI/CLI.hpp>
 
 #include "src/core/GameApp.h"
+#include "src/core/ReplayContext.h"
 
 int main(int argc, char** argv) {
     // glibc's trimming of freed memory doubles the software renderer's frame time.
@@ -17,5 +18,12 @@ int main(int argc, char** argv) {
     game.AddTo(cli);
     CLI11_PARSE(cli, argc, argv);
     options.ResolveDefaults("forkfall", FORKFALL_ASSETS_DIR);
+    if (!options.replayFile.empty()) {
+        // A replay plays in the context it was recorded in; explicit options still win.
+        ExplicitOptions given;
+        for (const char* name : {"level", "ads", "lang", "seed", "width", "height"})
+            if (cli.count(std::string("--") + name) > 0) given.insert(name);
+        ApplyReplayHeader(engine::Replay::ReadFile(options.replayFile), options, game, given);
+    }
     return RunGame(options, game);
 }

@@ -49,10 +49,6 @@ Application::Application(AppOptions options)
         if (!error.empty()) Log::Error("replay " + _options.replayFile + ": " + error);
         _replay->player = std::make_unique<ReplayPlayer>(std::move(events));
     }
-    if (!_options.recordFile.empty()) {
-        _replay->recorder = std::make_unique<ReplayRecorder>(_options.recordFile);
-        if (!_replay->recorder->ok()) Log::Error("cannot write the replay " + _options.recordFile);
-    }
 }
 
 Application::~Application() {
@@ -87,6 +83,15 @@ bool Application::Boot() {
     if (!_world->LoadScene(first)) {
         Log::Error("cannot open scene " + std::to_string(first));
         return false;
+    }
+    if (!_options.recordFile.empty()) {
+        ReplayHeader header;
+        header.seed = _options.seed;
+        header.width = _options.width;
+        header.height = _options.height;
+        if (_recordContext) header.context = _recordContext();
+        _replay->recorder = std::make_unique<ReplayRecorder>(_options.recordFile, header);
+        if (!_replay->recorder->ok()) Log::Error("cannot write the replay " + _options.recordFile);
     }
     for (auto& hook : _startupHooks) hook();
     return true;

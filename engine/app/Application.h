@@ -6,6 +6,9 @@
 // summary; the state hash folds in every system's state (rigid-body poses and velocities).
 #pragma once
 
+#include <map>
+#include <variant>
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -36,6 +39,11 @@ public:
     const std::string& FirstOutcome() const { return _outcome; }
     /// Extra words of the result line ("level=3").
     void SetSummary(std::function<std::string()> summary) { _summary = std::move(summary); }
+    /// Context written into the header of `--record` (the game's level, advert mode...);
+    /// seed and window size come from the options. Set before `Run`/`Boot`.
+    void SetRecordContext(std::function<std::map<std::string, std::variant<std::int64_t, std::string>>()> context) {
+        _recordContext = std::move(context);
+    }
     void Quit() { _quit = true; }
 
     /// Loads the build list and the first scene (build index 0, or --scene), runs the
@@ -56,6 +64,7 @@ private:
     std::unique_ptr<Platform> _platform;
     std::vector<std::function<void()>> _startupHooks;
     std::function<std::string()> _summary;
+    std::function<std::map<std::string, std::variant<std::int64_t, std::string>>()> _recordContext;
     std::string _outcome;
     double _outcomeAt = -1;
     bool _quit = false;

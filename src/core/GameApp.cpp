@@ -15,6 +15,7 @@
 #include "engine/data/ComponentRegistry.h"
 #include "src/core/Bootstrap.h"
 #include "src/core/GameOptionsStore.h"
+#include "src/core/ReplayContext.h"
 #include "src/core/storage/Storage.h"
 #include "src/game/SceneService.h"
 #include "src/game/audio/AudioService.h"
@@ -162,6 +163,9 @@ int RunGame(const engine::AppOptions& options, const GameOptions& game) {
         }
         app.AddStartupHook(&RuntimeInit::Init);
         app.SetSummary([] { return "level=" + std::to_string(Tavro::Storage::Storage::Data().Level); });
+        app.SetRecordContext([&options, &game] {
+            return MakeReplayHeader(options, game, Tavro::Storage::Storage::Data().Level).context;
+        });
         code = app.Run();
     }
     engine::Audio::Close();
