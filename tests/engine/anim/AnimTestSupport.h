@@ -15,7 +15,7 @@ namespace animtest {
 
 /// tests/engine/anim/data, found from this file's own path.
 inline std::string DataDir() {
-    return (std::filesystem::path(__FILE__).parent_path() / "data").string();
+    return std::string(FORKFALL_TESTS_DIR "/engine/anim/data");
 }
 
 /// Collects the log lines of a level while alive.

@@ -16,7 +16,7 @@ class Materials : public ::testing::Test {
 protected:
     void SetUp() override {
         // The render tests keep their assets beside them.
-        Assets::SetRoot((std::filesystem::path(__FILE__).parent_path() / "data").string());
+        Assets::SetRoot(std::string(FORKFALL_TESTS_DIR "/engine/render/data"));
         AssetLoader<Material>::ClearCache();
         sink = Log::AddSink([this](LogLevel level, const std::string& line) {
             if (level >= LogLevel::Error) errors.push_back(line);
