@@ -31,6 +31,7 @@ struct SolveOptions {
     int jobs = 0;
     int sample = 160;
     int maxSwipes = 3;
+    int moreSingles = 320;
 };
 
 std::string LevelFileName(int level) {
@@ -59,6 +60,7 @@ LevelDifficulty SolveAndWrite(const SolveOptions& o, int level, const std::strin
     settings.session.assetsDir = o.assets;
     settings.sample = o.sample;
     settings.maxSwipes = o.maxSwipes;
+    settings.extraSingles = o.moreSingles;
     settings.workers = o.jobs;
     solve::Solution s = solve::SolveLevel(settings);
 
@@ -184,6 +186,8 @@ int RunSolveCommand(int argc, char** argv) {
     cli.add_option("--jobs", o.jobs, "Worker processes (default: one per hardware thread)");
     cli.add_option("--sample", o.sample, "Single swipes in the difficulty sample")->check(CLI::PositiveNumber);
     cli.add_option("--max-swipes", o.maxSwipes, "Longest swipe sequence to search")->check(CLI::Range(1, 3));
+    cli.add_option("--more-singles", o.moreSingles,
+                   "Further single swipes to try before sequences when the sample has no winner");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

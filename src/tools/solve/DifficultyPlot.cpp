@@ -62,6 +62,11 @@ public:
                 }
         }
     }
+    float Width(const std::string& text, float size) const {
+        engine::TextStyle style;
+        style.size = size;
+        return engine::FontCache::Instance().Measure(text, style).x;
+    }
     bool Write(const std::string& path) const { return _image.WritePng(path); }
 
 private:
@@ -79,7 +84,7 @@ Color BarColour(const LevelDifficulty& d) {
 
 bool WriteDifficultyPlot(const std::vector<LevelDifficulty>& levels, const std::string& path) {
     const int width = 1000, height = 560;
-    const int left = 90, right = 30, bottom = 80, top = 70;
+    const int left = 120, right = 30, bottom = 80, top = 100;
     const Color ink{0.13f, 0.13f, 0.16f, 1}, grid{0.86f, 0.87f, 0.90f, 1};
     Canvas canvas(width, height, {1, 1, 1, 1});
     const int plotW = width - left - right, plotH = height - top - bottom;
@@ -115,7 +120,7 @@ bool WriteDifficultyPlot(const std::vector<LevelDifficulty>& levels, const std::
         canvas.Text(value, centre, float(bottom + 2 + barH + 6), 14, ink, 0.5f, 0);
     }
     canvas.Text("Level", float(left + plotW / 2), 22, 20, ink, 0.5f, 0);
-    canvas.Text("Winning share of sampled single swipes", 26, float(bottom + plotH / 2), 19, ink, 0.5f, 1, true);
+    canvas.Text("Winning share of sampled single swipes", 16, float(bottom + plotH / 2), 19, ink, 0.5f, 1, true);
     canvas.Text("Level difficulty: how many plausible single swipes win (shorter bar = harder)", float(width / 2),
                 float(height - 22), 22, ink, 0.5f, 1);
     // Legend: fewest swipes found.
@@ -124,13 +129,16 @@ bool WriteDifficultyPlot(const std::vector<LevelDifficulty>& levels, const std::
         LevelDifficulty sample;
     } legend[] = {{"1 swipe", {0, true, 1}}, {"2 swipes", {0, true, 2}}, {"3 swipes", {0, true, 3}},
                   {"none found", {0, false, 0}}};
-    float x = float(width - right - 520);
-    canvas.Text("fewest swipes found:", x, float(height - 52), 16, ink, 0, 0.5f);
-    x += 160;
+    float total = canvas.Width("fewest swipes found:", 16) + 12;
+    for (const auto& entry : legend) total += 20 + canvas.Width(entry.label, 16) + 22;
+    float x = float(width) / 2 - total / 2;
+    const float legendY = float(height - 62);
+    canvas.Text("fewest swipes found:", x, legendY, 16, ink, 0, 0.5f);
+    x += canvas.Width("fewest swipes found:", 16) + 12;
     for (const auto& entry : legend) {
-        canvas.Fill(int(x), height - 59, 14, 14, BarColour(entry.sample));
-        canvas.Text(entry.label, x + 20, float(height - 52), 16, ink, 0, 0.5f);
-        x += 95;
+        canvas.Fill(int(x), int(legendY) - 7, 14, 14, BarColour(entry.sample));
+        canvas.Text(entry.label, x + 20, legendY, 16, ink, 0, 0.5f);
+        x += 20 + canvas.Width(entry.label, 16) + 22;
     }
     return canvas.Write(path);
 }
@@ -142,8 +150,9 @@ std::string DifficultyTable(const std::vector<LevelDifficulty>& levels, const st
         "Written by `forkfall solve --all --table docs/levels.md` (seed " + std::to_string(seed) + "); do not edit "
         "by hand.\n\n"
         "For each level the solver plays a fixed sample of " + std::to_string(sample) +
-        " plausible single swipes (a finger down on a body part, any direction, from a light flick to past full "
-        "power, at a moment after the level is ready). The winning share is the part of that sample that wins: "
+        " plausible single swipes (a finger down on a body part, moving up or sideways for 4 to 10 frames, "
+        "from a light flick to past full power, at a moment after the level is ready); swipes that would leave "
+        "the screen are not counted. The winning share is the part of that sample that wins: "
         "the lower, the harder. Swipes needed is the fewest the search found (it tries two and three swipes when "
         "no single one wins); frames to win counts from the start of the run to the victory of the solution it "
         "wrote.\n\n"
