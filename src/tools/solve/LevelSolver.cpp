@@ -20,6 +20,8 @@ constexpr int kFirstWaitMax = 160;
 // Later swipes: this long after the sausage came to rest.
 constexpr int kNextWaitMin = 5;
 constexpr int kNextWaitMax = 60;
+// Further single swipes are tried this many at a time.
+constexpr int kSinglesRound = 64;
 
 using Jobs = std::vector<std::vector<SwipePlan>>;
 constexpr char kRecordEnd = '\x1e';  // between the answers of a stage
@@ -151,15 +153,16 @@ Solution SolveLevel(const SolveSettings& settings) {
     say(std::to_string(solution.sampleWins) + " of " + std::to_string(solution.samplePlausible) +
         " sampled single swipes win");
     int chosen = BestWin(runs);
-    if (chosen < 0 && settings.extraSingles > 0) {
+    // Further single swipes in fixed rounds, stopping after the first round with a winner.
+    for (int tried = 0; chosen < 0 && tried < settings.extraSingles; tried += kSinglesRound) {
         Jobs more;
-        for (int i = 0; i < settings.extraSingles; ++i)
+        for (int i = 0; i < std::min(kSinglesRound, settings.extraSingles - tried); ++i)
             more.push_back({sampler.Next(parts, kFirstWaitMin, kFirstWaitMax)});
         std::vector<SwipeRun> moreRuns = evaluate(more);
         jobs.insert(jobs.end(), more.begin(), more.end());
         runs.insert(runs.end(), moreRuns.begin(), moreRuns.end());
         chosen = BestWin(runs);
-        say(std::string(chosen >= 0 ? "a" : "no") + " winner in " + std::to_string(more.size()) +
+        say(std::string(chosen >= 0 ? "a" : "no") + " winner in " + std::to_string(tried + int(more.size())) +
             " more single swipes");
     }
     for (int depth = 2; chosen < 0 && depth <= settings.maxSwipes; ++depth) {
