@@ -97,7 +97,8 @@ LevelDifficulty SolveAndWrite(const SolveOptions& o, int level, const std::strin
             std::printf("  searched:        %s\n  from the start:  %s\n", s.run.resultLine.c_str(),
                         fromStart.empty() ? "(no result)" : fromStart.c_str());
         }
-        if (fromStart != s.run.resultLine)
+        d.sameAsSearch = fromStart == s.run.resultLine;
+        if (!d.sameAsSearch)
             std::printf("level %d: the replay from the start does not end as the search's run did\n", level);
         if (!d.verified) std::printf("level %d: the written replay does not win from the start\n", level);
     }
@@ -106,19 +107,20 @@ LevelDifficulty SolveAndWrite(const SolveOptions& o, int level, const std::strin
 
 std::string Encode(const LevelDifficulty& d) {
     char text[200];
-    std::snprintf(text, sizeof text, "%d %d %d %d %d %lld %.3f %d", d.level, int(d.solved), d.swipes, d.sampleWins,
-                  d.samplePlausible, d.winFrame, d.seconds, int(d.verified));
+    std::snprintf(text, sizeof text, "%d %d %d %d %d %lld %.3f %d %d", d.level, int(d.solved), d.swipes,
+                  d.sampleWins, d.samplePlausible, d.winFrame, d.seconds, int(d.verified), int(d.sameAsSearch));
     return text;
 }
 
 LevelDifficulty Decode(const std::string& text, int level) {
     LevelDifficulty d;
     d.level = level;
-    int solved = 0, verified = 0;
-    if (std::sscanf(text.c_str(), "%d %d %d %d %d %lld %lf %d", &d.level, &solved, &d.swipes, &d.sampleWins,
-                    &d.samplePlausible, &d.winFrame, &d.seconds, &verified) == 8) {
+    int solved = 0, verified = 0, same = 0;
+    if (std::sscanf(text.c_str(), "%d %d %d %d %d %lld %lf %d %d", &d.level, &solved, &d.swipes, &d.sampleWins,
+                    &d.samplePlausible, &d.winFrame, &d.seconds, &verified, &same) == 9) {
         d.solved = solved != 0;
         d.verified = verified != 0;
+        d.sameAsSearch = same != 0;
     }
     return d;
 }
@@ -142,7 +144,9 @@ int SolveAll(const SolveOptions& o) {
                     d.solved ? (std::to_string(d.swipes) + (d.swipes == 1 ? " swipe" : " swipes")).c_str()
                              : "unsolved",
                     d.WinShare() * 100,
-                    d.solved ? ("won at frame " + std::to_string(d.winFrame) + (d.verified ? "" : " (REPLAY FAILS)")).c_str()
+                    d.solved ? ("won at frame " + std::to_string(d.winFrame) +
+                                (!d.verified ? " (REPLAY FAILS)" : !d.sameAsSearch ? " (REPLAY ENDS ELSEWHERE)" : ""))
+                                   .c_str()
                              : "no win",
                     d.seconds);
         std::fflush(stdout);
@@ -150,7 +154,7 @@ int SolveAll(const SolveOptions& o) {
     }
     double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     bool ok = true;
-    for (const LevelDifficulty& d : levels) ok = ok && d.solved && d.verified;
+    for (const LevelDifficulty& d : levels) ok = ok && d.solved && d.verified && d.sameAsSearch;
 
     if (!o.table.empty()) {
         std::filesystem::path table(o.table);
@@ -201,5 +205,7 @@ int RunSolveCommand(int argc, char** argv) {
     }
     std::string out = o.out.empty() ? "level_" + LevelFileName(o.level).substr(6, 3) + "_solved.jsonl" : o.out;
     LevelDifficulty d = SolveAndWrite(o, o.level, out, true);
-    return d.solved && d.verified ? 0 : 1;
+    // A replay that wins but ends elsewhere than the search's run means the runs are not
+    // deterministic, which every level test relies on: a failure too.
+    return d.solved && d.verified && d.sameAsSearch ? 0 : 1;
 }

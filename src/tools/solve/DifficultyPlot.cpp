@@ -164,7 +164,7 @@ std::string DifficultyTable(const std::vector<LevelDifficulty>& levels, const st
         if (d.solved)
             std::snprintf(row, sizeof row, "| %d | %d | %.1f %% | %d of %d | %lld | %s |\n", d.level, d.swipes,
                           d.WinShare() * 100, d.sampleWins, d.samplePlausible, d.winFrame,
-                          d.verified ? "wins" : "DOES NOT WIN");
+                          !d.verified ? "DOES NOT WIN" : d.sameAsSearch ? "wins" : "wins, in another end state");
         else
             std::snprintf(row, sizeof row, "| %d | none found | %.1f %% | %d of %d | - | - |\n", d.level,
                           d.WinShare() * 100, d.sampleWins, d.samplePlausible);

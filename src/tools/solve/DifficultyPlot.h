@@ -17,6 +17,7 @@ struct LevelDifficulty {
     long long winFrame = -1;   // frames from boot to the victory of the solution
     double seconds = 0;        // search wall time
     bool verified = false;     // the written replay wins from the start
+    bool sameAsSearch = false; // ... and ends on the search's result line, state hash included
 
     double WinShare() const { return samplePlausible > 0 ? double(sampleWins) / samplePlausible : 0; }
 };
