@@ -20,6 +20,8 @@ namespace {
 
 using solve::LevelDifficulty;
 
+constexpr int kLevelsAtATime = 3;
+
 struct SolveOptions {
     int level = 0;
     std::uint64_t seed = 1;
@@ -132,14 +134,24 @@ int SolveAll(const SolveOptions& o) {
     if (!o.out.empty()) std::filesystem::create_directories(o.out);
     auto started = std::chrono::steady_clock::now();
     std::vector<LevelDifficulty> levels;
+    auto outFor = [&](int level) {
+        return o.out.empty() ? "/tmp/forkfall-solve-" + std::to_string(::getpid()) + "-" + LevelFileName(level)
+                             : (std::filesystem::path(o.out) / LevelFileName(level)).string();
+    };
+    // A few levels at a time, each in a fresh copy of this process (no level inherits
+    // another's game) with its share of the workers: a level's boot, final run and check
+    // from the start are serial, and the other levels fill those gaps. A level's result
+    // does not depend on how many workers it had.
+    const int workers = solve::ForkPool(o.jobs).workers();
+    const int together = std::max(1, std::min(kLevelsAtATime, workers / 4));
+    SolveOptions perLevel = o;
+    perLevel.jobs = std::max(1, workers / together);
+    std::vector<std::string> texts = solve::ForkPool(together).Run(count, [&](int i) {
+        return Encode(SolveAndWrite(perLevel, i + 1, outFor(i + 1), false));
+    });
     for (int level = 1; level <= count; ++level) {
-        std::string out = o.out.empty() ? "/tmp/forkfall-solve-" + std::to_string(::getpid()) + "-" + LevelFileName(level)
-                                        : (std::filesystem::path(o.out) / LevelFileName(level)).string();
-        // Each level in a fresh copy of this process, so no level inherits another's game.
-        solve::ForkPool one(1);
-        std::string text = one.Run(1, [&](int) { return Encode(SolveAndWrite(o, level, out, false)); })[0];
-        LevelDifficulty d = Decode(text, level);
-        if (o.out.empty()) std::filesystem::remove(out);
+        LevelDifficulty d = Decode(texts[std::size_t(level - 1)], level);
+        if (o.out.empty()) std::filesystem::remove(outFor(level));
         std::printf("level %d: %s, %.1f %% of the sample wins, %s (%.1f s)\n", level,
                     d.solved ? (std::to_string(d.swipes) + (d.swipes == 1 ? " swipe" : " swipes")).c_str()
                              : "unsolved",
@@ -149,7 +161,6 @@ int SolveAll(const SolveOptions& o) {
                                    .c_str()
                              : "no win",
                     d.seconds);
-        std::fflush(stdout);
         levels.push_back(d);
     }
     double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
@@ -169,7 +180,7 @@ int SolveAll(const SolveOptions& o) {
         }
         std::printf("wrote %s and %s\n", o.table.c_str(), plot.c_str());
     }
-    std::printf("%d levels in %.1f s on %d workers\n", count, wall, solve::ForkPool(o.jobs).workers());
+    std::printf("%d levels in %.1f s on %d workers (%d levels at a time)\n", count, wall, workers, together);
     return ok ? 0 : 1;
 }
 
