@@ -89,7 +89,13 @@ LevelDifficulty SolveAndWrite(const SolveOptions& o, int level, const std::strin
         return d;
     }
     if (!out.empty()) {
-        std::ofstream(out) << s.ReplayText();
+        std::ofstream file(out);
+        file << s.ReplayText();
+        file.close();
+        if (!file) {
+            std::printf("level %d: cannot write the replay %s\n", level, out.c_str());
+            return d;
+        }
         std::string fromStart = solve::PlayReplayFromStart(out, o.assets);
         d.verified = fromStart.rfind("result: victory", 0) == 0;
         if (report) {
@@ -134,8 +140,9 @@ int SolveAll(const SolveOptions& o) {
     if (!o.out.empty()) std::filesystem::create_directories(o.out);
     auto started = std::chrono::steady_clock::now();
     std::vector<LevelDifficulty> levels;
+    const std::string scratch = "/tmp/forkfall-solve-" + std::to_string(::getpid()) + "-";  // this process's
     auto outFor = [&](int level) {
-        return o.out.empty() ? "/tmp/forkfall-solve-" + std::to_string(::getpid()) + "-" + LevelFileName(level)
+        return o.out.empty() ? scratch + LevelFileName(level)
                              : (std::filesystem::path(o.out) / LevelFileName(level)).string();
     };
     // A few levels at a time, each in a fresh copy of this process (no level inherits
@@ -173,7 +180,15 @@ int SolveAll(const SolveOptions& o) {
         std::string link = std::filesystem::relative(std::filesystem::absolute(plot),
                                                      std::filesystem::absolute(table).parent_path())
                                .string();
-        std::ofstream(table) << solve::DifficultyTable(levels, link, o.sample, (unsigned long long)o.seed);
+        std::error_code ec;
+        if (!table.parent_path().empty()) std::filesystem::create_directories(table.parent_path(), ec);
+        std::ofstream page(table);
+        page << solve::DifficultyTable(levels, link, o.sample, (unsigned long long)o.seed);
+        page.close();
+        if (!page) {
+            std::fprintf(stderr, "solve: cannot write the table %s\n", o.table.c_str());
+            ok = false;
+        }
         if (!solve::WriteDifficultyPlot(levels, plot)) {
             std::fprintf(stderr, "solve: cannot write the plot %s\n", plot.c_str());
             ok = false;
