@@ -5,11 +5,13 @@
 
 #include "src/core/GameApp.h"
 #include "src/core/ReplayContext.h"
+#include "src/tools/SolveCommand.h"
 
 int main(int argc, char** argv) {
     // glibc's trimming of freed memory doubles the software renderer's frame time.
     mallopt(M_MMAP_THRESHOLD, 32 << 20);
     mallopt(M_TRIM_THRESHOLD, 256 << 20);
+    if (argc > 1 && std::string(argv[1]) == "solve") return RunSolveCommand(argc - 1, argv + 1);
 
     CLI::App cli{"forkfall: fling the sausage onto the fork"};
     engine::AppOptions options;
