@@ -34,6 +34,7 @@ void GameService::Awake() {
     Instance = this;
     Services::Register<IGameService>(this);
     _episodeInfo = EpisodeInfo{};
+    CreateAfterVictoryChain();
 }
 
 void GameService::Start() {
@@ -61,6 +62,7 @@ void GameService::Init() {
     _levelBanked = false;
     ++_levelRun;
     _claimPending = false;
+    _afterVictory->Cancel();  // nothing from the last level's victory may run in this one
     _unlockedContentDataId.clear();
     _playerControllers.clear();
 
@@ -204,6 +206,11 @@ void GameService::LaunchMainMenu() {
 }
 
 void GameService::OnVictoryRestartButton() {
+    // The run's coins are banked as "no thanks" banks them, so replaying a level cannot
+    // pile up one claim over several wins; and what the victory scheduled is dropped.
+    SaveLevelData();
+    DisableMultiplyButton();
+    _afterVictory->Cancel();
     Storage::Data().Level -= 1;  // the victory had advanced it
     Storage::Save();
     Restart();
