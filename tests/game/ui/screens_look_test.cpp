@@ -75,6 +75,7 @@ TEST_F(ScreensLook, HudOverTheLevelAndTheVictoryScreen) {
     EXPECT_GT(WhitePixels(hud, X(330), Y(176), X(750), Y(120)), 200) << "LEVEL caption";
     EXPECT_EQ(WhitePixels(hud, X(330), Y(700), X(750), Y(640)), 0) << "no white in the open level";
 
+    Tavro::Storage::Storage::Data().EpisodeCoins = 15;  // something to multiply: the claim and the row are offered
     GameService::Instance->Victory();
     Steps(30);
     engine::Image victory = Shot("forkfall_victory.png");
