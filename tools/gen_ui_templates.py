@@ -625,10 +625,14 @@ def victory_ui():
     no_video = node("NoVideo", rt(pos=(0, -250), size=(640, 150)), [image("#FFFFFF99", radius=75, band=8)], [
         node("Label", rt(**STRETCH), [text("NO VIDEO", 60, "#3A3A48A0", best=(30, 60)), loc("no_video")])],
         id="vic_novideo", active=False)
-    no_thanks = node("NoThanks", rt(pos=(0, -470), size=(520, 120)),
-                     [dict(text("No thanks", 56, "#FFFFFFE8", bold=False), raycastTarget=True), shadow(0.35, -4),
-                      loc("no_thanks"), button("vic_nothanks"),
-                      {"type": "CanvasGroup"}, {"type": "ButtonApearAnimation"}], id="vic_nothanks")
+    # The decline: a quiet label; as a plain continue (nothing to claim) it stands on a pill.
+    no_thanks = node("NoThanks", rt(pos=(0, -470), size=(560, 140)),
+                     [image("#00000000", raycast=True), button("vic_nothanks"),
+                      {"type": "CanvasGroup"}, {"type": "ButtonApearAnimation"}], [
+                         node("Pill", rt(**STRETCH), [image(GREEN, radius=70, band=10)], id="vic_continue_pill",
+                              active=False),
+                         node("Label", rt(**STRETCH), [text("No thanks", 56, "#FFFFFFE8", bold=False), shadow(0.35, -4),
+                                                       loc("no_thanks")])], id="vic_nothanks")
     # The choices before a claim pays; the chosen multiplier takes the row's place after.
     # "No thanks" stands apart: with nothing to multiply, or when the game waits on this
     # screen, it stays as a plain continue while the row and the claim are gone.
@@ -666,7 +670,7 @@ def victory_ui():
         "_coinsTextMesh": "vic_coins", "_multiplieCoinsTextMesh": "vic_extra", "_levelText": "vic_level",
         "_rewardButton": "vic_claim", "_shopButton": "vic_shop",
         "_challengeTitle": "vic_challenge", "_challengeTitleAnimation": "vic_challenge",
-        "_multipliedText": "vic_multiplied"}],
+        "_multipliedText": "vic_multiplied", "_continuePill": "vic_continue_pill"}],
         [dim, panel])
 
 

@@ -110,7 +110,9 @@ void VictoryUI::ApplyChoices() {
     }
     if (!NoThanksButton) return;
     engine::GameObject& decline = NoThanksButton->gameObject();
-    if (auto* label = decline.GetComponent<UiLocalizedText>()) label->Id = _plainContinue ? kContinueText : kNoThanksText;
+    if (auto* label = decline.GetComponentInChildren<UiLocalizedText>(true))
+        label->Id = _plainContinue ? kContinueText : kNoThanksText;
+    Show(_continuePill, _plainContinue);
     // A decline fades in late so that the offer is seen first; a plain continue is there at once.
     if (auto* appear = decline.GetComponent<ButtonApearAnimation>(); appear && appear->enabled() == _plainContinue)
         appear->SetEnabled(!_plainContinue);

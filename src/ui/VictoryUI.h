@@ -36,6 +36,7 @@ public:
         f("_rewardButton", _rewardButton);
         f("_shopButton", _shopButton)("_challengeTitle", _challengeTitle);
         f("_challengeTitleAnimation", _challengeTitleAnimation)("_multipliedText", _multipliedText);
+        f("_continuePill", _continuePill);
     }
 
     /// The claim: its press (pointer down) starts the advert-paid multiplier.
@@ -91,6 +92,7 @@ private:
     engine::Ref<RewardButton> _rewardButton;
     engine::Ref<engine::ui::Button> _shopButton;
     engine::Ref<engine::GameObject> _challengeTitle;
+    engine::Ref<engine::GameObject> _continuePill;  // behind the decline's label when it is a plain continue
     engine::Ref<engine::Animation> _challengeTitleAnimation;
     std::string _coinsTemplate = "{0}", _multiplieCoinsTemplate = "+{0}", _multipliedTemplate = "×{0}";
     engine::EventToken _victoryToken;

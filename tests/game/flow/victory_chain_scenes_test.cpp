@@ -147,7 +147,7 @@ TEST_F(VictoryChainScenes, ALevelWithoutCoinsOffersNoAdvertButAPlainContinueAtOn
     EXPECT_FALSE(victory->InActiveRewardObject->activeInHierarchy());
     EXPECT_FALSE(victory->ContinueBlock->activeInHierarchy()) << "no multiplier row";
     ASSERT_TRUE(ContinueOffered());
-    auto* label = victory->NoThanksButton->gameObject().GetComponent<engine::ui::Text>();
+    auto* label = victory->NoThanksButton->gameObject().GetComponentInChildren<engine::ui::Text>();
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->text(), "CONTINUE");
     run->Tap(PlayedLevel::Centre(victory->NoThanksButton->gameObject()));  // at once, no fade-in to wait for
