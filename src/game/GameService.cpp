@@ -155,12 +155,10 @@ void GameService::Victory() {
     ServicesEvents::Victory(IsStage());
     ChangeLocation();
     // Without a victory screen the level's coins are banked and the next level follows.
-    if (!ShowVictoryScreen()) StartRoutine(ContinueWithoutVictoryScreen());
-}
-
-engine::Routine GameService::ContinueWithoutVictoryScreen() {
-    co_await engine::RealSeconds(Configs::Game.Get().DelayAfterGetMoney);
-    OnNoThanksButton();
+    if (!ShowVictoryScreen()) {
+        SaveLevelData();
+        _afterVictory->ContinueAfter(Configs::Game.Get().DelayAfterGetMoney, true);
+    }
 }
 
 void GameService::Defeat() {

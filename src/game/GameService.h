@@ -103,7 +103,6 @@ private:
     engine::Routine RefreshPlayersLater();
     engine::Routine FadeMusic(float targetValue, float time);
     engine::Routine DebugGesture();
-    engine::Routine ContinueWithoutVictoryScreen();
     // Screens (GameScreens.cpp).
     void WireScreens();
     void ShowCoinCounter();

@@ -57,9 +57,17 @@ void AfterVictoryChain::Continue() {
     Walk();
 }
 
-void AfterVictoryChain::ContinueAfter(float seconds) {
+namespace {
+engine::Routine AfterSeconds(float seconds, bool realTime, std::function<void()> then) {
+    if (realTime) co_await engine::RealSeconds(seconds);
+    else co_await engine::GameSeconds(seconds);
+    then();
+}
+}  // namespace
+
+void AfterVictoryChain::ContinueAfter(float seconds, bool realTime) {
     HandBack walk = Expect("delay", [this] { Walk(); });
-    _delay = _owner.Invoke(std::move(walk), seconds);
+    _delay = _owner.StartRoutine(AfterSeconds(seconds, realTime, std::move(walk)));
 }
 
 AfterVictoryChain::HandBack AfterVictoryChain::Detour(const std::string& name) {

@@ -60,8 +60,9 @@ public:
 
     /// Drops what was pending and walks the list now.
     void Continue();
-    /// Drops what was pending and walks the list after `seconds` of game time.
-    void ContinueAfter(float seconds);
+    /// Drops what was pending and walks the list after `seconds` of game time (or of real
+    /// time, which runs on while the game is slowed or paused).
+    void ContinueAfter(float seconds, bool realTime = false);
     /// Hands the turn to something outside the list (the shop opened from the victory
     /// screen); the returned hand-back walks the list, once, unless replaced or cancelled.
     HandBack Detour(const std::string& name);

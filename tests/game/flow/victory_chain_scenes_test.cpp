@@ -24,6 +24,8 @@ constexpr const char* kPromptDone = R"({"RateUsAfterLevel": 1000, "ShopButtonOnV
 class VictoryChainScenes : public ::testing::Test {
 protected:
     void Boot(const char* ads, const char* remote, int coins = 15) {
+        _savedRemote = Configs::Remote.Get();
+        _booted = true;
         run = std::make_unique<PlayedLevel>(ads, remote);
         game = GameService::Instance;
         starts = ServicesEvents::OnStartGame.Subscribe([this] { ++levelStarts; });
@@ -39,6 +41,7 @@ protected:
     void TearDown() override {
         ServicesEvents::OnStartGame.Unsubscribe(starts);
         run.reset();
+        if (_booted) Configs::Remote.Get() = _savedRemote;  // the remote text of these runs stays with them
     }
     /// Steps until `done` holds, at most `seconds` of frames.
     template <class F>
@@ -84,6 +87,8 @@ protected:
     VictoryUI* victory = nullptr;
     engine::EventToken starts;
     int levelStarts = 0;
+    Tavro::Remote::RemoteConfig _savedRemote;
+    bool _booted = false;
 };
 
 TEST_F(VictoryChainScenes, APaidClaimWithTheRatingPromptDueEndsOnAContinueThatLeadsOn) {

@@ -258,6 +258,18 @@ TEST_F(VictoryFlow, TheVictoryShopButtonBanksAndGoesOnWhenTheShopCloses) {
     EXPECT_EQ(Storage::Data().Coins, 7);
 }
 
+TEST_F(VictoryFlow, WithoutAVictoryScreenTheLevelIsBankedAndTheChainGoesOnAfterTheDelay) {
+    for (int i = 0; i < 3; ++i) world.Frame(1.0 / 60);  // the service's first run starts its level
+    game->AddCoins(7, {0, 0, 0});
+    game->Victory();
+    EXPECT_EQ(Storage::Data().Coins, 7) << "banked at once";
+    EXPECT_EQ(game->AfterVictory().Waiting(), "delay");
+    for (int i = 0; i < 60 * 3; ++i) world.Frame(1.0 / 60);
+    EXPECT_EQ(journal, Journal{"next"});
+    game->Init();  // the next level
+    EXPECT_EQ(game->AfterVictory().Waiting(), "");
+}
+
 TEST_F(VictoryFlow, TheShopsGetCoinsAdvertPaysOnlyWhenWatchedAndRefreshesTheShop) {
     LogCapture log;
     Add<GameManagement::AdsService>("Ads");
