@@ -1,10 +1,11 @@
 // The second half of the game service: coins and keys collected in a level, banking them,
-// and the chain of screens that may follow a victory before the next level loads.
+// and the victory screen's ways off (the steps that may follow a victory before the next
+// level loads are listed in GameAfterVictory.cpp).
 //
 // Banking rule: at the victory the level's coins move into the stored EpisodeCoins (what the
 // victory screen shows and multiplies) and its keys into the stored Keys, and are saved at
-// once. Every way off the victory screen then banks EpisodeCoins exactly once, so no path pays
-// twice and quitting on the victory screen loses nothing.
+// once. Every way off the victory screen (restart included) then banks EpisodeCoins exactly
+// once, so no path pays twice and quitting on the victory screen loses nothing.
 #include "src/core/Debug.h"
 #include "src/core/Services.h"
 #include "src/core/config/Configs.h"

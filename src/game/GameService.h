@@ -2,7 +2,8 @@
 // service has loaded it, prepares the player's sausages, relays touches, ends the level
 // with a victory or a defeat and moves on to the next scene. It also owns the music,
 // sound and haptic toggles, the automatic change of location and the green-screen mode.
-// The payout of coins and keys and the screens after a victory live in GameRewards.cpp.
+// The payout of coins and keys lives in GameRewards.cpp, the steps that follow a victory in
+// GameAfterVictory.cpp.
 #pragma once
 
 #include <memory>
@@ -114,7 +115,7 @@ private:
     engine::Routine SpawnCoinsLater(int count, engine::Vec3 worldPosition);
     /// The victory claim: stops the multiplier arrow and offers the advert that multiplies.
     engine::Routine OnMultiplieMoney();
-    // Payouts and the after-victory chain (GameRewards.cpp, GameOffer.cpp).
+    // Payouts and the content offer (GameRewards.cpp, GameOffer.cpp).
     /// At the victory: the level's coins into EpisodeCoins, its keys into Keys, saved.
     void MoveLevelTakingsToEpisode();
     /// The watched multiplier advert: banks EpisodeCoins times the chosen multiplier.
