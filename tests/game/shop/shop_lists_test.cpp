@@ -185,4 +185,16 @@ TEST_F(ShopLists, TheGridScrollsOverAnyNumberOfRowsAndShowsTheFirstNewsWhenShown
         EXPECT_TRUE(Within(RectOf(list->Item("s21")->gameObject()), viewRect));
         EXPECT_FALSE(Within(RectOf(list->Item("s0")->gameObject()), viewRect)) << "scrolled off the top";
     }
+    // A finger dragged up over the cells scrolls the grid (the cells pass the drag on).
+    engine::Screen::SetSize(540, 960);
+    scroll->SetNormalizedPosition({0, 1});
+    Frames(2);
+    const float before = list->GetComponent<engine::ui::RectTransform>()->anchoredPosition().y;
+    const engine::ui::Rect cell = RectOf(list->Item("s5")->gameObject());
+    engine::Vec2 at(cell.x + cell.width / 2, cell.y + cell.height / 2);
+    using K = engine::PointerEvent::Kind;
+    Frame({{K::Down, 0, at}});
+    for (int i = 1; i <= 6; ++i) Frame({{K::Move, 0, at + engine::Vec2(0, 25.0f * float(i))}});
+    Frame({{K::Up, 0, at + engine::Vec2(0, 150)}});
+    EXPECT_GT(list->GetComponent<engine::ui::RectTransform>()->anchoredPosition().y, before + 100);
 }
