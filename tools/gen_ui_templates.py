@@ -625,12 +625,18 @@ def victory_ui():
     no_video = node("NoVideo", rt(pos=(0, -250), size=(640, 150)), [image("#FFFFFF99", radius=75, band=8)], [
         node("Label", rt(**STRETCH), [text("NO VIDEO", 60, "#3A3A48A0", best=(30, 60)), loc("no_video")])],
         id="vic_novideo", active=False)
-    no_thanks = node("NoThanks", rt(pos=(0, -470), size=(520, 120)),
-                     [dict(text("No thanks", 56, "#FFFFFFE8", bold=False), raycastTarget=True), shadow(0.35, -4),
-                      loc("no_thanks"), button("vic_nothanks"),
-                      {"type": "CanvasGroup"}, {"type": "ButtonApearAnimation"}], id="vic_nothanks")
+    # The decline: a quiet label; as a plain continue (nothing to claim) it stands on a pill.
+    no_thanks = node("NoThanks", rt(pos=(0, -470), size=(560, 140)),
+                     [image("#00000000", raycast=True), button("vic_nothanks"),
+                      {"type": "CanvasGroup"}, {"type": "ButtonApearAnimation"}], [
+                         node("Pill", rt(**STRETCH), [image(GREEN, radius=70, band=10)], id="vic_continue_pill",
+                              active=False),
+                         node("Label", rt(**STRETCH), [text("No thanks", 56, "#FFFFFFE8", bold=False), shadow(0.35, -4),
+                                                       loc("no_thanks")])], id="vic_nothanks")
     # The choices before a claim pays; the chosen multiplier takes the row's place after.
-    choices = node("Choices", rt(**STRETCH), [], [row, no_thanks], id="vic_choices")
+    # "No thanks" stands apart: with nothing to multiply, or when the game waits on this
+    # screen, it stays as a plain continue while the row and the claim are gone.
+    choices = node("Choices", rt(**STRETCH), [], [row], id="vic_choices")
     multiplied = node("Multiplied", rt(pos=(0, 20), size=(380, 170)), [image(ACCENT, radius=60, band=10)], [
         node("Text", rt(**STRETCH), [text("×{0}", 110, best=(50, 110)), shadow(0.35, -6)], id="vic_multiplied")],
         id="vic_multiplied_block", active=False)
@@ -655,7 +661,7 @@ def victory_ui():
     level = node("Level", rt(amin=(0.5, 1), pivot=(0.5, 1), pos=(0, -440), size=(700, 100)),
                  [text("LEVEL 1", 64, "#FFFFFFE0"), shadow(0.4, -5), {"type": "LevelTextUI"}], id="vic_level")
     panel = node("Panel", rt(**STRETCH), [], [ribbon, title, level, coins, choices, multiplied, active_reward, no_video,
-                                              shop, restart])
+                                              no_thanks, shop, restart])
     dim = node("Dim", rt(**STRETCH), [image("#1E1E2A66", raycast=True)])
     return node("VictoryUI", rt(**STRETCH), [{
         "type": "VictoryUI", "MultiplieCoinsButton": "vic_claim", "NoThanksButton": "vic_nothanks",
@@ -664,7 +670,7 @@ def victory_ui():
         "_coinsTextMesh": "vic_coins", "_multiplieCoinsTextMesh": "vic_extra", "_levelText": "vic_level",
         "_rewardButton": "vic_claim", "_shopButton": "vic_shop",
         "_challengeTitle": "vic_challenge", "_challengeTitleAnimation": "vic_challenge",
-        "_multipliedText": "vic_multiplied"}],
+        "_multipliedText": "vic_multiplied", "_continuePill": "vic_continue_pill"}],
         [dim, panel])
 
 
@@ -924,18 +930,24 @@ def shop_ui():
                       [dict(cat_cell, id="shop_cat_cell")], id="shop_categories")
     cat_title = node("CategoryTitle", rt(amin=(0.5, 1), pivot=(0.5, 1), pos=(0, -840), size=(10, 10)),
                      [text("", 10, INK)], id="shop_cat_title")
-    # The grid is the scroll content of its viewport: scrolling to news moves it sideways
-    # from its rest position (0, 0).
+    # The grid is the scroll content of its viewport: it grows a row per four items and
+    # scrolls up and down inside the viewport, which clips it; showing the shop scrolls the
+    # first news into view.
     grid_h = 3 * SHOP_CELL_H + 2 * 16
-    grid = node("Items", rt(amin=(0, 1), amax=(1, 1), pivot=(0.5, 1), pos=(0, 0), size=(0, grid_h)), [
+    pad = 10  # room for the worn ring round the first and last rows
+    grid = node("Items", rt(amin=(0, 1), amax=(1, 1), pivot=(0.5, 1), pos=(0, 0), size=(0, grid_h + 2 * pad)), [
         {"type": "GridLayoutGroup", "cellSize": [SHOP_CELL_W, SHOP_CELL_H], "spacing": [SHOP_GAP, 16],
          "constraint": "FixedColumnCount", "constraintCount": 4, "childAlignment": "UpperCenter",
-         "padding": {"left": MARGIN, "right": MARGIN, "top": 0, "bottom": 0}},
+         "padding": {"left": MARGIN, "right": MARGIN, "top": pad, "bottom": pad}},
+        {"type": "ContentSizeFitter", "verticalFit": "PreferredSize"},
         {"type": "ShopContentListUI", "_masterItem": "shop_item", "_scrollView": "shop_items",
+         "_scrollRect": "shop_viewport",
          "_activeColor": SHOP_CELL_SELECTED, "_inactiveColor": SHOP_CELL_LOCKED, "_boughtColor": SHOP_CELL}],
         [dict(shop_cell("shop_item"), id="shop_item")], id="shop_items")
-    viewport = node("Viewport", rt(amin=(0, 1), amax=(1, 1), pivot=(0.5, 1), pos=(0, -980), size=(0, grid_h + 20)),
-                    [], [grid], id="shop_viewport")
+    viewport = node("Viewport", rt(amin=(0, 1), amax=(1, 1), pivot=(0.5, 1), pos=(0, -980), size=(0, grid_h + 2 * pad)),
+                    [image("#00000000", raycast=True),
+                     {"type": "ScrollRect", "content": "shop_items", "viewport": "shop_viewport", "horizontal": False,
+                      "vertical": True, "movementType": "Elastic"}], [grid], id="shop_viewport")
     shop_mode = node("Shop", rt(**STRETCH), [], [close, viewport, shop_buy_button(),
                                                  get_coins_button("shop_money", (-MARGIN, -835))],
                      id="shop_mode")

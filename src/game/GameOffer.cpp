@@ -1,6 +1,6 @@
 // The content offer after a victory: up to three locked items (at most one paid by adverts,
 // the rest by coins) are made available, flagged as news for the shop button, and shown in
-// the shop's offer mode; closing the shop hands back to the after-victory chain.
+// the shop's offer mode; closing the shop hands the turn back to the after-victory chain.
 #include <algorithm>
 #include <memory>
 
@@ -29,7 +29,7 @@ bool TakeLockedItem(Tavro::Engine::IShopService& shop, ContentDataCostType costT
 }
 }  // namespace
 
-bool GameService::ShowContentOffer() {
+bool GameService::ShowContentOffer(const AfterVictoryChain::HandBack& closed) {
     Tavro::Engine::IShopService* shop = Services::Shop();
     if (!shop) return false;
     StorageData& d = Storage::Data();
@@ -45,18 +45,17 @@ bool GameService::ShowContentOffer() {
             d.ContentNotificationsList.end())
             d.ContentNotificationsList.push_back(id);
     Storage::Save();
-    // Nothing left to offer: the chain goes on to its next step instead of stopping here.
+    // Nothing left to offer: the chain goes on instead of stopping here.
     if (offer.empty()) return false;
 
     shop->OfferContentList() = offer;
     Storage::Save();
     if (IUIController* ui = Services::UI()) ui->HideAll();
     if (ISceneService* scenes = Services::Scene()) scenes->UnloadCurrentScene();
-    engine::Ref<GameService> self(this);
     auto token = std::make_shared<engine::EventToken>();
-    *token = shop->OnShopClosed().Subscribe([self, token] {
+    *token = shop->OnShopClosed().Subscribe([closed, token] {
         if (Tavro::Engine::IShopService* s = Services::Shop()) s->OnShopClosed().Unsubscribe(*token);
-        if (self) self->OnVictoryContinue();
+        closed();
     });
     shop->OpenShop(true, false);
     return true;

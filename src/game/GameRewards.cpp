@@ -1,12 +1,11 @@
 // The second half of the game service: coins and keys collected in a level, banking them,
-// and the chain of screens that may follow a victory before the next level loads.
+// and the victory screen's ways off (the steps that may follow a victory before the next
+// level loads are listed in GameAfterVictory.cpp).
 //
 // Banking rule: at the victory the level's coins move into the stored EpisodeCoins (what the
 // victory screen shows and multiplies) and its keys into the stored Keys, and are saved at
-// once. Every way off the victory screen then banks EpisodeCoins exactly once, so no path pays
-// twice and quitting on the victory screen loses nothing.
-#include <algorithm>
-
+// once. Every way off the victory screen (restart included) then banks EpisodeCoins exactly
+// once, so no path pays twice and quitting on the victory screen loses nothing.
 #include "src/core/Debug.h"
 #include "src/core/Services.h"
 #include "src/core/config/Configs.h"
@@ -14,9 +13,7 @@
 #include "src/game/GameAudio.h"
 #include "src/game/GameService.h"
 #include "src/game/analytics/AnalyticsEvents.h"
-#include "src/game/levels/LevelEvent.h"
 #include "src/core/config/RemoteConfig.h"
-#include "src/platform/publisher/Publisher.h"
 
 namespace GameManagement {
 
@@ -26,11 +23,6 @@ namespace {
 /// The remote values, as the shared remote-config asset holds them once they arrived.
 const RemoteConfigData& RemoteData() {
     return Configs::Remote.Get().Data;
-}
-
-std::string Localised(const std::string& id, const std::string& fallback) {
-    ILocalisationService* loc = Services::Localisation();
-    return loc && !id.empty() ? loc->GetLocalizedValue(id, fallback) : fallback;
 }
 }  // namespace
 
@@ -106,11 +98,13 @@ void GameService::OnVictoryShopButton() {
         OnVictoryContinue();
         return;
     }
-    engine::Ref<GameService> self(this);
+    // The shop's close hands the turn back; it replaces whatever was pending (the delayed
+    // continue of a paid claim would otherwise load the next level under the shop).
+    AfterVictoryChain::HandBack back = _afterVictory->Detour("shop");
     auto token = std::make_shared<engine::EventToken>();
-    *token = shop->OnShopClosed().Subscribe([self, token] {
+    *token = shop->OnShopClosed().Subscribe([back, token] {
         if (Tavro::Engine::IShopService* s = Services::Shop()) s->OnShopClosed().Unsubscribe(*token);
-        if (self) self->OnVictoryContinue();
+        back();
     });
 }
 
@@ -147,82 +141,13 @@ void GameService::OnCloseUnlockScreen() {
     OnNextButton();
 }
 
+void GameService::OnVictoryContinue() {
+    _afterVictory->Continue();
+}
+
 const std::string& GameService::CheckForDeathAndReturn(const UnlockMechanicData& entry) {
     if (RemoteData().ForceInsteadDeath && !entry.NoDeathPrefab.empty()) return entry.NoDeathPrefab;
     return entry.Prefab;
-}
-
-void GameService::OnVictoryContinue() {
-    StorageData& d = Storage::Data();
-    engine::Ref<GameService> self(this);
-    auto again = [self] {
-        if (self) self->OnVictoryContinue();
-    };
-    // 1. The store-rating prompt, once, from the remote level on.
-    if (!Configs::Game.Get().IsDebug && !d.RateUsIsShown && _level >= RemoteData().RateUsAfterLevel) {
-        IPublisherSdk* sdk = Publisher::Sdk();
-        d.RateUsIsShown = sdk && sdk->ShowRateUs();
-        Storage::Save();
-        if (d.RateUsIsShown) {
-            // The victory screen stays; its buttons run the flow again, so make sure one works
-            // (the advert-paid claim had switched "no thanks" off).
-            RestoreVictoryButtons();
-            return;
-        }
-    }
-    // 2. Chest room with three keys.
-    if (d.Keys >= 3) {
-        if (auto* chest = Services::ChestGame()) {
-            chest->OpenChestGame(again);
-            return;
-        }
-    }
-    // 3. Fortune wheel, once per level number: recorded before it opens, so a wheel that
-    // closes at once does not open again.
-    ILevelsService* levels = Services::Levels();
-    if (levels && levels->CanShowFortuce(_level)) {
-        if (auto* wheel = Services::FortunaGame()) {
-            d.FortuneShownAtLevel.push_back(_level);
-            Storage::Save();
-            wheel->OpenFortunaGame(again);
-            return;
-        }
-    }
-    // 4. Content offer in the shop, once per level number.
-    if (levels && levels->CanShowOffer(_level) && Services::Shop()) {
-        if (ShowContentOffer()) return;
-    }
-    // 5. Unlock box for what the next level brings; 6. otherwise the next level.
-    const LevelEvent* next = levels ? levels->GetEventByLevel(_level + 1) : nullptr;
-    if (next) ShowUnlockBoxFor(*next);
-    else OnNextButton();
-}
-
-void GameService::ShowUnlockBoxFor(const LevelEvent& event) {
-    engine::Ref<GameService> self(this);
-    auto next = [self] {
-        if (self) self->OnNextButton();
-    };
-    const auto& settings = Configs::Game.Get();
-    Tavro::Engine::IUnlockBoxService* box = Services::UnlockBox();
-    if (event.Type == LevelEventType::Location) {
-        const LocationType location = event.Location();
-        SetLocation(location);  // the next level is played there
-        auto it = std::find_if(settings.UnlockLocations.begin(), settings.UnlockLocations.end(),
-                               [&](const UnlockLocationData& e) { return e.Type == location; });
-        if (it == settings.UnlockLocations.end() || !box) return OnNextButton();
-        box->ShowUnlockBox(it->Prefab, true, Localised(it->LocalizationID, it->Name), next);
-        return;
-    }
-    if (event.Type == LevelEventType::Mechanic) {
-        const MechanicType mechanic = event.Mechanic();
-        auto it = std::find_if(settings.UnlockMechanics.begin(), settings.UnlockMechanics.end(),
-                               [&](const UnlockMechanicData& e) { return e.Type == mechanic; });
-        if (it == settings.UnlockMechanics.end() || !box) return OnNextButton();
-        box->ShowUnlockBox(CheckForDeathAndReturn(*it), false, Localised(it->LocalizationID, it->Name), next);
-        return;
-    }
-    OnNextButton();
 }
 
 }  // namespace GameManagement

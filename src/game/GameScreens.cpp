@@ -82,8 +82,10 @@ bool GameService::ShowVictoryScreen() {
     if (victory->ActiveRewardObject) victory->ActiveRewardObject->SetActive(true);
     if (victory->InActiveRewardObject) victory->InActiveRewardObject->SetActive(false);
     if (victory->MultiplieCoinsButton) victory->MultiplieCoinsButton->Enable();
-    // The level's coins are what the screen shows and multiplies.
-    if (victory->MultiplierBox) victory->MultiplierBox->Coins = Storage::Data().EpisodeCoins;
+    // The level's coins are what the screen shows and multiplies; with none, no advert.
+    const int coins = Storage::Data().EpisodeCoins;
+    if (victory->MultiplierBox) victory->MultiplierBox->Coins = coins;
+    victory->SetSomethingToClaim(coins > 0);
     victory->SetActive(true);
     return true;
 }
@@ -113,11 +115,8 @@ engine::Routine GameService::OnMultiplieMoney() {
         screen->SpawnCoins(0, RewardCoins(self->_currentMultiplier));
         screen->ShowMultiplied(self->_currentMultiplier);
         self->PayMultipliedCoins();
-        self->Invoke(
-            [self] {
-                if (self) self->OnVictoryContinue();
-            },
-            Configs::Game.Get().DelayAfterGetMoney);
+        // The chain owns the delay: any button that leaves the screen meanwhile replaces it.
+        self->_afterVictory->ContinueAfter(Configs::Game.Get().DelayAfterGetMoney);
     });
     if (shown) {
         if (victory->MultiplieCoinsButton) victory->MultiplieCoinsButton->Disable();
@@ -132,13 +131,6 @@ engine::Routine GameService::OnMultiplieMoney() {
 void GameService::DisableMultiplyButton() {
     if (VictoryUI* victory = Services::Screen<VictoryUI>())
         if (victory->MultiplieCoinsButton) victory->MultiplieCoinsButton->Disable();
-}
-
-void GameService::RestoreVictoryButtons() {
-    VictoryUI* victory = Services::Screen<VictoryUI>();
-    if (!victory || !victory->gameObject().activeInHierarchy()) return;
-    if (victory->NoThanksButton) victory->NoThanksButton->SetEnabled(true);
-    if (victory->ContinueButton) victory->ContinueButton->SetEnabled(true);
 }
 
 void GameService::FlyCoinsFromShopButton(int amount) {

@@ -34,6 +34,7 @@ void GameService::Awake() {
     Instance = this;
     Services::Register<IGameService>(this);
     _episodeInfo = EpisodeInfo{};
+    CreateAfterVictoryChain();
 }
 
 void GameService::Start() {
@@ -61,6 +62,7 @@ void GameService::Init() {
     _levelBanked = false;
     ++_levelRun;
     _claimPending = false;
+    _afterVictory->Cancel();  // nothing from the last level's victory may run in this one
     _unlockedContentDataId.clear();
     _playerControllers.clear();
 
@@ -153,12 +155,10 @@ void GameService::Victory() {
     ServicesEvents::Victory(IsStage());
     ChangeLocation();
     // Without a victory screen the level's coins are banked and the next level follows.
-    if (!ShowVictoryScreen()) StartRoutine(ContinueWithoutVictoryScreen());
-}
-
-engine::Routine GameService::ContinueWithoutVictoryScreen() {
-    co_await engine::RealSeconds(Configs::Game.Get().DelayAfterGetMoney);
-    OnNoThanksButton();
+    if (!ShowVictoryScreen()) {
+        SaveLevelData();
+        _afterVictory->ContinueAfter(Configs::Game.Get().DelayAfterGetMoney, true);
+    }
 }
 
 void GameService::Defeat() {
@@ -204,6 +204,11 @@ void GameService::LaunchMainMenu() {
 }
 
 void GameService::OnVictoryRestartButton() {
+    // The run's coins are banked as "no thanks" banks them, so replaying a level cannot
+    // pile up one claim over several wins; and what the victory scheduled is dropped.
+    SaveLevelData();
+    DisableMultiplyButton();
+    _afterVictory->Cancel();
     Storage::Data().Level -= 1;  // the victory had advanced it
     Storage::Save();
     Restart();

@@ -2,9 +2,11 @@
 // service has loaded it, prepares the player's sausages, relays touches, ends the level
 // with a victory or a defeat and moves on to the next scene. It also owns the music,
 // sound and haptic toggles, the automatic change of location and the green-screen mode.
-// The payout of coins and keys and the screens after a victory live in GameRewards.cpp.
+// The payout of coins and keys lives in GameRewards.cpp, the steps that follow a victory in
+// GameAfterVictory.cpp.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,7 @@
 #include "engine/core/Routine.h"
 #include "src/core/services/IGameService.h"
 #include "src/core/config/UnlockData.h"
+#include "src/game/flow/AfterVictoryChain.h"
 #include "src/game/levels/EpisodeInfo.h"
 
 struct LevelEvent;
@@ -74,8 +77,10 @@ public:
     /// The unlock screen's advert button: unlocks the offered item, then closes.
     void OnUnlockGetItAdsButton();
     void OnCloseUnlockScreen();
-    /// Chooses what follows a victory (bonus screens, then the next level).
+    /// Walks the after-victory chain: the bonus screens that apply, then the next level.
     void OnVictoryContinue();
+    /// What follows a victory and what it waits for (GameAfterVictory.cpp lists the steps).
+    const AfterVictoryChain& AfterVictory() const { return *_afterVictory; }
     /// Banks what the level earned (once: a later call banks only what arrived since).
     void SaveLevelData();
     /// The extra coins that `multiplier` adds to the stored EpisodeCoins.
@@ -99,7 +104,6 @@ private:
     engine::Routine RefreshPlayersLater();
     engine::Routine FadeMusic(float targetValue, float time);
     engine::Routine DebugGesture();
-    engine::Routine ContinueWithoutVictoryScreen();
     // Screens (GameScreens.cpp).
     void WireScreens();
     void ShowCoinCounter();
@@ -111,17 +115,26 @@ private:
     engine::Routine SpawnCoinsLater(int count, engine::Vec3 worldPosition);
     /// The victory claim: stops the multiplier arrow and offers the advert that multiplies.
     engine::Routine OnMultiplieMoney();
-    // Payouts and the after-victory chain (GameRewards.cpp, GameOffer.cpp).
+    // Payouts and the content offer (GameRewards.cpp, GameOffer.cpp).
     /// At the victory: the level's coins into EpisodeCoins, its keys into Keys, saved.
     void MoveLevelTakingsToEpisode();
     /// The watched multiplier advert: banks EpisodeCoins times the chosen multiplier.
     void PayMultipliedCoins();
-    /// Lists up to three locked items in the shop's offer mode; false when none is left.
-    bool ShowContentOffer();
-    void ShowUnlockBoxFor(const LevelEvent& event);
+    /// Lists up to three locked items in the shop's offer mode, whose close calls `closed`;
+    /// false when none is left.
+    bool ShowContentOffer(const AfterVictoryChain::HandBack& closed);
+    // The after-victory chain (GameAfterVictory.cpp).
+    void CreateAfterVictoryChain();
+    std::vector<AfterVictoryStep> AfterVictorySteps();
+    const LevelEvent* NextLevelEvent() const;
+    /// The next level brings a location or mechanic that has an unlock-box entry.
+    bool NextLevelUnlock() const;
+    void ShowUnlockBox(AfterVictoryChain::HandBack collected);
+    /// The chain's end: the next level, in the location its event names.
+    void GoToNextLevel();
+    /// The chain waits on the victory screen (the rating prompt): a plain continue shows.
+    void ShowVictoryContinueButton();
     void DisableMultiplyButton();
-    /// Gives the victory screen its buttons back (the rating prompt left it up).
-    void RestoreVictoryButtons();
     void FlyCoinsFromShopButton(int amount);
     void OnStartGameInterstitial();
     void ChangeLocation();
@@ -149,6 +162,7 @@ private:
     std::string _unlockedContentDataId;
     std::vector<engine::Ref<PlayerController>> _allPlayers;
     engine::RoutineHandle MusicVolumeCor;
+    std::unique_ptr<AfterVictoryChain> _afterVictory;
 };
 
 }  // namespace GameManagement

@@ -9,6 +9,7 @@
 #include "src/core/Debug.h"
 #include "src/core/config/Configs.h"
 #include "src/core/storage/Storage.h"
+#include "src/shop/Affordability.h"
 #include "src/shop/ShopService.h"
 
 namespace Tavro::Engine {
@@ -164,7 +165,7 @@ std::vector<ShopContentListData> ShopService::GetShopContent(const std::string& 
         rec.LevelType = item.LevelType;
         rec.Cost = r.Cost;
         rec.Paid = int(std::floor(state.Paid));
-        rec.CanBuy = item.CostType != ContentDataCostType::Currency || d.Coins >= r.Cost;
+        rec.CanBuy = CanAfford(rec.CostType, rec.Cost, d.Coins);
         rec.Color = tier ? tier->Color : engine::Color{1, 1, 1, 1};
         rec.Swatch = SwatchOf(item);
         rec.Worn = item.Id == worn;

@@ -11,6 +11,7 @@
 #include "src/core/config/Configs.h"
 #include "src/core/storage/Storage.h"
 #include "src/game/analytics/AnalyticsEvents.h"
+#include "src/shop/Affordability.h"
 #include "src/shop/ShopService.h"
 #include "src/ui/CoinsUI.h"
 #include "src/ui/shop/ShopUI.h"
@@ -132,7 +133,7 @@ void ShopService::Bought(const ContentData& item) {
         news.erase(it);
         Storage::Save();
     }
-    const int money = d.Coins + d.EpisodeCoins;
+    const int money = d.Coins;
     const std::string worn = GetInventoryData(item.Type);
     if (ContentListUI* list = CurrentList()) {
         const std::string boughtId = item.Id;
@@ -142,7 +143,7 @@ void ShopService::Bought(const ContentData& item) {
                 c.Unlocked = true;
                 c.Alert = false;
             }
-            c.CanBuy = money >= c.Cost;
+            c.CanBuy = CanAfford(c.CostType, c.Cost, money);
             c.Worn = id == worn;
             return c;
         });
@@ -196,13 +197,12 @@ void ShopService::UpdateCategoryIcon(const std::string& typeId) {
 }
 
 void ShopService::UpdateItems() {
-    const StorageData& d = Storage::Data();
-    const int money = d.Coins + d.EpisodeCoins;
+    const int money = Storage::Data().Coins;
     bool someCannot = false;
     if (ContentListUI* list = CurrentList()) {
         list->UpdateItems([money](const std::string&, const ShopContentListData& data) {
             ShopContentListData c = data;
-            c.CanBuy = money >= c.Cost;
+            c.CanBuy = CanAfford(c.CostType, c.Cost, money);
             return c;
         });
         // Only the offered cells are shown in an offer: the others do not call for coins.

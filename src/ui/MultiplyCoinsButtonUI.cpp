@@ -16,14 +16,21 @@ void MultiplyCoinsButtonUI::Awake() {
 
 void MultiplyCoinsButtonUI::Enable() {
     if (_trigger) _trigger->SetEnabled(true);
-    if (_animation) _animation->Play(LOOP);
+    Draw();
 }
 
 void MultiplyCoinsButtonUI::ShowOffered(bool offered) {
-    if (_animation) _animation->Play(offered ? LOOP : DEFAULT);
+    _offered = offered;
+    Draw();
 }
 
 void MultiplyCoinsButtonUI::Disable() {
     if (_trigger) _trigger->SetEnabled(false);
-    if (_animation) _animation->Play(DEFAULT);
+    Draw();
+}
+
+void MultiplyCoinsButtonUI::Draw() {
+    if (!_animation) return;
+    const char* clip = Enabled() && _offered ? LOOP : DEFAULT;
+    if (!_animation->IsPlaying(clip)) _animation->Play(clip);
 }

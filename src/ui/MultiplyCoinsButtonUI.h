@@ -28,13 +28,17 @@ public:
     void Disable();
     /// Only the look: pulsing when an advert can pay the claim, greyed when none can. A
     /// greyed claim still listens, so a press stops the arrow and shows the "no video" sign.
+    /// A disabled claim stays greyed whatever the advert's availability.
     void ShowOffered(bool offered);
     /// Whether presses are listened to.
     bool Enabled() const { return _trigger && _trigger->enabled(); }
 
 private:
     void Awake() override;
+    /// Pulses exactly while the claim listens and an advert can pay it.
+    void Draw();
 
     engine::Ref<engine::ui::EventTrigger> _trigger;
     engine::Ref<engine::Animation> _animation;
+    bool _offered = true;
 };

@@ -1,6 +1,7 @@
 #include "src/ui/VictoryUI.h"
 
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "src/core/Format.h"
 #include "src/core/Services.h"
 #include "src/core/ServicesEvents.h"
@@ -10,12 +11,16 @@
 #include "src/game/audio/GameSound.h"
 #include "src/game/levels/LevelEvent.h"
 #include "src/game/remote/RemoteConfigData.h"
+#include "src/ui/ButtonApearAnimation.h"
 #include "src/ui/CoinsUI.h"
+#include "src/ui/UiLocalizedText.h"
 
 using Tavro::Storage::Storage;
 
 namespace {
 const std::string kEmpty;
+constexpr const char* kNoThanksText = "no_thanks";
+constexpr const char* kContinueText = "continue";
 engine::Vec2 ScreenPosition(engine::ui::Text* text) {
     if (!text) return {0, 0};
     engine::Vec3 p = text->transform().position();
@@ -65,12 +70,60 @@ void VictoryUI::OnEnable() {
     SetupMultiplieCoinsButton(MultiplierBox ? MultiplierBox->Coins : 0, 0);
     Show(MultiplyCoinsBlock, false);
     Show(ContinueBlock, true);
+    if (NoThanksButton) Show(&NoThanksButton->gameObject(), true);
     const RemoteConfigData* remote = Remote();
     if (RestartButton) Show(&RestartButton->gameObject(), !remote || !remote->SkipInsteadRestart);
     if (_shopButton) Show(&_shopButton->gameObject(), remote && remote->ShopButtonOnVictory);
     ShowChallengeTitle();
     // The claim's advert button may have answered before this screen's own enabling.
     SetClaimOffered(!_rewardButton || !_rewardButton->Watching() || _rewardButton->Available());
+    // Before the children wake: the decline's label and its fade-in follow the choice.
+    ApplyChoices();
+}
+
+void VictoryUI::SetSomethingToClaim(bool something) {
+    _plainContinue = !something;
+    if (gameObject().activeInHierarchy()) ApplyChoices();
+}
+
+void VictoryUI::ShowPlainContinue() {
+    _plainContinue = true;
+    if (!ActiveSelf()) {
+        SetActive(true);  // a shop visit hid it; OnEnable draws the choices
+        return;
+    }
+    ApplyChoices();
+    // Shown already: the decline wakes again so that its label is read anew.
+    if (NoThanksButton) {
+        engine::GameObject& decline = NoThanksButton->gameObject();
+        decline.SetActive(false);
+        decline.SetActive(true);
+    }
+}
+
+void VictoryUI::ApplyChoices() {
+    if (_plainContinue) {
+        Show(ActiveRewardObject, false);
+        Show(InActiveRewardObject, false);
+        Show(ContinueBlock, false);
+        if (MultiplieCoinsButton) MultiplieCoinsButton->Disable();
+    }
+    if (!NoThanksButton) return;
+    engine::GameObject& decline = NoThanksButton->gameObject();
+    if (auto* label = decline.GetComponentInChildren<UiLocalizedText>(true))
+        label->Id = _plainContinue ? kContinueText : kNoThanksText;
+    Show(_continuePill, _plainContinue);
+    // A decline fades in late so that the offer is seen first; a plain continue is there at once.
+    if (auto* appear = decline.GetComponent<ButtonApearAnimation>(); appear && appear->enabled() == _plainContinue)
+        appear->SetEnabled(!_plainContinue);
+    if (!_plainContinue) return;
+    Show(&decline, true);
+    NoThanksButton->SetEnabled(true);
+    if (auto* group = decline.GetComponent<engine::ui::CanvasGroup>()) {
+        group->SetAlpha(1);
+        group->SetInteractable(true);
+        group->SetBlocksRaycasts(true);
+    }
 }
 
 void VictoryUI::ShowChallengeTitle() {
@@ -118,6 +171,7 @@ void VictoryUI::OnShop() {
 void VictoryUI::ShowMultiplied(int multiplier) {
     if (_multipliedText) _multipliedText->SetText(Format(_multipliedTemplate, multiplier));
     Show(ContinueBlock, false);
+    if (NoThanksButton) Show(&NoThanksButton->gameObject(), false);  // the game goes on by itself
     Show(MultiplyCoinsBlock, true);
 }
 

@@ -36,6 +36,7 @@ public:
         f("_rewardButton", _rewardButton);
         f("_shopButton", _shopButton)("_challengeTitle", _challengeTitle);
         f("_challengeTitleAnimation", _challengeTitleAnimation)("_multipliedText", _multipliedText);
+        f("_continuePill", _continuePill);
     }
 
     /// The claim: its press (pointer down) starts the advert-paid multiplier.
@@ -68,19 +69,32 @@ public:
     void ShowMultiplied(int multiplier);
     /// Whether the claim is offered (pulsing, listening) or greyed for want of an advert.
     void SetClaimOffered(bool offered);
+    /// Whether the level's coins can be multiplied. With nothing to multiply no advert is
+    /// offered: the claim and the row give way, and "no thanks" reads as a plain continue.
+    /// Set before the screen is shown; it holds until set again.
+    void SetSomethingToClaim(bool something);
+    /// The game waits on this screen (the rating prompt): it shows, again if it was hidden,
+    /// with nothing to press but a plain continue (and restart).
+    void ShowPlainContinue();
+    /// Only a plain continue is offered.
+    bool PlainContinue() const { return _plainContinue; }
 
 private:
     void Awake() override;
     void OnDestroy() override;
     void OnEnable() override;
     void ShowChallengeTitle();
+    /// Draws the choices: the claim and "no thanks", or only a plain continue.
+    void ApplyChoices();
 
     engine::Ref<engine::ui::Text> _coinsTextMesh, _multiplieCoinsTextMesh, _multipliedText;
     engine::Ref<LevelTextUI> _levelText;
     engine::Ref<RewardButton> _rewardButton;
     engine::Ref<engine::ui::Button> _shopButton;
     engine::Ref<engine::GameObject> _challengeTitle;
+    engine::Ref<engine::GameObject> _continuePill;  // behind the decline's label when it is a plain continue
     engine::Ref<engine::Animation> _challengeTitleAnimation;
     std::string _coinsTemplate = "{0}", _multiplieCoinsTemplate = "+{0}", _multipliedTemplate = "×{0}";
     engine::EventToken _victoryToken;
+    bool _plainContinue = false;
 };

@@ -1,7 +1,8 @@
 #include "src/ui/shop/ShopContentListUI.h"
 
-#include "engine/input/Input.h"
-#include "engine/ui/Canvas.h"
+#include <algorithm>
+
+#include "engine/core/Transform.h"
 
 void ShopContentListUI::UpdateItem(const std::string& id, const ShopContentListData& data) {
     ShopContentListItemUI* cell = Item(id);
@@ -40,20 +41,28 @@ void ShopContentListUI::OnDisable() {
 }
 
 engine::Routine ShopContentListUI::ScrollToNews() {
-    co_await engine::RealSeconds(0.15f);
-    if (!_scrollView || _byId.empty()) co_return;
-    int counted = 0;
-    bool seen = false;
-    for (const auto& [id, cell] : _byId) {
-        const bool alert = cell && cell->AlertBlock && cell->AlertBlock->activeSelf();
-        if (seen && !alert) break;
-        seen = seen || alert;
-        ++counted;
-    }
-    if (!seen) co_return;
-    const engine::ui::Canvas* canvas = _scrollView->canvas();
-    const float scale = canvas && canvas->scaleFactor() > 0 ? canvas->scaleFactor() : 1;
-    const float screenWidth = float(engine::Screen::width()) / scale;
-    const float x = float(counted) / float(_byId.size()) * (screenWidth - _scrollView->rect().width);
-    _scrollView->SetAnchoredPosition({x, 0});
+    co_await engine::RealSeconds(0.15f);  // filled and laid out by then
+    ScrollToFirstNews();
+}
+
+bool ShopContentListUI::ScrollToFirstNews() {
+    if (!_scrollView || !_scrollRect) return false;
+    const ShopContentListItemUI* first = nullptr;
+    for (const auto& [id, cell] : _byId)
+        if (cell && cell->gameObject().activeSelf() && cell->AlertBlock && cell->AlertBlock->activeSelf()) {
+            first = cell.Get();
+            break;
+        }
+    if (!first) return false;
+    engine::ui::RectTransform* view = _scrollRect->viewRect();
+    const auto* cellRect = first->GetComponent<engine::ui::RectTransform>();
+    if (!view || !cellRect) return false;
+    // Both in the grid's own units: how far the cell's top lies below the grid's top.
+    const float gridTop = _scrollView->rect().max().y;
+    const float cellTop = cellRect->transform().localPosition().y + cellRect->rect().max().y;
+    const float range = _scrollView->rect().height - view->rect().height;
+    if (range <= 0) return false;  // everything is in view already
+    const float below = std::clamp(gridTop - cellTop, 0.0f, range);
+    _scrollRect->SetNormalizedPosition({0, 1 - below / range});
+    return true;
 }

@@ -154,17 +154,18 @@ TEST_F(VictoryFlow, WithHazardsThatPushTheMechanicShowsItsHarmlessModel) {
     EXPECT_EQ(GameService::CheckForDeathAndReturn(withoutSoftModel), "templates/Saw.json");
 }
 
-TEST_F(VictoryFlow, TheRatingPromptComesOnceFromItsLevelAndStopsTheChainWhenShown) {
+TEST_F(VictoryFlow, TheRatingPromptComesOnceFromItsLevel) {
     Storage::Data().Level = 5;
     game->Init();  // level 5: the prompt is due
     game->OnNoThanksButton();
     EXPECT_EQ(RateUsPrompts(), 1);
-    EXPECT_TRUE(journal.empty()) << "nothing else follows the prompt at once";
     EXPECT_TRUE(Storage::InternalLoad(Storage::DEFAULT_STORAGE_NAME).RateUsIsShown) << "saved";
-
-    game->OnNoThanksButton();  // the victory screen's button, pressed again
-    EXPECT_EQ(RateUsPrompts(), 1);
+    // Without a victory screen to wait on, nobody could press on: the chain goes on by itself.
     EXPECT_EQ(journal, Journal{"next"});
+
+    game->OnNoThanksButton();  // later wins never show it again
+    EXPECT_EQ(RateUsPrompts(), 1);
+    EXPECT_EQ(journal, (Journal{"next", "next"}));
 }
 
 TEST_F(VictoryFlow, ARatingPromptThatIsNotShownLetsTheChainGoOnAndComesBackLater) {
@@ -255,6 +256,18 @@ TEST_F(VictoryFlow, TheVictoryShopButtonBanksAndGoesOnWhenTheShopCloses) {
     EXPECT_EQ(journal, Journal{"next"});
     game->OnNoThanksButton();  // a later press on the way out pays nothing more
     EXPECT_EQ(Storage::Data().Coins, 7);
+}
+
+TEST_F(VictoryFlow, WithoutAVictoryScreenTheLevelIsBankedAndTheChainGoesOnAfterTheDelay) {
+    for (int i = 0; i < 3; ++i) world.Frame(1.0 / 60);  // the service's first run starts its level
+    game->AddCoins(7, {0, 0, 0});
+    game->Victory();
+    EXPECT_EQ(Storage::Data().Coins, 7) << "banked at once";
+    EXPECT_EQ(game->AfterVictory().Waiting(), "delay");
+    for (int i = 0; i < 60 * 3; ++i) world.Frame(1.0 / 60);
+    EXPECT_EQ(journal, Journal{"next"});
+    game->Init();  // the next level
+    EXPECT_EQ(game->AfterVictory().Waiting(), "");
 }
 
 TEST_F(VictoryFlow, TheShopsGetCoinsAdvertPaysOnlyWhenWatchedAndRefreshesTheShop) {

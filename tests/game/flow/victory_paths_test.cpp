@@ -23,7 +23,7 @@ TEST(VictoryPaths, EachWayBanksTheLevelsCoinsAndKeysOnce) {
         {"no thanks", "never", Way::NoThanks, false, 15, 2},
         {"claim watched", "always", Way::ClaimWatched, true, 0, 2},
         {"claim closed early, then no thanks", "skip", Way::ClaimClosedEarlyThenNoThanks, false, 15, 2},
-        {"restart keeps them for the next banking", "never", Way::Restart, false, 0, 1},
+        {"restart banks them first", "never", Way::Restart, false, 15, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

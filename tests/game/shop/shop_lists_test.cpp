@@ -2,9 +2,12 @@
 // cells are reused between fills and the extra ones hidden; each cell draws its record
 // (coin price, advert counter, lock, news dot, tick); taps select only available cells and
 // ask to wear only owned ones; on a landscape screen the preview moves to the left part and
-// comes back when the screen turns again.
+// comes back when the screen turns again; the grid scrolls up and down over any number of
+// rows, and showing it brings the first news into view in either orientation.
 #include <gtest/gtest.h>
 
+#include "engine/input/Input.h"
+#include "engine/ui/ScrollRect.h"
 #include "src/ui/shop/ShopUI.h"
 #include "tests/game/ui/ScreenWorld.h"
 
@@ -133,4 +136,65 @@ TEST_F(ShopLists, TheLayoutTurnsWithTheScreenAndBack) {
     EXPECT_EQ(preview->anchorMin(), portraitMin);
     EXPECT_EQ(preview->anchoredPosition(), portraitPos);
     EXPECT_EQ(preview->sizeDelta(), portraitSize);
+}
+
+namespace {
+// Whether `inner` lies within `outer` (screen pixels, a pixel of slack).
+bool Within(const engine::ui::Rect& inner, const engine::ui::Rect& outer) {
+    return inner.x >= outer.x - 1 && inner.y >= outer.y - 1 && inner.xMax() <= outer.xMax() + 1 &&
+           inner.yMax() <= outer.yMax() + 1;
+}
+engine::ui::Rect RectOf(const engine::GameObject& g) {
+    return g.GetComponent<engine::ui::RectTransform>()->WorldRect();
+}
+struct ScreenSizeBack {
+    ~ScreenSizeBack() { engine::Screen::SetSize(540, 960); }
+};
+}  // namespace
+
+TEST_F(ShopLists, TheGridScrollsOverAnyNumberOfRowsAndShowsTheFirstNewsWhenShown) {
+    ScreenSizeBack back;
+    // Six rows: owned and coin skins, then three new ones at the very end.
+    std::vector<ShopContentListData> records;
+    for (int i = 0; i < 22; ++i)
+        records.push_back(Record("s" + std::to_string(i), true, i < 10, CT::Currency, 250, 0, i >= 19));
+    auto* scroll = list->transform().parent()->gameObject().GetComponent<engine::ui::ScrollRect>();
+    ASSERT_NE(scroll, nullptr) << "the grid is the content of a scroll view";
+    const engine::GameObject& view = scroll->viewRect()->gameObject();
+    for (auto [w, h] : {std::pair{540, 960}, std::pair{1280, 720}}) {
+        SCOPED_TRACE(testing::Message() << w << "x" << h);
+        engine::Screen::SetSize(w, h);
+        Fill(records);
+        shop->SetActive(false);  // shown again: the grid scrolls to the news
+        shop->SetActive(true);
+        Frames(30);
+        const engine::ui::Rect screen{0, 0, float(w), float(h)};
+        const engine::ui::Rect viewRect = RectOf(view);
+        EXPECT_TRUE(Within(viewRect, screen)) << "the view is on screen";
+        for (int i = 19; i < 22; ++i)
+            EXPECT_TRUE(Within(RectOf(*list->Item("s" + std::to_string(i))->AlertBlock), viewRect))
+                << "news badge " << i << " in view";
+        EXPECT_GT(RectOf(list->gameObject()).height, viewRect.height * 1.5f)
+            << "the grid grew past its view";
+        // Every cell can be scrolled to: the first at the top, the last at the bottom.
+        scroll->SetNormalizedPosition({0, 1});
+        Frames(2);
+        EXPECT_TRUE(Within(RectOf(list->Item("s0")->gameObject()), viewRect));
+        scroll->SetNormalizedPosition({0, 0});
+        Frames(2);
+        EXPECT_TRUE(Within(RectOf(list->Item("s21")->gameObject()), viewRect));
+        EXPECT_FALSE(Within(RectOf(list->Item("s0")->gameObject()), viewRect)) << "scrolled off the top";
+    }
+    // A finger dragged up over the cells scrolls the grid (the cells pass the drag on).
+    engine::Screen::SetSize(540, 960);
+    scroll->SetNormalizedPosition({0, 1});
+    Frames(2);
+    const float before = list->GetComponent<engine::ui::RectTransform>()->anchoredPosition().y;
+    const engine::ui::Rect cell = RectOf(list->Item("s5")->gameObject());
+    engine::Vec2 at(cell.x + cell.width / 2, cell.y + cell.height / 2);
+    using K = engine::PointerEvent::Kind;
+    Frame({{K::Down, 0, at}});
+    for (int i = 1; i <= 6; ++i) Frame({{K::Move, 0, at + engine::Vec2(0, 25.0f * float(i))}});
+    Frame({{K::Up, 0, at + engine::Vec2(0, 150)}});
+    EXPECT_GT(list->GetComponent<engine::ui::RectTransform>()->anchoredPosition().y, before + 100);
 }

@@ -243,6 +243,11 @@ TEST(ShopScreen, EachWatchedAdvertCountsOnTheBuyButtonUntilTheSkinIsOwned) {
     EXPECT_FALSE(ShopUtils::IsUnlocked(veggie));
     EXPECT_EQ(buy->AdsTextMesh->text(), "1/2");
     EXPECT_EQ(list->Item(veggie)->AdsTextMesh->text(), "1/2");
+    // No coins held: an advert price is still paid by watching, so the face stays affordable.
+    EXPECT_EQ(Storage::Data().Coins, 0);
+    EXPECT_TRUE(buy->ActiveButton->activeSelf());
+    EXPECT_FALSE(buy->InActiveButton->activeSelf());
+    EXPECT_TRUE(list->Item(veggie)->Data.CanBuy);
     watch();
     EXPECT_TRUE(ShopUtils::IsUnlocked(veggie));
     EXPECT_FALSE(buy->gameObject().activeSelf());

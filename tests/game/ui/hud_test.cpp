@@ -117,6 +117,7 @@ TEST(Hud, TogglesFlipAndSaveTheirSettingsWithoutTouchingTheLevel) {
 
 TEST(Victory, ShowsItsScreenOverTheHiddenHudAndFadesInTheDecline) {
     HudRun run;
+    Storage::Data().EpisodeCoins = 15;  // something to multiply, so the claim is offered
     GameService::Instance->Victory();
     run.Steps(2);
     VictoryUI* victory = ScreenOf<VictoryUI>();
@@ -172,6 +173,7 @@ TEST(Victory, AWatchedClaimPaysTheLevelCoinsTimesTheChosenBoxAndFliesTheExtra) {
 
 TEST(Victory, WithoutAnAdvertTheClaimMakesWayForTheNoVideoSign) {
     HudRun run("never");
+    Storage::Data().EpisodeCoins = 15;
     GameService::Instance->Victory();
     run.Steps(30);
     VictoryUI* victory = ScreenOf<VictoryUI>();

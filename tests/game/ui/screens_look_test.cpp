@@ -1,7 +1,7 @@
 // Pictures of the real screens drawn off screen by the GL backend at the default 540x960
 // window: the gameplay HUD over the level at its start, the HUD with the shop button's
 // first-time hint, the victory screen after a win (with no advert to offer, so its claim
-// shows greyed), and the defeat and end screens. Not pixel goldens: each check samples a
+// shows greyed), the victory screen of a level without coins, and the defeat and end screens. Not pixel goldens: each check samples a
 // region where a part of the screen must be and compares it with the colour that part has.
 // The pictures are also written to the temporary folder for people to look at.
 #include <gtest/gtest.h>
@@ -75,6 +75,7 @@ TEST_F(ScreensLook, HudOverTheLevelAndTheVictoryScreen) {
     EXPECT_GT(WhitePixels(hud, X(330), Y(176), X(750), Y(120)), 200) << "LEVEL caption";
     EXPECT_EQ(WhitePixels(hud, X(330), Y(700), X(750), Y(640)), 0) << "no white in the open level";
 
+    Tavro::Storage::Storage::Data().EpisodeCoins = 15;  // something to multiply: the claim and the row are offered
     GameService::Instance->Victory();
     Steps(30);
     engine::Image victory = Shot("forkfall_victory.png");
@@ -103,6 +104,24 @@ TEST_F(ScreensLook, HudOverTheLevelAndTheVictoryScreen) {
     // The counter stays above the dim, bright.
     EXPECT_LT(Distance(MeanColor(victory, X(810 + 10), Y(162 + 8)), Color::Hex(0xFFC83D)), 0.08f)
         << "counter coin";
+}
+
+// A level won without coins: no claim and no multiplier row, only the plain continue
+// where "no thanks" is, bright at once (a decline would still be waiting to fade in).
+TEST_F(ScreensLook, AVictoryWithoutCoinsOffersOnlyAPlainContinue) {
+    GameService::Instance->Victory();
+    Steps(30);
+    engine::Image img = Shot("forkfall_victory_plain.png");
+    if (img.empty()) GTEST_SKIP() << "no GL context on this machine: nothing drawn";
+    EXPECT_GT(Distance(MeanColor(img, 270 - 35, 490 + 25), Color::Hex(0x6FC3A5)), 0.2f) << "no x5 box";
+    EXPECT_GT(Distance(MeanColor(img, 270 - 100, 480 - 125 + 38), Color::Hex(0xFFFFFF)), 0.3f) << "no claim pill";
+    int bright = 0;  // the label's letters, 470 reference units below the middle
+    for (int y = 480 - 235 - 25; y <= 480 - 235 + 25; ++y)
+        for (int x = 270 - 130; x <= 270 + 130; ++x) {
+            Color c = img.At(x, y);
+            bright += c.r > 0.8f && c.g > 0.8f && c.b > 0.8f;
+        }
+    EXPECT_GT(bright, 300) << "the continue label is there at once";
 }
 
 // The shop button offered from level 1 (remote configuration) to a player who never

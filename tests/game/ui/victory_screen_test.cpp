@@ -254,9 +254,13 @@ TEST_F(VictoryScreen, TheClaimPulsesOnlyWhileAnAdvertCanPlayAndListensWhileEnabl
 
     claim->Disable();  // while the advert plays
     EXPECT_TRUE(clips->IsPlaying(MultiplyCoinsButtonUI::DEFAULT));
+    ads->SetAvailable(AdsPlaces::MultiplyCoins, false);  // the advert service answers again meanwhile
+    ads->SetAvailable(AdsPlaces::MultiplyCoins, true);
+    EXPECT_TRUE(clips->IsPlaying(MultiplyCoinsButtonUI::DEFAULT)) << "a disabled claim does not pulse";
     Tap(victory->MultiplieCoinsButton->gameObject());
     EXPECT_EQ(presses, 1) << "a disabled claim raises nothing";
     claim->Enable();
+    EXPECT_TRUE(clips->IsPlaying(MultiplyCoinsButtonUI::LOOP)) << "offered again once enabled";
     Tap(victory->MultiplieCoinsButton->gameObject());
     EXPECT_EQ(presses, 2);
     claim->OnClick.Unsubscribe(token);
