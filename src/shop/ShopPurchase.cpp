@@ -7,6 +7,7 @@
 #include "engine/data/SceneFile.h"
 #include "src/content/ContentSingleton.h"
 #include "src/content/ShopUtils.h"
+#include "src/core/Counters.h"
 #include "src/core/Services.h"
 #include "src/core/config/Configs.h"
 #include "src/core/storage/Storage.h"
@@ -74,12 +75,15 @@ void ShopService::BuyContent(const std::string& dataId, std::function<void()> bo
             return;
         }
         case ContentDataCostType::Currency: {
-            if (d.Coins < r.Cost) return;
+            // Remote prices are checked where they enter; this guard keeps a purchase from
+            // ever paying the player whatever reaches it.
+            const int price = r.Cost;
+            if (price < 0 || d.Coins < price) return;
             AnalyticsEvents::TrackItemBought(AnalyticsOf(*item), d.Coins);
-            d.Coins -= r.Cost;
+            d.Coins = Counters::Add(d.Coins, -std::int64_t(price));
             Storage::Save();
             if (IUIController* ui = Services::UI())
-                if (CoinsUI* coins = ui->Get<CoinsUI>()) coins->SetCoins(coins->Coins() - r.Cost);
+                if (CoinsUI* coins = ui->Get<CoinsUI>()) coins->SetCoins(Counters::Add(coins->Coins(), -std::int64_t(price)));
             UnlockItem(true, {item});
             if (bought) bought();
             return;
@@ -132,7 +136,7 @@ void ShopService::Bought(const ContentData& item) {
         news.erase(it);
         Storage::Save();
     }
-    const int money = d.Coins + d.EpisodeCoins;
+    const int money = Counters::Add(d.Coins, d.EpisodeCoins);
     const std::string worn = GetInventoryData(item.Type);
     if (ContentListUI* list = CurrentList()) {
         const std::string boughtId = item.Id;
@@ -197,7 +201,7 @@ void ShopService::UpdateCategoryIcon(const std::string& typeId) {
 
 void ShopService::UpdateItems() {
     const StorageData& d = Storage::Data();
-    const int money = d.Coins + d.EpisodeCoins;
+    const int money = Counters::Add(d.Coins, d.EpisodeCoins);
     bool someCannot = false;
     if (ContentListUI* list = CurrentList()) {
         list->UpdateItems([money](const std::string&, const ShopContentListData& data) {
