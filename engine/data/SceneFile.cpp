@@ -1,5 +1,6 @@
 #include "engine/data/SceneFile.h"
 
+#include <algorithm>
 #include <deque>
 #include <map>
 #include <optional>
@@ -213,7 +214,16 @@ public:
         }
         if (j->contains("children")) {
             if (!(*j)["children"].is_array()) ctx.Fail("\"children\" must be a list");
-            for (auto& child : (*j)["children"]) Build(child, &g->transform(), ownScope, here);
+            // Children the copy itself adds (after the template's own) are not inside the
+            // template: they are built with it off the stack.
+            std::size_t fromTemplate = (*j)["children"].size();
+            if (onStack && jIn.contains("children") && jIn["children"].is_array())
+                fromTemplate -= std::min(fromTemplate, jIn["children"].size());
+            std::size_t index = 0;
+            for (auto& child : (*j)["children"]) {
+                if (index++ == fromTemplate) onStack.reset();
+                Build(child, &g->transform(), ownScope, here);
+            }
         }
         return g;
     }
