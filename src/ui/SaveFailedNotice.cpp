@@ -43,12 +43,15 @@ engine::Routine SaveFailedNotice::HideLater() {
 
 engine::GameObject* SaveFailedNotice::MakeBanner() {
     using namespace engine::ui;
-    // A pill across the top, in reference canvas units (1080 wide).
+    // A pill near the bottom, clear of the HUD's top row and the banner advert, in reference
+    // canvas units (1080 wide).
     RectTransform* pill =
-        CreateUiObject("Save Failed Notice", &transform(), {0.5f, 1}, {0.5f, 1}, {0, -150}, {900, 110}, {0.5f, 1});
+        CreateUiObject("Save Failed Notice", &transform(), {0.5f, 0}, {0.5f, 0}, {0, 190}, {900, 110}, {0.5f, 0});
     auto* back = pill->gameObject().AddComponent<Image>();
     back->SetColor(engine::Color::Hex(0x3A2A24));
+    back->SetType(ImageType::Sliced);
     back->SetCornerRadius(55);
+    back->SetBottomBand(0);
     back->SetRaycastTarget(false);  // a notice, not a control: touches pass through
     RectTransform* label = CreateUiObject("Text", &pill->transform(), {0, 0}, {1, 1}, {0, 0}, {-60, 0});
     auto* text = label->gameObject().AddComponent<Text>();
