@@ -13,13 +13,11 @@ tools/setup.sh ci
 ctest --preset ci -j "$(nproc)" --timeout 600 --repeat until-pass:2
 
 # The sanitizer build: any report (memory error, undefined behaviour, a leak of ours) fails
-# the test that hit it. The leak checker ignores only the GL driver's own allocations
-# (tools/sanitizers/lsan.supp).
+# the test that hit it. The asan test preset sets the sanitizer options: the leak checker
+# ignores only the GL driver's own allocations (tools/sanitizers/lsan.supp), and shared
+# libraries stay loaded until exit so that the driver's memory is seen for what it is.
 if [ "${FORKFALL_SANITIZERS:-1}" != 0 ]; then
   started=$(date +%s)
-  export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}"
-  export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
-  export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$PWD/tools/sanitizers/lsan.supp:print_suppressions=0}"
   tools/setup.sh asan
   ctest --preset asan -j "$(nproc)" --timeout 1800 --repeat until-pass:2
   echo "sanitizer build and suite: $(( $(date +%s) - started )) s"
