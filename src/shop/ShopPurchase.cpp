@@ -83,7 +83,8 @@ void ShopService::BuyContent(const std::string& dataId, std::function<void()> bo
             d.Coins = Counters::Add(d.Coins, -std::int64_t(price));
             Storage::Save();
             if (IUIController* ui = Services::UI())
-                if (CoinsUI* coins = ui->Get<CoinsUI>()) coins->SetCoins(Counters::Add(coins->Coins(), -std::int64_t(price)));
+                if (CoinsUI* coins = ui->Get<CoinsUI>())
+                    coins->SetCoins(Counters::Add(coins->Coins(), -std::int64_t(price)));
             UnlockItem(true, {item});
             if (bought) bought();
             return;

@@ -73,7 +73,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             for (auto it = doc["files"].begin(); it != doc["files"].end() && written.size() < kMaxFiles; ++it) {
                 if (!FuzzName(it.key())) continue;
                 fs::path path = Root() / it.key();
-                std::ofstream(path, std::ios::binary) << it.value().dump(-1, ' ', false, engine::Json::error_handler_t::replace);
+                std::ofstream(path, std::ios::binary)
+                    << it.value().dump(-1, ' ', false, engine::Json::error_handler_t::replace);
                 written.push_back(path);
             }
         doc.erase("files");

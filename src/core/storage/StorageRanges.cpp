@@ -29,7 +29,8 @@ void Clamp(StorageData& record, std::vector<std::string>* problems) {
     for (auto& entry : record.Shop.list) {
         float& paid = entry.Value.Paid;
         if (std::isfinite(paid) && paid >= 0 && paid <= float(Counters::MAX)) continue;
-        if (problems) problems->push_back("Shop " + entry.Key + " Paid " + std::to_string(paid) + " is out of range; 0 used");
+        if (problems)
+            problems->push_back("Shop " + entry.Key + " Paid " + std::to_string(paid) + " is out of range; 0 used");
         paid = 0;
     }
 }

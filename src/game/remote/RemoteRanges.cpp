@@ -54,10 +54,10 @@ void Check(RemoteShopData& data) {
             kept.push_back(entry);
             continue;
         }
-        Debug::LogWarning("Remote shop entry '" + entry.Name + "' refused (" +
-                          (knownType ? "price " + std::to_string(entry.Cost) + " outside 0.." + std::to_string(Counters::MAX)
-                                     : "unknown cost type " + std::to_string(entry.CostType)) +
-                          "); the catalogue's record is used");
+        const std::string why = knownType ? "price " + std::to_string(entry.Cost) + " outside 0.." +
+                                                std::to_string(Counters::MAX)
+                                          : "unknown cost type " + std::to_string(entry.CostType);
+        Debug::LogWarning("Remote shop entry '" + entry.Name + "' refused (" + why + "); the catalogue's record is used");
     }
     data.Content = std::move(kept);
 }

@@ -259,8 +259,10 @@ TEST(Storage, NumbersOutsideTheirRangeAreBroughtBackWhenLoaded) {
         EXPECT_EQ(d.Keys, c.keys);
         EXPECT_EQ(d.Location, c.location);
         EXPECT_GE(d.EpisodeCoins, 0);
-        if (c.warning) EXPECT_TRUE(log.Has(std::string("Warning: Save file member ignored, default kept: ") + c.warning));
-        else EXPECT_FALSE(log.Has("Warning:"));
+        if (c.warning)
+            EXPECT_TRUE(log.Has(std::string("Warning: Save file member ignored, default kept: ") + c.warning));
+        else
+            EXPECT_FALSE(log.Has("Warning:"));
     }
 }
 
