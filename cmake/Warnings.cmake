@@ -10,5 +10,10 @@ function(forkfall_warnings target)
   if(FORKFALL_SANITIZE)
     target_compile_options(${target} PRIVATE -fsanitize=${FORKFALL_SANITIZE} -fno-omit-frame-pointer)
     target_link_options(${target} PRIVATE -fsanitize=${FORKFALL_SANITIZE})
+    if(FORKFALL_SANITIZE MATCHES "undefined" AND CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+      # clang 14 cannot emit the function-type check for coroutines ("Cannot represent a
+      # difference across sections"); every other undefined-behaviour check stays on.
+      target_compile_options(${target} PRIVATE -fno-sanitize=function)
+    endif()
   endif()
 endfunction()

@@ -1157,7 +1157,8 @@ def ui_scene():
          "matchWidthOrHeight": 0.5},
         {"type": "Canvas", "sortingOrder": 10},
         {"type": "UIController", "_container": "ui_screens", "_transition": "ui_transition", "_uiScreens": screens},
-        {"type": "UIService"}], [
+        {"type": "UIService"},
+        {"type": "SaveFailedNotice"}], [
         node("Screens", rt(**STRETCH), [], id="ui_screens"),
         node("Transition", rt(**STRETCH), [image("#FFF3E2", raycast=True),
                                            {"type": "TransitionController", "TransitionImage": "ui_transition"}],

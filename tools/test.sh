@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Sets everything up on a fresh Debian 12 machine, builds with warnings as errors, and runs
-# the whole test suite (no display or sound card needed).
+# the whole test suite (no display or sound card needed); then builds again with
+# AddressSanitizer + UndefinedBehaviorSanitizer (and the leak checker) and runs the whole
+# suite, every level's solution included, once more. FORKFALL_SANITIZERS=0 skips that part.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
@@ -9,3 +11,14 @@ tools/setup.sh ci
 # A test that fails is run once more before it counts, so that one rare timing hiccup on a
 # loaded machine does not hide the rest; a real fault fails both times.
 ctest --preset ci -j "$(nproc)" --timeout 600 --repeat until-pass:2
+
+# The sanitizer build: any report (memory error, undefined behaviour, a leak of ours) fails
+# the test that hit it. The asan test preset sets the sanitizer options: the leak checker
+# ignores only the GL driver's own allocations (tools/sanitizers/lsan.supp), and shared
+# libraries stay loaded until exit so that the driver's memory is seen for what it is.
+if [ "${FORKFALL_SANITIZERS:-1}" != 0 ]; then
+  started=$(date +%s)
+  tools/setup.sh asan
+  ctest --preset asan -j "$(nproc)" --timeout 1800 --repeat until-pass:2
+  echo "sanitizer build and suite: $(( $(date +%s) - started )) s"
+fi

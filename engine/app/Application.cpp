@@ -29,7 +29,7 @@ Application::Application(AppOptions options)
     : _options(std::move(options)), _platform(std::make_unique<HeadlessPlatform>()), _previous(g_app) {
     g_app = this;
     if (!_options.logFile.empty() && !Log::OpenFile(_options.logFile))
-        Log::Warning("cannot open the log file " + _options.logFile);
+        _startError = "cannot write the log file " + _options.logFile;
     Assets::SetRoot(_options.assetsDir.empty() ? std::string("assets") : _options.assetsDir);
     if (!_options.dataDir.empty()) {
         Paths::SetPersistentDataPath(_options.dataDir);
@@ -78,8 +78,18 @@ bool Application::Boot() {
         Log::Error(std::string("cannot read the build list ") + kBuildList + ": " + e.what());
         return false;
     }
+    if (!_startError.empty()) {
+        Log::Error(_startError);
+        return false;
+    }
+    const int sceneCount = int(scenes.size());
     _world->SetBuildList(std::move(scenes));
     int first = _options.scene >= 0 ? _options.scene : 0;
+    if (first >= sceneCount) {
+        Log::Error("cannot open scene " + std::to_string(first) + ": the build list has scenes 0.." +
+                   std::to_string(sceneCount - 1));
+        return false;
+    }
     if (!_world->LoadScene(first)) {
         Log::Error("cannot open scene " + std::to_string(first));
         return false;
@@ -91,7 +101,10 @@ bool Application::Boot() {
         header.height = _options.height;
         if (_recordContext) header.context = _recordContext();
         _replay->recorder = std::make_unique<ReplayRecorder>(_options.recordFile, header);
-        if (!_replay->recorder->ok()) Log::Error("cannot write the replay " + _options.recordFile);
+        if (!_replay->recorder->ok()) {
+            Log::Error("cannot write the replay " + _options.recordFile);
+            return false;
+        }
     }
     for (auto& hook : _startupHooks) hook();
     return true;

@@ -47,7 +47,8 @@ public:
     void Quit() { _quit = true; }
 
     /// Loads the build list and the first scene (build index 0, or --scene), runs the
-    /// start-up hooks. Returns false when the build list cannot be read.
+    /// start-up hooks. Returns false (logged) when the build list cannot be read, the scene
+    /// is not in it, or the --log or --record file cannot be written.
     bool Boot();
     /// Runs one frame; false once a stop condition holds.
     bool Step();
@@ -68,6 +69,7 @@ private:
     std::string _outcome;
     double _outcomeAt = -1;
     bool _quit = false;
+    std::string _startError;  // a run that cannot start as asked (Boot refuses it)
     std::int64_t _frame = 0;
     struct ReplayState;
     std::unique_ptr<ReplayState> _replay;

@@ -1,7 +1,11 @@
 #include "engine/data/SceneFile.h"
 
+#include <algorithm>
 #include <deque>
 #include <map>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -145,6 +149,12 @@ public:
         FieldContext ctx;
         ctx.file = _file;
         ctx.object = path;
+        // Children nest by recursion here: a bounded depth keeps a deep or looping file from
+        // exhausting the stack.
+        if (_depth >= SceneFile::MAX_NESTING)
+            ctx.Fail("objects nest deeper than " + std::to_string(SceneFile::MAX_NESTING) + " levels" +
+                     (_templates.empty() ? std::string() : " (inside template '" + _templates.back() + "')"));
+        Nesting nesting(_depth);
         if (!jIn.is_object()) ctx.Fail("expected an object description, got " + jIn.dump().substr(0, 80));
         for (auto it = jIn.begin(); it != jIn.end(); ++it) {
             bool known = false;
@@ -155,7 +165,15 @@ public:
         const Json* j = &jIn;
         Json expanded;
         Scope* ownScope = scope;
+        std::optional<TemplateOnStack> onStack;
         if (jIn.contains("template")) {
+            if (jIn["template"].is_string()) {
+                // A template that (through its children) copies itself would never end.
+                const std::string t = jIn["template"].get<std::string>();
+                for (const std::string& outer : _templates)
+                    if (outer == t) ctx.Fail("template '" + t + "' contains itself (" + Chain(t) + ")");
+                onStack.emplace(_templates, t);
+            }
             expanded = ExpandTemplate(jIn, ctx, 0);
             j = &expanded;
             ownScope = NewScope(scope);
@@ -196,7 +214,16 @@ public:
         }
         if (j->contains("children")) {
             if (!(*j)["children"].is_array()) ctx.Fail("\"children\" must be a list");
-            for (auto& child : (*j)["children"]) Build(child, &g->transform(), ownScope, here);
+            // Children the copy itself adds (after the template's own) are not inside the
+            // template: they are built with it off the stack.
+            std::size_t fromTemplate = (*j)["children"].size();
+            if (onStack && jIn.contains("children") && jIn["children"].is_array())
+                fromTemplate -= std::min(fromTemplate, jIn["children"].size());
+            std::size_t index = 0;
+            for (auto& child : (*j)["children"]) {
+                if (index++ == fromTemplate) onStack.reset();
+                Build(child, &g->transform(), ownScope, here);
+            }
         }
         return g;
     }
@@ -211,6 +238,24 @@ public:
     }
 
 private:
+    struct Nesting {
+        explicit Nesting(int& depth) : _d(depth) { ++_d; }
+        ~Nesting() { --_d; }
+        int& _d;
+    };
+    struct TemplateOnStack {
+        TemplateOnStack(std::vector<std::string>& stack, const std::string& path) : _stack(stack) {
+            _stack.push_back(path);
+        }
+        ~TemplateOnStack() { _stack.pop_back(); }
+        std::vector<std::string>& _stack;
+    };
+    std::string Chain(const std::string& last) const {
+        std::string text;
+        for (const std::string& t : _templates) text += t + " -> ";
+        return text + last;
+    }
+
     void ReadTransform(const Json& t, Transform& tr, FieldContext& ctx) {
         if (!t.is_object()) ctx.Fail("\"transform\" must be an object");
         FieldContext c = ctx;
@@ -265,6 +310,8 @@ private:
     World& _world;
     Scene* _scene;
     std::string _file;
+    int _depth = 0;                       // objects being built, outermost first
+    std::vector<std::string> _templates;  // templates being built, outermost first
     std::deque<std::unique_ptr<Scope>> _scopes;
     std::vector<std::function<void()>> _fixups;
 };

@@ -41,6 +41,9 @@ struct FieldCodec<Template> {
 
 class SceneFile {
 public:
+    /// Deepest nesting of objects (children, template copies inside templates) a file may
+    /// build; deeper is a LoadError. The shipped files nest 9 deep at most.
+    static constexpr int MAX_NESTING = 64;
     /// Fills `scene` from the file at `scene.path` (the world's scene loader).
     static void Load(World& world, Scene& scene);
     /// Builds objects from a parsed scene document into `scene` (tests use this).

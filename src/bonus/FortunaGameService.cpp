@@ -4,6 +4,7 @@
 
 #include "engine/core/Routine.h"
 #include "engine/core/SceneManager.h"
+#include "src/core/Counters.h"
 #include "src/core/Bootstrap.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -204,7 +205,7 @@ void FortunaGameService::Collect(FortuneItem* item) {
     const int sum = item->Coins();
     StorageData& d = Storage::Data();
     AnalyticsEvents::CoinsRecieved(EARNED_COINS_BY_FORTUNE, sum, d.Coins);
-    d.Coins += sum;
+    d.Coins = Counters::Add(d.Coins, sum);
     Storage::Save();
     if (CoinsUI* counter = Services::Screen<CoinsUI>()) {
         const SpawnCoinsData flight(1, 5, 50, 150, 0.3f, 1, true);

@@ -6,6 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "src/content/ContentData.h"
 #include "src/content/ShopUtils.h"
+#include "src/core/Counters.h"
 #include "src/core/Debug.h"
 #include "src/core/Services.h"
 #include "src/core/config/Configs.h"
@@ -78,7 +79,7 @@ void GiftBoxService::ShowGiftBox(int coins, Action OnCollectAction) {
         _handler = {};
         StorageData& d = Storage::Data();
         AnalyticsEvents::CoinsRecieved(AnalyticsEvents::EARNED_COINS_BY_GIFTBOX, coins, d.Coins);
-        d.Coins += coins;
+        d.Coins = Counters::Add(d.Coins, coins);
         Storage::Save();
         IUIController* ui = Services::UI();
         if (CoinsUI* counter = Services::Screen<CoinsUI>()) {

@@ -1,7 +1,10 @@
 #include "src/core/Bootstrap.h"
 
+#include <algorithm>
+
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "src/core/Counters.h"
 #include "src/core/Debug.h"
 #include "src/core/EngineConstants.h"
 #include "src/core/Services.h"
@@ -55,7 +58,8 @@ void Bootstrap::LoadLeveL() {
 }
 
 void Bootstrap::GameVictoryEvent(bool /*isStage*/) {
-    Tavro::Storage::Storage::Data().Level += 1;
+    StorageData& d = Tavro::Storage::Storage::Data();
+    d.Level = std::max(1, Counters::Add(d.Level, 1));
     Tavro::Storage::Storage::Save();
 }
 

@@ -162,11 +162,16 @@ int RunGame(const engine::AppOptions& options, const GameOptions& game) {
             Tavro::Storage::Storage::Save();
         }
         app.AddStartupHook(&RuntimeInit::Init);
-        app.SetSummary([] { return "level=" + std::to_string(Tavro::Storage::Storage::Data().Level); });
+        app.SetSummary([] {
+            // A run whose progress did not reach the disk says so (and exits non-zero below).
+            return "level=" + std::to_string(Tavro::Storage::Storage::Data().Level) +
+                   (Tavro::Storage::Storage::LastSaveFailed() ? " save=failed" : "");
+        });
         app.SetRecordContext([&options, &game] {
             return MakeReplayHeader(options, game, Tavro::Storage::Storage::Data().Level).context;
         });
         code = app.Run();
+        if (code == 0 && Tavro::Storage::Storage::LastSaveFailed()) code = SAVE_FAILED_EXIT_CODE;
     }
     engine::Audio::Close();
     Haptics::Shutdown();

@@ -22,5 +22,9 @@ struct GameOptions {
 /// Registers every component type of the engine and the game (idempotent).
 void RegisterAllComponents();
 
-/// Runs the game with the given options; returns the process exit code.
+/// Exit status of a run whose last save of the progress failed.
+inline constexpr int SAVE_FAILED_EXIT_CODE = 3;
+
+/// Runs the game with the given options; returns the process exit code (1: the run could
+/// not start; SAVE_FAILED_EXIT_CODE: the progress could not be saved).
 int RunGame(const engine::AppOptions& options, const GameOptions& game);

@@ -6,6 +6,9 @@
 // victory screen shows and multiplies) and its keys into the stored Keys, and are saved at
 // once. Every way off the victory screen (restart included) then banks EpisodeCoins exactly
 // once, so no path pays twice and quitting on the victory screen loses nothing.
+#include <algorithm>
+
+#include "src/core/Counters.h"
 #include "src/core/Debug.h"
 #include "src/core/Services.h"
 #include "src/core/config/Configs.h"
@@ -29,18 +32,18 @@ const RemoteConfigData& RemoteData() {
 void GameService::AddCoins(int count, engine::Vec3 worldPosition) {
     StartRoutine(SpawnCoinsLater(count, worldPosition));
     if (IFeedbackService* feedback = Services::Feedback()) GameAudio::LightHaptic(*feedback);
-    _coins += count;
+    _coins = Counters::Add(_coins, count);
 }
 
 void GameService::AddKeys(int count) {
     if (IFeedbackService* feedback = Services::Feedback()) GameAudio::LightHaptic(*feedback);
-    _keys += count;
+    _keys = Counters::Add(_keys, count);
 }
 
 void GameService::MoveLevelTakingsToEpisode() {
     StorageData& d = Storage::Data();
-    d.EpisodeCoins += _coins;
-    d.Keys += _keys;
+    d.EpisodeCoins = Counters::Add(d.EpisodeCoins, _coins);
+    d.Keys = Counters::Add(d.Keys, _keys);
     _coins = 0;
     _keys = 0;
     Storage::Save();
@@ -48,18 +51,19 @@ void GameService::MoveLevelTakingsToEpisode() {
 
 int GameService::RewardCoins(int multiplier) {
     const int episode = Storage::Data().EpisodeCoins;
-    return multiplier * episode - episode;
+    return Counters::Add(Counters::Multiply(episode, multiplier), -std::int64_t(episode));
 }
 
 void GameService::SaveLevelData() {
     StorageData& d = Storage::Data();
-    const int earned = d.EpisodeCoins + _coins;
+    const int earned = Counters::Add(d.EpisodeCoins, _coins);
     // One income report per level; a later call only banks what arrived since.
     if (!_levelBanked || earned > 0)
-        AnalyticsEvents::CoinsRecieved(AnalyticsEvents::EARNED_COINS_BY_LEVEL, earned, d.Coins + d.EpisodeCoins);
-    d.EpisodeCoins += _coins;
-    d.Keys += _keys;
-    d.Coins += d.EpisodeCoins;
+        AnalyticsEvents::CoinsRecieved(AnalyticsEvents::EARNED_COINS_BY_LEVEL, earned,
+                                       Counters::Add(d.Coins, d.EpisodeCoins));
+    d.EpisodeCoins = Counters::Add(d.EpisodeCoins, _coins);
+    d.Keys = Counters::Add(d.Keys, _keys);
+    d.Coins = Counters::Add(d.Coins, d.EpisodeCoins);
     d.EpisodeCoins = 0;
     _coins = 0;
     _keys = 0;
@@ -69,15 +73,16 @@ void GameService::SaveLevelData() {
 
 void GameService::PayMultipliedCoins() {
     StorageData& d = Storage::Data();
-    d.EpisodeCoins += _coins;  // anything that arrived after the victory is multiplied too
+    d.EpisodeCoins = Counters::Add(d.EpisodeCoins, _coins);  // anything that arrived after the victory is multiplied too
     _coins = 0;
-    AnalyticsEvents::CoinsRecieved(AnalyticsEvents::EARNED_COINS_BY_LEVEL, d.EpisodeCoins, d.Coins + d.EpisodeCoins);
+    AnalyticsEvents::CoinsRecieved(AnalyticsEvents::EARNED_COINS_BY_LEVEL, d.EpisodeCoins,
+                                   Counters::Add(d.Coins, d.EpisodeCoins));
     AnalyticsEvents::CoinsRecieved(AnalyticsEvents::EARNED_COINS_BY_MULTIPLIER, RewardCoins(_currentMultiplier),
                                    d.Coins);
-    d.EpisodeCoins *= _currentMultiplier;
-    d.Coins += d.EpisodeCoins;
+    d.EpisodeCoins = Counters::Multiply(d.EpisodeCoins, _currentMultiplier);
+    d.Coins = Counters::Add(d.Coins, d.EpisodeCoins);
     d.EpisodeCoins = 0;
-    d.Keys += _keys;
+    d.Keys = Counters::Add(d.Keys, _keys);
     _keys = 0;
     _levelBanked = true;
     Storage::Save();
@@ -117,7 +122,7 @@ void GameService::OnAddMoneyButton() {
         const int amount = Configs::Game.Get().AddCoinsRewardAmount;
         StorageData& d = Storage::Data();
         AnalyticsEvents::CoinsRecieved(AnalyticsEvents::EARNED_COINS_BY_REWARD, amount, d.Coins);
-        d.Coins += amount;
+        d.Coins = Counters::Add(d.Coins, amount);
         Storage::Save();
         self->FlyCoinsFromShopButton(amount);
         if (Tavro::Engine::IShopService* shop = Services::Shop()) {

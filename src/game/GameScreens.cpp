@@ -1,5 +1,6 @@
 // The game service's side of the screens: wiring their buttons once the UI scene exists,
 // showing the HUD and the coin counter at a level start, and the victory screen at a win.
+#include "src/core/Counters.h"
 #include "src/core/Services.h"
 #include "src/core/config/Configs.h"
 #include "src/core/storage/Storage.h"
@@ -60,7 +61,7 @@ void GameService::WireScreens() {
 void GameService::ShowCoinCounter() {
     if (CoinsUI* coins = Services::Screen<CoinsUI>()) {
         coins->SetActive(true);
-        coins->SetCoins(Storage::Data().Coins + Storage::Data().EpisodeCoins);
+        coins->SetCoins(Counters::Add(Storage::Data().Coins, Storage::Data().EpisodeCoins));
     }
 }
 

@@ -7,6 +7,7 @@
 #include "engine/data/SceneFile.h"
 #include "src/content/ContentSingleton.h"
 #include "src/content/ShopUtils.h"
+#include "src/core/Counters.h"
 #include "src/core/Services.h"
 #include "src/core/config/Configs.h"
 #include "src/core/storage/Storage.h"
@@ -75,12 +76,16 @@ void ShopService::BuyContent(const std::string& dataId, std::function<void()> bo
             return;
         }
         case ContentDataCostType::Currency: {
-            if (d.Coins < r.Cost) return;
+            // Remote prices are checked where they enter; this guard keeps a purchase from
+            // ever paying the player whatever reaches it.
+            const int price = r.Cost;
+            if (price < 0 || d.Coins < price) return;
             AnalyticsEvents::TrackItemBought(AnalyticsOf(*item), d.Coins);
-            d.Coins -= r.Cost;
+            d.Coins = Counters::Add(d.Coins, -std::int64_t(price));
             Storage::Save();
             if (IUIController* ui = Services::UI())
-                if (CoinsUI* coins = ui->Get<CoinsUI>()) coins->SetCoins(coins->Coins() - r.Cost);
+                if (CoinsUI* coins = ui->Get<CoinsUI>())
+                    coins->SetCoins(Counters::Add(coins->Coins(), -std::int64_t(price)));
             UnlockItem(true, {item});
             if (bought) bought();
             return;

@@ -14,6 +14,7 @@
 #include "src/core/Bootstrap.h"
 #include "src/core/Debug.h"
 #include "src/core/EngineConstants.h"
+#include "src/core/Counters.h"
 #include "src/core/Services.h"
 #include "src/core/ServicesEvents.h"
 #include "src/core/config/Configs.h"
@@ -208,7 +209,7 @@ void ShopService::ShowShop() {
         }
         if (CoinsUI* coins = ui->Get<CoinsUI>()) {
             coins->SetActive(true);
-            coins->SetCoins(Storage::Data().Coins + Storage::Data().EpisodeCoins);
+            coins->SetCoins(Counters::Add(Storage::Data().Coins, Storage::Data().EpisodeCoins));
         }
     }
     if (ContentListUI* list = CurrentList())

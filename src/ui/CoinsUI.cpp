@@ -9,6 +9,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiFactory.h"
+#include "src/core/Counters.h"
 #include "src/core/Services.h"
 #include "src/core/ServicesEvents.h"
 #include "src/core/storage/Storage.h"
@@ -114,8 +115,10 @@ void CoinsUI::SpawnCoins(const Vec2& screenPosition, int count, const SpawnCoins
     FillPool();
     std::vector<engine::Ref<RectTransform>> icons;
     const int m = data.MoneyScale;
+    // A flight is a picture of the payout, not the payout: a huge amount flies a handful.
+    count = std::min(count, MAX_FLIGHT_COINS);
     for (int i = 0; i < count; ++i) {
-        bool take = m == 0 ? i == 0 : (m < 0 ? i % -m == 0 : i % m == 0);
+        bool take = m == 0 ? i == 0 : (m < 0 ? i % (-std::int64_t(m)) == 0 : i % m == 0);
         if (take) icons.emplace_back(TakeIcon());
     }
     _stop = false;
@@ -125,7 +128,7 @@ void CoinsUI::SpawnCoins(const Vec2& screenPosition, int count, const SpawnCoins
     else
         for (auto& icon : icons) {
             if (icon) icon->gameObject().SetActive(false);
-            SetCoins(_coins + data.MoneyScale);
+            SetCoins(Counters::Add(_coins, data.MoneyScale));
         }
 }
 
@@ -169,7 +172,7 @@ engine::Routine CoinsUI::Fly(std::vector<engine::Ref<RectTransform>> icons, Vec2
             }
             if (f.time >= 1) {
                 if (f.icon) f.icon->gameObject().SetActive(false);
-                SetCoins(_coins + data.MoneyScale);
+                SetCoins(Counters::Add(_coins, data.MoneyScale));
                 if (_coinsParent) {
                     Vec3 ls = _coinsParent->transform().localScale() +
                               Vec3(_addScale / scale, _addScale / scale, 0);

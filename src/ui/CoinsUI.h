@@ -19,6 +19,8 @@
 class CoinsUI final : public BaseUI {
 public:
     static constexpr const char* TypeName = "CoinsUI";
+    /// Most coin icons one SpawnCoins flies, whatever the amount.
+    static constexpr int MAX_FLIGHT_COINS = 200;
     void fields(engine::Fields& f) {
         f("_coinsText", _coinsText)("_moneyPool", _moneyPool)("_moneySpawnRadius", _moneySpawnRadius);
         f("_moneyMoveRadius", _moneyMoveRadius)("_moneySpeed", _moneySpeed)("_addScale", _addScale);

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "src/core/Counters.h"
 
 void MultiplierBoxUI::Awake() {
     for (engine::Transform* child : transform().children())
@@ -69,5 +70,5 @@ void MultiplierBoxUI::Update() {
     }
     // The arrow's animator places it on the track from _timeDelta; stopped, it swings out.
     if (_arrow) _arrow->UpdateArrow(dt, _timeDelta, Stoped);
-    if (!Stoped) OnValues.Raise(Coins, Coins * GetCurrentMultiplier(false));
+    if (!Stoped) OnValues.Raise(Coins, Counters::Multiply(Coins, GetCurrentMultiplier(false)));
 }

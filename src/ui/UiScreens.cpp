@@ -24,6 +24,7 @@
 #include "src/ui/StarElement.h"
 #include "src/ui/StarUI.h"
 #include "src/ui/TransitionController.h"
+#include "src/ui/SaveFailedNotice.h"
 #include "src/ui/UIController.h"
 #include "src/ui/UIService.h"
 #include "src/ui/DefeatUI.h"
@@ -49,6 +50,7 @@ void RegisterUiScreenComponents() {
     r.Register<SplashUI>();
     r.Register<TransitionController>();
     r.Register<UIController>();
+    r.Register<SaveFailedNotice>();
     r.Register<UIService>();
     r.Register<ButtonApearAnimation>();
     r.Register<PointerHandler>();

@@ -11,6 +11,7 @@
 #include "src/core/storage/AtomicFile.h"
 #include "src/core/storage/JsonRecord.h"
 #include "src/core/storage/SaveManager.h"
+#include "src/core/storage/StorageRanges.h"
 
 namespace Tavro::Storage {
 
@@ -22,6 +23,10 @@ struct State {
     // Set when a converted old save could not be written: PlayerData_V3.dat is removed
     // after the first save that succeeds.
     bool oldSavePending = false;
+    // The outcome of the latest save of storage.json.
+    bool lastSaveFailed = false;
+    std::string lastSaveError;
+    bool linkReported = false;
 };
 
 State& Current() {
@@ -41,6 +46,7 @@ std::string TimeStamp() {
 // Keeps an unreadable save for the player (or support) and lets the run go on.
 void PutAside(const std::string& path, const std::string& kind, const std::string& reason) {
     try {
+        Current().saveBlocked = false;
         std::string moved = AtomicFile::MoveAside(path, "." + kind + "-" + TimeStamp());
         Debug::LogWarning("Save file could not be read (" + reason + "); moved it to " + moved +
                           " and starting from defaults");
@@ -49,6 +55,23 @@ void PutAside(const std::string& path, const std::string& kind, const std::strin
         Debug::LogError("Save file could not be read (" + reason + ") nor moved aside (" + e.what() +
                         "); progress of this run will not be saved");
     }
+}
+
+// One write of `record`; false with the reason in `error`.
+bool WriteOnce(const std::string& path, const StorageData& record, std::string& error) {
+    try {
+        AtomicFile::Write(path, Storage::ToJson(record));
+        return true;
+    } catch (const std::exception& e) {
+        error = e.what();
+        return false;
+    }
+}
+
+// Before a retry: a data folder that has gone missing is made again.
+void RepairFolder(const std::string& path) {
+    std::error_code ec;
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
 }
 
 StorageData Parse(const std::string& text, const std::string& path) {
@@ -96,6 +119,7 @@ std::optional<StorageData> Storage::FromJson(const std::string& text, std::vecto
     if (j.is_discarded() || !j.is_object()) return std::nullopt;
     StorageData record;
     JsonRecord::ReadRecord(j, record, true, problems);
+    StorageRanges::Clamp(record, problems);
     return record;
 }
 
@@ -103,6 +127,8 @@ StorageData Storage::InternalLoad(const std::string& name) {
     std::optional<Saving::OldSave> old = OldSavesMigrate::SaveManager::Load();
     std::string path = FullPath(name);
     engine::Log::Info(path);
+    if (int leftovers = AtomicFile::RemoveLeftovers(path))
+        Debug::Log("Removed " + std::to_string(leftovers) + " temporary file(s) of an interrupted save");
 
     std::optional<std::string> text;
     try {
@@ -146,24 +172,64 @@ StorageData Storage::InternalLoad(const std::string& name) {
 
 bool Storage::InternalSave(const std::string& name, const StorageData& record) {
     auto& state = Current();
-    if (state.saveBlocked && name == DEFAULT_STORAGE_NAME) {
-        Debug::LogWarning("Save skipped: the unreadable save file is kept as it is");
+    const bool main = name == DEFAULT_STORAGE_NAME;
+    const std::string path = FullPath(name);
+    std::string error;
+    bool saved = false;
+    if (main && state.saveBlocked) {
+        // The unreadable file must not be written over: try again to move it aside first
+        // (gone by now: nothing left to keep).
+        std::error_code ec;
+        if (!std::filesystem::exists(std::filesystem::symlink_status(path, ec))) state.saveBlocked = false;
+        else PutAside(path, "unreadable", "kept from an earlier read");
+        if (state.saveBlocked) error = "the unreadable save file " + path + " could not be moved aside";
+    }
+    if (!(main && state.saveBlocked)) {
+        if (main && !state.linkReported && AtomicFile::IsLink(path)) {
+            state.linkReported = true;
+            Debug::LogWarning("Save file " + path +
+                              " is a symbolic link: saving replaces the link with a regular file and leaves "
+                              "the file it points to as it was");
+        }
+        // The old file is never opened for writing, so a failed save leaves it whole.
+        for (int attempt = 1; attempt <= SAVE_ATTEMPTS && !saved; ++attempt) {
+            if (attempt > 1) RepairFolder(path);
+            saved = WriteOnce(path, record, error);
+        }
+    }
+    if (!saved) {
+        Debug::LogError("Progress could not be saved (" + std::to_string(SAVE_ATTEMPTS) + " attempts): " + error);
+        if (main) {
+            state.lastSaveFailed = true;
+            state.lastSaveError = error;
+            SaveFailed().Raise(error);
+        }
         return false;
     }
-    // The old file is never opened for writing, so a failed save leaves it whole: that is
-    // all that the backup of the previous text used to guarantee.
-    try {
-        AtomicFile::Write(FullPath(name), ToJson(record));
-    } catch (const std::exception& e) {
-        Debug::LogException(e);
-        return false;
+    if (main) {
+        if (state.lastSaveFailed) Debug::Log("Progress saved again after a failed save");
+        state.lastSaveFailed = false;
+        state.lastSaveError.clear();
     }
-    if (state.oldSavePending && name == DEFAULT_STORAGE_NAME) {
+    if (state.oldSavePending && main) {
         state.oldSavePending = false;
         OldSavesMigrate::SaveManager::RemoveFile();
         Debug::Log("New saves saved!");
     }
     return true;
+}
+
+bool Storage::LastSaveFailed() {
+    return Current().lastSaveFailed;
+}
+
+const std::string& Storage::LastSaveError() {
+    return Current().lastSaveError;
+}
+
+engine::Event<std::string>& Storage::SaveFailed() {
+    static engine::Event<std::string> event;
+    return event;
 }
 
 }  // namespace Tavro::Storage

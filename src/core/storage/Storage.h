@@ -2,7 +2,11 @@
 // the data folder on first use and written back whole by Save().
 //
 // Writes are atomic (a temporary file renamed over storage.json), so a crash never leaves
-// a half-written save. A storage.json that cannot be read is moved aside, never
+// a half-written save. A write that fails is tried again (SAVE_ATTEMPTS times, making a
+// vanished data folder again), then logged as an error and raised through SaveFailed();
+// the run's result line and exit status report a final save that failed. When storage.json
+// is a symbolic link it is read through the link, and the first save replaces the link with
+// a regular file: the link's target is never written. A storage.json that cannot be read is moved aside, never
 // overwritten, and the run starts from defaults. With no storage.json, a save of the
 // previous format (PlayerData_V3.dat) is converted once.
 #pragma once
@@ -11,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "src/core/storage/StorageData.h"
 
 namespace Tavro::Storage {
@@ -20,6 +25,8 @@ public:
     static constexpr const char* DEFAULT_STORAGE_NAME = "storage.json";
     /// Largest storage.json we read; a bigger one is treated as unreadable.
     static constexpr std::size_t MAX_BYTES = 16 << 20;
+    /// Writes tried before a save counts as failed.
+    static constexpr int SAVE_ATTEMPTS = 3;
 
     /// The current record, loaded on first use.
     static StorageData& Data();
@@ -29,6 +36,12 @@ public:
     static std::string FullPath(const std::string& name);
     /// Deletes the save file `name` if it exists and logs it.
     static void RemoveSaves(const std::string& name);
+    /// True when the latest save of storage.json failed (and no later one succeeded).
+    static bool LastSaveFailed();
+    /// The reason of that failure ("" when the latest save succeeded).
+    static const std::string& LastSaveError();
+    /// Raised with the reason each time a save of storage.json fails after its retries.
+    static engine::Event<std::string>& SaveFailed();
     /// Forgets the record in memory so that the next Data() loads again (tests, new data folder).
     static void Reset();
 

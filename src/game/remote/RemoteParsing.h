@@ -2,7 +2,7 @@
 // defaults and takes every member the text has; unknown members are ignored. The empty
 // text selects the fallback silently; a broken text (not JSON, not an object, a member of
 // the wrong type, or a level order that cannot be played) logs an exception and selects
-// the fallback.
+// the fallback. Values out of range are mended or refused first (RemoteRanges).
 #pragma once
 
 #include <string>
@@ -10,6 +10,7 @@
 #include "src/core/Debug.h"
 #include "src/core/storage/JsonRecord.h"
 #include "src/game/levels/LevelsData.h"
+#include "src/game/remote/RemoteRanges.h"
 
 namespace RemoteParsing {
 
@@ -20,6 +21,7 @@ T Parse(const std::string& text, const char* what) {
         JsonRecord::Json j = JsonRecord::Json::parse(text);
         T record{};
         JsonRecord::ReadRecord(j, record, false);
+        if constexpr (requires { RemoteRanges::Check(record); }) RemoteRanges::Check(record);
         return record;
     } catch (const std::exception& e) {
         throw std::runtime_error(std::string(what) + " could not be parsed: " + e.what());

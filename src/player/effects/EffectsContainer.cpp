@@ -46,7 +46,9 @@ void EffectsContainer::Emit(const EffectAsset* asset, const engine::Vec3& positi
         }
         copy->Emit(position, eulerAngles, asset->ApplyShape);
         for (const engine::AssetRef<EffectAsset>& child : asset->Children) {
-            std::shared_ptr<EffectAsset> loaded = child.Get();
+            // Through the shared cache, not child.Get(): the reference would keep the asset it
+            // names, so an asset listing itself (or a loop of them) would own itself and leak.
+            std::shared_ptr<EffectAsset> loaded = child ? EffectAsset::Load(child.path()) : nullptr;
             if (!loaded) {
                 Debug::LogError(check + ": child effect " + child.path() + " is missing");
                 return;

@@ -228,3 +228,45 @@ TEST_F(SceneFileTest, DataAssetsFallBackToDefaultsWhenBroken) {
 }
 
 }  // namespace
+
+TEST_F(SceneFileTest, ATemplateThatContainsItselfOrNestsTooDeepIsALoadErrorNamingTheFile) {
+    Write("templates/Self.json", R"({"name": "Self", "children": [{"template": "templates/Self.json"}]})");
+    Write("templates/Ping.json", R"({"name": "Ping", "children": [{"template": "templates/Pong.json"}]})");
+    Write("templates/Pong.json", R"({"name": "Pong", "children": [{"name": "Deeper", "children": [
+        {"template": "templates/Ping.json"}]}]})");
+    // One template used twice side by side is not a loop.
+    EXPECT_EQ(LoadError(R"({"objects": [{"name": "A", "children": [{"template": "templates/Door.json"},
+        {"template": "templates/Door.json", "children": [{"template": "templates/Door.json"}]}]}]})"), "");
+
+    std::string self = LoadError(R"({"objects": [{"template": "templates/Self.json"}]})");
+    EXPECT_NE(self.find("scenes/broken.json"), std::string::npos) << self;
+    EXPECT_NE(self.find("template 'templates/Self.json' contains itself"), std::string::npos) << self;
+    std::string loop = LoadError(R"({"objects": [{"template": "templates/Ping.json"}]})");
+    EXPECT_NE(loop.find("templates/Ping.json -> templates/Pong.json -> templates/Ping.json"), std::string::npos)
+        << loop;
+
+    // 20,000 children deep, and one level past the limit (built in place: no deep copies).
+    auto chain = [](int levels) {
+        Json root = Json::object({{"name", "N"}});
+        Json* cur = &root;
+        for (int i = 1; i < levels; ++i) {
+            (*cur)["children"] = Json::array({Json::object({{"name", "N"}})});
+            cur = &(*cur)["children"][0];
+        }
+        return Json::object({{"objects", Json::array({std::move(root)})}});
+    };
+    auto errorOf = [this](const Json& document) {
+        try {
+            SceneFile::LoadJson(world, *scene, document, "scenes/broken.json");
+        } catch (const engine::LoadError& e) {
+            return std::string(e.what());
+        }
+        return std::string();
+    };
+    for (int levels : {20000, SceneFile::MAX_NESTING + 1}) {
+        std::string deep = errorOf(chain(levels));
+        EXPECT_NE(deep.find("scenes/broken.json"), std::string::npos) << deep.substr(0, 200);
+        EXPECT_NE(deep.find("objects nest deeper than"), std::string::npos) << deep.substr(0, 200);
+    }
+    EXPECT_EQ(errorOf(chain(SceneFile::MAX_NESTING)), "");
+}

@@ -213,6 +213,9 @@ TEST(Effects, BrokenAssetsAreReportedByNameAndPlayNothing) {
     EXPECT_EQ(log.Count("Error: Check \"NoSettings\""), 2);
     VFX::Emit("effects/Loop.json", Vec3(0));
     EXPECT_TRUE(log.Has("Error: Check \"Loop\"")) << "a child loop is cut off";
+    // Held by the shared cache and this line only: an asset that lists itself does not come
+    // to own itself (which the leak checker saw as a leak at exit).
+    EXPECT_EQ(EffectAsset::Load("effects/Loop.json").use_count(), 2);
     VFX::Emit("effects/Garbled.json", Vec3(0));
     VFX::Emit("effects/Garbled.json", Vec3(0));
     EXPECT_EQ(log.Count("effects/Garbled.json could not be read"), 1) << "reported once, then missing";

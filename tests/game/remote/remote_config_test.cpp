@@ -1,10 +1,13 @@
 // The remote configuration: parsing rules, broken texts, the level order as outside
 // input, and the service's wait for the publisher SDK.
+#include <sys/stat.h>
+
 #include <filesystem>
 
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
+#include "src/core/Counters.h"
 #include "src/core/config/Configs.h"
 #include "src/game/levels/LevelsService.h"
 #include "src/game/remote/RemoteParsing.h"
@@ -166,4 +169,43 @@ TEST(LocalPublisher, ReadsTheFourFilesAndMissingOnesAreEmpty) {
     EXPECT_EQ(c.RemoteShopData, "");
     EXPECT_EQ(c.RemoteSpecialLevels, "");
     EXPECT_TRUE(log.Has("Warning: Remote text RemoteShopData not read"));
+}
+
+TEST(RemoteRanges, NumbersOutsideTheirRangeAreBroughtBackWithAWarning) {
+    LogCapture log;
+    RemoteConfigData d = RemoteParsing::ParseOr<RemoteConfigData>(
+        R"({"StartLocation": 999, "FortunaSpinsCount": -3, "GiftCoins": -500, "FortunaGifts": -1,
+            "FortunaCoins": [75, -10, 2147483647], "ChestCoins": [-1], "RateUsAfterLevel": -2,
+            "ShowShopButtonAfterLevel": -1, "SkipButtonShowDelay": -4})",
+        RemoteConfigData{}, "RemoteConfigData");
+    EXPECT_EQ(d.StartLocation, 1);  // an unknown location: the default one, never 999
+    EXPECT_EQ(d.FortunaSpinsCount, 0);
+    EXPECT_EQ(d.GiftCoins, 0);
+    EXPECT_EQ(d.FortunaGifts, 0);
+    EXPECT_EQ(d.FortunaCoins, (std::vector<int>{75, 0, Counters::MAX}));
+    EXPECT_EQ(d.ChestCoins, std::vector<int>{0});
+    EXPECT_EQ(d.RateUsAfterLevel, 5);
+    EXPECT_EQ(d.ShowShopButtonAfterLevel, 15);
+    EXPECT_EQ(d.SkipButtonShowDelay, 10);
+    EXPECT_TRUE(log.Has("Warning: Remote StartLocation 999 is outside 1..4; 1 used"));
+    EXPECT_TRUE(log.Has("Warning: Remote GiftCoins -500 is outside"));
+    EXPECT_EQ(log.Count("Warning: Remote "), 10);
+
+    // Values in range pass untouched and quietly.
+    LogCapture quiet;
+    RemoteConfigData ok = RemoteParsing::ParseOr<RemoteConfigData>(R"({"StartLocation": 4, "GiftCoins": 0})",
+                                                                   RemoteConfigData{}, "RemoteConfigData");
+    EXPECT_EQ(ok.StartLocation, 4);
+    EXPECT_EQ(quiet.Count("Warning:"), 0);
+}
+
+TEST(LocalPublisher, ARemoteTextThatIsAFifoIsRefusedWithoutWaiting) {
+    testing_support::TempDataDir dir;
+    std::filesystem::create_directory(dir.file("remote"));
+    ASSERT_EQ(::mkfifo(dir.file("remote/RemoteConfigData.json").c_str(), 0644), 0);
+    LogCapture log;
+    RemoteGameConfig c = LocalPublisher::ReadFolder(dir.file("remote"));  // returns: no writer needed
+    EXPECT_EQ(c.RemoteConfigData, "");
+    EXPECT_TRUE(log.Has("RemoteConfigData not read, using none: refused"));
+    EXPECT_TRUE(log.Has("it is a FIFO, not a regular file"));
 }

@@ -3,9 +3,14 @@
 // that unlock and wear their members, and what is worn per category.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "src/content/ContentSingleton.h"
 #include "src/content/ShopUtils.h"
 #include "src/core/storage/Storage.h"
+#include "src/game/remote/RemoteParsing.h"
+#include "src/game/remote/RemoteShopData.h"
+#include "tests/game/TestSupport.h"
 #include "tests/game/shop/ShopFixture.h"
 
 using shop_test::Priced;
@@ -139,4 +144,37 @@ TEST(ShopInventory, WornItemOrTheCategoryDefault) {
     EXPECT_EQ(Storage::Data().Inventory.Count(), 1u);
     Storage::Reset();
     EXPECT_EQ(Worn("skins"), "bought");
+}
+
+TEST(ShopBuying, AnOutOfRangeRemotePriceIsRefusedAndAPurchaseNeverPays) {
+    // Remote entries are checked entry by entry where the text enters.
+    testing_support::LogCapture log;
+    const RemoteShopData parsed = RemoteParsing::ParseOr<RemoteShopData>(
+        R"({"Content": [{"Name": "Chorizo", "CostType": 1, "Cost": -1000000},
+                        {"Name": "Veggie", "CostType": 1, "Cost": -2147483648},
+                        {"Name": "Gold", "CostType": 7, "Cost": 10},
+                        {"Name": "Spicy", "CostType": 1, "Cost": 120}]})",
+        RemoteShopData{}, "RemoteShopData");
+    ASSERT_EQ(parsed.Content.size(), 1u);
+    EXPECT_EQ(parsed.Content[0].Name, "Spicy");
+    EXPECT_EQ(log.Count("Remote shop entry"), 3);
+    EXPECT_TRUE(log.Has("'Chorizo' refused (price -1000000"));
+    EXPECT_TRUE(log.Has("'Gold' refused (unknown cost type 7"));
+
+    // And a negative price that reaches the purchase anyway buys nothing and pays nothing.
+    for (int cost : {-1000000, std::numeric_limits<int>::min()}) {
+        SCOPED_TRACE(cost);
+        ShopWorld w({Priced("Chorizo", "a", CT::Currency, 250)});
+        RemoteContentData r;
+        r.Name = "Chorizo";
+        r.CostType = int(CT::Currency);
+        r.Cost = cost;
+        Configs::Remote.Get().ShopData.Content = {r};
+        Storage::Data().Coins = 100;
+        Outcome o;
+        Buy(w, "a", o);
+        EXPECT_FALSE(ShopUtils::IsUnlocked("a"));
+        EXPECT_EQ(Storage::Data().Coins, 100);
+        EXPECT_EQ(o.bought, 0);
+    }
 }

@@ -132,14 +132,15 @@ TEST(OldSave, IsConvertedOnceWhenThereIsNoStorageFile) {
 TEST(OldSave, AFailedSaveDuringConversionKeepsTheOldFile) {
     TempDataDir dir;
     dir.Write("PlayerData_V3.dat", SaveFile({true, true}));
-    std::filesystem::create_directory(dir.file("storage.json.tmp"));  // the write fails
     LogCapture log;
-    EXPECT_EQ(Storage::Data().Level, 3) << "the run still plays the converted progress";
+    {
+        testing_support::FullDisk full;  // the write fails
+        EXPECT_EQ(Storage::Data().Level, 3) << "the run still plays the converted progress";
+    }
     EXPECT_TRUE(dir.Exists("PlayerData_V3.dat"));
     EXPECT_FALSE(log.Has("New saves saved!"));
-    EXPECT_TRUE(log.Has("Exception: "));
+    EXPECT_TRUE(log.Has("Error: Progress could not be saved"));
     // The first save that works makes the old file redundant.
-    std::filesystem::remove(dir.file("storage.json.tmp"));
     EXPECT_TRUE(Storage::Save());
     EXPECT_FALSE(dir.Exists("PlayerData_V3.dat"));
     Storage::Reset();

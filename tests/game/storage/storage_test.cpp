@@ -2,6 +2,7 @@
 // kept aside, failed and interrupted saves.
 #include <signal.h>
 #include <sys/wait.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -9,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "src/core/Counters.h"
 #include "src/core/storage/JsonRecord.h"
 #include "src/core/storage/Storage.h"
 #include "tests/game/TestSupport.h"
@@ -161,18 +163,107 @@ TEST(Storage, AFailedSaveLeavesThePreviousFileWhole) {
     Storage::Data().Level = 5;
     ASSERT_TRUE(Storage::Save());
     std::string good = dir.Read("storage.json");
-    // The temporary file cannot be created: the save fails before touching the real one.
-    std::filesystem::create_directory(dir.file("storage.json.tmp"));
     LogCapture log;
     Storage::Data().Level = 6;
-    EXPECT_FALSE(Storage::Save());
-    EXPECT_TRUE(log.Has("Exception: "));
+    {
+        testing_support::FullDisk full;
+        EXPECT_FALSE(Storage::Save());
+    }
+    EXPECT_TRUE(log.Has("Error: Progress could not be saved"));
     EXPECT_EQ(dir.Read("storage.json"), good);
+    EXPECT_EQ(dir.Names(), std::vector<std::string>{"storage.json"}) << "no temporary file is left";
     EXPECT_EQ(Storage::Data().Level, 6) << "the record in memory keeps the new value";
-    std::filesystem::remove(dir.file("storage.json.tmp"));
     EXPECT_TRUE(Storage::Save());
     Storage::Reset();
     EXPECT_EQ(Storage::Data().Level, 6);
+}
+
+TEST(Storage, TheSaveNeverWritesThroughALink) {
+    TempDataDir dir;
+    const std::string victim = dir.file("victim.txt");
+    dir.Write("victim.txt", "precious");
+    // A link planted where a temporary file might go (the old fixed name among them).
+    for (const char* name : {"storage.json.tmp", ".storage.json.tmp"})
+        std::filesystem::create_symlink(victim, dir.file(name));
+    Storage::Data().Level = 4;
+    ASSERT_TRUE(Storage::Save());
+    EXPECT_EQ(dir.Read("victim.txt"), "precious");
+    EXPECT_TRUE(std::filesystem::is_symlink(dir.file("storage.json.tmp")));
+    Storage::Reset();
+    EXPECT_EQ(Storage::Data().Level, 4);
+}
+
+TEST(Storage, AStorageFileThatIsALinkIsReadThroughItAndReplacedByAFileOnSave) {
+    TempDataDir dir;
+    dir.Write("elsewhere.json", R"({"Level":7,"Coins":30})");
+    std::filesystem::create_symlink(dir.file("elsewhere.json"), dir.file("storage.json"));
+    LogCapture log;
+    EXPECT_EQ(Storage::Data().Level, 7) << "the progress behind the link is the player's";
+    Storage::Data().Level = 8;
+    ASSERT_TRUE(Storage::Save());
+    EXPECT_TRUE(log.Has("is a symbolic link: saving replaces the link with a regular file"));
+    EXPECT_FALSE(std::filesystem::is_symlink(dir.file("storage.json")));
+    EXPECT_EQ(dir.Read("elsewhere.json"), R"({"Level":7,"Coins":30})") << "the link's target is never written";
+    Storage::Reset();
+    EXPECT_EQ(Storage::Data().Level, 8);
+    EXPECT_EQ(Storage::Data().Coins, 30);
+}
+
+TEST(Storage, ASaveThatIsNotARegularFileIsRefusedAtOnce) {
+    for (const char* kind : {"fifo", "directory", "device"}) {
+        SCOPED_TRACE(kind);
+        TempDataDir dir;
+        LogCapture log;
+        const std::string path = dir.file("storage.json");
+        if (std::string(kind) == "fifo") ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0);
+        if (std::string(kind) == "directory") std::filesystem::create_directory(path);
+        if (std::string(kind) == "device") std::filesystem::create_symlink("/dev/zero", path);
+        EXPECT_EQ(Storage::Data().Level, 1) << "loading returns (a FIFO without a writer would block)";
+        EXPECT_TRUE(log.Has("not a regular file"));
+        EXPECT_EQ(AsideFiles(dir, "unreadable").size(), 1u) << "kept aside, not overwritten";
+        Storage::Data().Level = 2;
+        EXPECT_TRUE(Storage::Save());
+        Storage::Reset();
+        EXPECT_EQ(Storage::Data().Level, 2);
+    }
+}
+
+TEST(Storage, TemporaryFilesOfAnInterruptedSaveAreRemovedAtLoad) {
+    TempDataDir dir;
+    dir.Write(".storage.json.0123456789abcdef.tmp", "{\"Lev");
+    dir.Write("notes.tmp", "kept");
+    Storage::Data();
+    EXPECT_EQ(dir.Names(), std::vector<std::string>{"notes.tmp"});
+}
+
+TEST(Storage, NumbersOutsideTheirRangeAreBroughtBackWhenLoaded) {
+    struct Case {
+        const char* text;
+        int level, coins, keys, location;
+        const char* warning;
+    } cases[] = {
+        {R"({"Level":-5})", 1, 0, 0, 0, "Level -5 is outside 1..999999999; 1 used"},
+        {R"({"Level":0})", 1, 0, 0, 0, "Level 0 is outside"},
+        {R"({"Coins":2147483640,"Keys":-3})", 1, Counters::MAX, 0, 0, "Coins 2147483640 is outside"},
+        {R"({"Location":999,"EpisodeCoins":-1})", 1, 0, 0, 0, "Location 999 is outside 0..4"},
+        {R"({"Level":12,"Coins":5,"Keys":2,"Location":3})", 12, 5, 2, 3, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        TempDataDir dir;
+        dir.Write("storage.json", c.text);
+        LogCapture log;
+        const StorageData& d = Storage::Data();
+        EXPECT_EQ(d.Level, c.level);
+        EXPECT_EQ(d.Coins, c.coins);
+        EXPECT_EQ(d.Keys, c.keys);
+        EXPECT_EQ(d.Location, c.location);
+        EXPECT_GE(d.EpisodeCoins, 0);
+        if (c.warning)
+            EXPECT_TRUE(log.Has(std::string("Warning: Save file member ignored, default kept: ") + c.warning));
+        else
+            EXPECT_FALSE(log.Has("Warning:"));
+    }
 }
 
 TEST(Storage, KillingTheProcessDuringSavesNeverLeavesAnUnreadableFile) {
