@@ -75,6 +75,11 @@ void LetPlayerAnswerAdverts() {
     if (LocalPublisher* publisher = OfflinePublisher()) publisher->SetInteractive(true);
 }
 
+bool PublisherOverlayShown() {
+    LocalPublisher* publisher = OfflinePublisher();
+    return publisher && (publisher->Advert() || publisher->RateUs());
+}
+
 std::optional<FreeWayPress> NextFreeWayPress() {
     if (LocalPublisher* publisher = OfflinePublisher()) {
         if (publisher->Advert()) return FreeWayPress{AdvertOverlay::CloseButtonRect(ScreenSize()).center(), "advert: close"};

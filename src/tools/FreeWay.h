@@ -20,6 +20,9 @@ struct FreeWayPress {
 /// The next free-way press on screen now, if any.
 std::optional<FreeWayPress> NextFreeWayPress();
 
+/// Whether the offline publisher covers the game (an advert or the rating prompt).
+bool PublisherOverlayShown();
+
 /// The screens shown now ("VictoryUI, CoinsUI"), for a report of where a run got stuck.
 std::string ShownScreens();
 

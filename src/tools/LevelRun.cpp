@@ -18,6 +18,11 @@ constexpr std::int64_t kMaxBootFrames = 3600;
 double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 }  // namespace
 
+double PhysicsPhase() {
+    const engine::TimeState& t = engine::Time::State();
+    return t.time - t.fixedTime;
+}
+
 LevelRunResult RunLevel(const LevelRunSpec& spec) {
     LevelRunResult result;
     const Clock::time_point begin = Clock::now();
@@ -45,6 +50,7 @@ LevelRunResult RunLevel(const LevelRunSpec& spec) {
             if (HeadlessGame::LevelPlayable()) {
                 result.levelStartFrame = app.frame();
                 levelStartTime = engine::Time::State().time;
+                result.levelStartPhase = PhysicsPhase();
                 result.costs.bootSeconds = Seconds(frameEnd - begin);
             } else if (app.frame() >= kMaxBootFrames) {
                 running = false;

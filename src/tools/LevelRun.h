@@ -43,6 +43,7 @@ struct LevelRunResult {
     std::string outcome = "none";    // victory, defeat or none: the first outcome reported
     std::int64_t outcomeFrame = -1;  // the frame it was reported on (counted from boot)
     std::int64_t levelStartFrame = -1;  // the first frame the level was playable
+    double levelStartPhase = 0;      // game time not yet stepped by physics at that frame
     std::int64_t frames = 0;
     double gameSeconds = 0;          // game time at the end (scaled by the time scale)
     int savedLevelAfter = 0;         // the saved level number once the run ended
@@ -52,5 +53,9 @@ struct LevelRunResult {
 };
 
 LevelRunResult RunLevel(const LevelRunSpec& spec);
+
+/// Game time the physics clock has still to step (0 up to one physics step): a swipe
+/// plays the same only from the same phase, since it acts on the next physics step.
+double PhysicsPhase();
 
 }  // namespace LevelTools

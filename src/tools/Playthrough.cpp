@@ -1,5 +1,6 @@
 #include "src/tools/Playthrough.h"
 
+#include <cmath>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -28,12 +29,14 @@ namespace {
 using Tavro::Storage::Storage;
 
 constexpr double kPlaySeconds = 60;          // game time a solution may take, as the level tests give
+constexpr std::int64_t kPlayFrames = 7200;   // and frames (game time stands still under an advert)
 constexpr std::int64_t kLeaveFrames = 3600;  // frames to get from a win to the next level
 constexpr int kPressGap = 20;                // frames between two presses, for screens to react
 
 struct Solution {
     std::vector<engine::ReplayEvent> events;
     std::int64_t freshStart = -1;  // the frame its level became playable in the run it was made for
+    double freshPhase = 0;         // and the phase of the physics clock then
 };
 
 /// The level's solution and the frame its recording's level started on, from a fresh run
@@ -56,13 +59,8 @@ Solution LoadSolution(const std::string& assetsDir, const std::string& file, int
     const LevelRunResult r = RunLevel(spec);
     if (!r.error.empty()) *error = FileName(file) + ": " + r.error;
     s.freshStart = r.levelStartFrame;
+    s.freshPhase = r.levelStartPhase;
     return s;
-}
-
-bool LevelWaiting(int level) {
-    ISceneService* scene = Services::Scene();
-    return HeadlessGame::LevelPlayable() && scene &&
-           scene->BuildIndex() == level - 1 + EngineConstants::START_LEVEL_INDEX;
 }
 
 /// Presses the next free way on screen if there is one; true when it pressed.
@@ -72,6 +70,34 @@ bool PressFreeWay(HeadlessGame& game, std::vector<std::string>& met) {
     game.Tap(press->at);
     met.push_back(press->what);
     return true;
+}
+
+/// Two phases of the physics clock match, a whole step apart counting as the same.
+bool SamePhase(double a, double b) {
+    const double step = engine::Time::State().fixedDeltaTime;
+    const double d = std::fmod(std::fabs(a - b), step);
+    return std::min(d, step - d) < 1e-5;
+}
+
+/// The number of the level that is playable now with nothing over it, or 0.
+int WaitingLevel() {
+    ISceneService* scene = Services::Scene();
+    if (!HeadlessGame::LevelPlayable() || PublisherOverlayShown() || !scene) return 0;
+    return scene->BuildIndex() - EngineConstants::START_LEVEL_INDEX + 1;
+}
+
+/// Steps, answering whatever shows up the free way, until a level other than `left` is
+/// playable (0: any level); false when none is within kLeaveFrames.
+bool WalkToNextLevel(HeadlessGame& game, int left, std::vector<std::string>& met) {
+    std::int64_t lastPress = -kPressGap;
+    for (std::int64_t waited = 0; waited < kLeaveFrames; ++waited) {
+        const int level = WaitingLevel();
+        if (level != 0 && level != left) return true;
+        const std::int64_t now = game.app().frame();
+        if (!game.HasQueuedInput() && now - lastPress >= kPressGap && PressFreeWay(game, met)) lastPress = now;
+        game.Step();
+    }
+    return false;
 }
 
 int OwnedItems() {
@@ -142,28 +168,20 @@ int PlaythroughCommand(int argc, char** argv) {
     LetPlayerAnswerAdverts();
     engine::Application& app = game.app();
     bool ok = true;
-    std::vector<std::string> met;  // what the way to the current level met
+    std::vector<std::string> met;  // what the way from one level to the next met
+    if (!WalkToNextLevel(game, 0, met) || WaitingLevel() != chosen.front()) {
+        std::printf("level %d: could not be reached (shown: %s)\n", chosen.front(), ShownScreens().c_str());
+        ok = false;
+    }
     for (std::size_t i = 0; i < chosen.size() && ok; ++i) {
         const int level = chosen[i];
         std::string line = "level " + std::to_string(level) + ": ";
-
-        // Up to the level: adverts and screens on the way are answered the free way.
-        std::int64_t waited = 0, lastPress = -kPressGap;
-        while (!LevelWaiting(level) && waited++ < kLeaveFrames) {
-            if (app.frame() - lastPress >= kPressGap && PressFreeWay(game, met)) lastPress = app.frame();
-            game.Step();
-        }
-        if (!LevelWaiting(level)) {
-            std::printf("%scould not be reached (%s%sshown: %s)\n", line.c_str(), Joined(met).c_str(),
-                        met.empty() ? "" : "; ", ShownScreens().c_str());
-            ok = false;
-            break;
-        }
-        if (!met.empty() && i > 0) std::printf("  on the way: %s\n", Joined(met).c_str());
         met.clear();
 
-        // The solution, shifted to start where this level started.
+        // The solution, shifted to start where this level started, from the same phase of
+        // the physics clock as in the run it was recorded in.
         const Solution& s = solutions[i];
+        for (int k = 0; k < 8 && !SamePhase(PhysicsPhase(), s.freshPhase); ++k) game.Step();
         const std::int64_t start = app.frame();
         for (const engine::ReplayEvent& e : s.events) {
             engine::PointerEvent p = e.event;
@@ -171,7 +189,8 @@ int PlaythroughCommand(int argc, char** argv) {
             game.Queue(start + (e.frame - s.freshStart), p);
         }
         const double until = engine::Time::State().time + kPlaySeconds;
-        while (!Services::Game()->IsGameOver() && engine::Time::State().time < until) game.Step();
+        for (std::int64_t f = 0; f < kPlayFrames && !Services::Game()->IsGameOver() && engine::Time::State().time < until; ++f)
+            game.Step();
         game.Step();  // the victory's own listeners (the saved level) run in that frame
         if (Storage::Data().Level != level + 1) {
             std::printf("%snot won by its solution (%s)\n", line.c_str(),
@@ -182,32 +201,21 @@ int PlaythroughCommand(int argc, char** argv) {
         line += "won at frame " + std::to_string(app.frame() - start) + " of the level";
 
         // After the win: the chain of screens up to the next level, the free way.
-        const int next = level + 1;
-        waited = 0;
-        lastPress = -kPressGap;
-        bool left = false;
-        while (waited++ < kLeaveFrames) {
-            ISceneService* scene = Services::Scene();
-            if (HeadlessGame::LevelPlayable() && scene && scene->BuildIndex() != level - 1 + EngineConstants::START_LEVEL_INDEX) {
-                left = true;
-                break;
-            }
-            if (!game.HasQueuedInput() && app.frame() - lastPress >= kPressGap && PressFreeWay(game, met))
-                lastPress = app.frame();
-            game.Step();
-        }
-        if (!left) {
+        if (!WalkToNextLevel(game, level, met)) {
             std::printf("%s; could not leave: %s%sshown: %s\n", line.c_str(), Joined(met).c_str(),
                         met.empty() ? "" : "; ", ShownScreens().c_str());
             ok = false;
             break;
         }
-        ISceneService* scene = Services::Scene();
-        const int reached = scene->BuildIndex() - EngineConstants::START_LEVEL_INDEX + 1;
-        std::printf("%s; %s -> level %d%s\n", line.c_str(), met.empty() ? "met nothing" : Joined(met).c_str(),
-                    Storage::Data().Level, reached == next ? "" : (" (plays scene of level " + std::to_string(reached) + ")").c_str());
+        const int reached = WaitingLevel();
+        std::string to = " -> level " + std::to_string(Storage::Data().Level);
+        if (reached != Storage::Data().Level) to += " (playing the scene of level " + std::to_string(reached) + ")";
+        std::printf("%s; %s%s\n", line.c_str(), met.empty() ? "met nothing" : Joined(met).c_str(), to.c_str());
         std::fflush(stdout);
-        met.clear();
+        if (i + 1 < chosen.size() && reached != chosen[i + 1]) {
+            std::printf("level %d: not the level that came next\n", chosen[i + 1]);
+            ok = false;
+        }
     }
     const StorageData& d = Storage::Data();
     std::printf("save: coins %d, keys %d, items %d, level %d\n", d.Coins, d.Keys, OwnedItems(), d.Level);
