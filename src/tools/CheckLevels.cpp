@@ -49,6 +49,7 @@ LevelCheck CheckLevel(const CheckSpec& spec, int level) {
     const LevelReplays replays = ReplaysOf(spec.solutionsDir, level);
     std::vector<std::string> faults, notes;
     std::vector<StartOverlap> overlaps;
+    std::vector<StartInside> sunk;
     bool overlapsChecked = false;
 
     LevelRunSpec run;
@@ -60,6 +61,7 @@ LevelCheck CheckLevel(const CheckSpec& spec, int level) {
         if (overlapsChecked) return;  // the start of the first load; later loads are restarts
         overlapsChecked = true;
         overlaps = FindStartOverlaps(scene);
+        sunk = FindSausagesInsideSolids(scene);
     };
 
     // Solutions: each must win and move the saved level on.
@@ -121,6 +123,7 @@ LevelCheck CheckLevel(const CheckSpec& spec, int level) {
     if (!overlapsChecked) faults.push_back("the level scene never loaded");
     for (const StartOverlap& o : overlaps)
         faults.push_back("collectable " + o.collectable + " overlaps the start of " + o.sausage);
+    for (const StartInside& s : sunk) faults.push_back(s.sausage + " starts inside " + s.solid);
 
     LevelCheck check;
     check.ok = faults.empty();

@@ -6,7 +6,7 @@
 //   - each failing replay (at least one) does not win, for the reason its name gives:
 //     "_fail_hazard..." / "_fail_saw..." must die, "_fail_weak..." / "_fail_short..." must
 //     end alive and short of the fork;
-//   - no collectable overlaps a sausage's start.
+//   - no collectable overlaps a sausage's start, and no sausage starts sunk into a wall.
 // One line per level in level order, then "N passed, N failed"; exit status 1 on any failure.
 #pragma once
 

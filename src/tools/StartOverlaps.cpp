@@ -102,13 +102,29 @@ std::vector<engine::Collider*> LiveColliders(const engine::GameObject& root, boo
 
 }  // namespace
 
+// Distance from `p` to the box of a box collider (0 inside it).
+float BoxDistance(const engine::BoxCollider& box, engine::Vec3 p) {
+    const engine::Transform& t = box.transform();
+    const engine::Vec3 local = t.InverseTransformPoint(p) - box.center();
+    const engine::Vec3 half = box.size() * 0.5f;
+    const engine::Vec3 clamped = glm::clamp(local, -half, half);
+    return glm::length(p - t.TransformPoint(box.center() + clamped));
+}
+
+std::vector<const engine::GameObject*> Sausages(const engine::Scene& scene) {
+    std::vector<const engine::GameObject*> out;
+    for (const engine::GameObject* root : scene.roots())
+        if (root->activeInHierarchy())
+            for (auto* player : root->GetComponentsInChildren<PlayerController>()) out.push_back(&player->gameObject());
+    return out;
+}
+
 std::vector<StartOverlap> FindStartOverlaps(const engine::Scene& scene) {
-    std::vector<const engine::GameObject*> collectables, sausages;
+    std::vector<const engine::GameObject*> collectables;
+    const std::vector<const engine::GameObject*> sausages = Sausages(scene);
     for (const engine::GameObject* root : scene.roots()) {
         if (!root->activeInHierarchy()) continue;
         for (auto* star : root->GetComponentsInChildren<StarObject>()) collectables.push_back(&star->gameObject());
-        for (auto* player : root->GetComponentsInChildren<PlayerController>())
-            sausages.push_back(&player->gameObject());
     }
     std::vector<StartOverlap> out;
     for (const engine::GameObject* item : collectables) {
@@ -122,6 +138,31 @@ std::vector<StartOverlap> FindStartOverlaps(const engine::Scene& scene) {
                 for (const Swept& v : volume) touching = touching || Touch(v, body);
             }
             if (touching) out.push_back({PathOf(*item), PathOf(*sausage)});
+        }
+    }
+    return out;
+}
+
+std::vector<StartInside> FindSausagesInsideSolids(const engine::Scene& scene) {
+    constexpr float kSunk = 0.05f;
+    constexpr int kSamples = 9;  // points along each body part's axis
+    const std::vector<const engine::GameObject*> sausages = Sausages(scene);
+    std::vector<StartInside> out;
+    for (const engine::GameObject* root : scene.roots()) {
+        if (!root->activeInHierarchy()) continue;
+        for (engine::BoxCollider* box : root->GetComponentsInChildren<engine::BoxCollider>()) {
+            if (!box->enabled() || box->isTrigger() || box->gameObject().GetComponentInParent<PlayerController>()) continue;
+            for (const engine::GameObject* sausage : sausages) {
+                bool sunk = false;
+                for (engine::Collider* part : LiveColliders(*sausage, false)) {
+                    const Swept body = WorldShape(*part);
+                    for (int i = 0; i < kSamples && !sunk; ++i) {
+                        const engine::Vec3 p = body.a + (body.b - body.a) * (float(i) / float(kSamples - 1));
+                        sunk = BoxDistance(*box, p) < body.r - kSunk;
+                    }
+                }
+                if (sunk) out.push_back({PathOf(box->gameObject()), PathOf(*sausage)});
+            }
         }
     }
     return out;

@@ -76,7 +76,11 @@ INSTANTIATE_TEST_SUITE_P(
                     "untouched: won at frame"},
         BrokenLevel{"CoinOnTheSausagesStart",
                     [](json& s) { Child(s, "Star 2")["transform"]["position"] = {-7, -5.6, 0}; },
-                    "collectable Level/Star 2 overlaps the start of Level/Sausage"}),
+                    "collectable Level/Star 2 overlaps the start of Level/Sausage"},
+        // Half a unit into the left wall's inner face (x = -12.6) at its left end.
+        BrokenLevel{"SausageStartsInsideAWall",
+                    [](json& s) { Child(s, "Sausage")["transform"]["position"] = {-9.1, -5.6, 0}; },
+                    "Level/Sausage starts inside Level/Left Wall"}),
     [](const auto& info) { return std::string(info.param.what); });
 
 }  // namespace
