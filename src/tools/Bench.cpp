@@ -48,21 +48,16 @@ int BenchCommand(int argc, char** argv) {
     CLI11_PARSE(cli, argc, argv);
 
     std::string error;
-    LevelRange range;
-    if (!levels.empty()) {
-        auto parsed = ParseLevelRange(levels, &error);
-        if (!parsed) {
-            std::fprintf(stderr, "bench: %s\n", error.c_str());
-            return 2;
-        }
-        range = *parsed;
+    const std::vector<int> chosen = ChooseLevels(levels, assetsDir, &error);
+    if (chosen.empty()) {
+        std::fprintf(stderr, "bench: %s\n", error.c_str());
+        return 2;
     }
     engine::Log::SetEcho(false);
     std::vector<float> all;
     double bootTotal = 0;
     int played = 0, failed = 0;
-    for (int level : LevelsInBuild(assetsDir, &error)) {
-        if (!range.Contains(level)) continue;
+    for (int level : chosen) {
         const LevelReplays replays = ReplaysOf(solutionsDir, level);
         if (replays.solutions.empty()) {
             std::printf("level %d: no solution replay\n", level);
@@ -89,10 +84,7 @@ int BenchCommand(int argc, char** argv) {
         ++played;
         if (r.outcome != "victory") ++failed;
     }
-    if (played == 0) {
-        std::fprintf(stderr, "bench: no level played%s%s\n", error.empty() ? "" : ": ", error.c_str());
-        return 2;
-    }
+    if (played == 0) return 1;
     std::printf("all: %s; boot and scene load %.0f ms mean\n", Figures(StatsOf(all, kFrameSeconds), all.size()).c_str(),
                 bootTotal / played * 1e3);
     return failed == 0 ? 0 : 1;

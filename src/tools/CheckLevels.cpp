@@ -145,20 +145,9 @@ int CheckLevelsCommand(int argc, char** argv) {
     CLI11_PARSE(cli, argc, argv);
 
     std::string error;
-    LevelRange range;
-    if (!levels.empty()) {
-        auto parsed = ParseLevelRange(levels, &error);
-        if (!parsed) {
-            std::fprintf(stderr, "check-levels: %s\n", error.c_str());
-            return 2;
-        }
-        range = *parsed;
-    }
-    std::vector<int> chosen;
-    for (int level : LevelsInBuild(spec.assetsDir, &error))
-        if (range.Contains(level)) chosen.push_back(level);
+    const std::vector<int> chosen = ChooseLevels(levels, spec.assetsDir, &error);
     if (chosen.empty()) {
-        std::fprintf(stderr, "check-levels: no levels to check%s%s\n", error.empty() ? "" : ": ", error.c_str());
+        std::fprintf(stderr, "check-levels: %s\n", error.c_str());
         return 2;
     }
 

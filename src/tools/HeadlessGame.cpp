@@ -102,8 +102,12 @@ struct HeadlessGame::Outside {
     std::shared_ptr<ShopConfig> shop = Configs::Shop.Shared();
     std::shared_ptr<Tavro::Remote::RemoteConfig> remote = Configs::Remote.Shared();
     std::shared_ptr<UISettings> ui = Configs::UI.Shared();
+    GameOptions options = GameOptionsStore::Get();
+    std::string language = SystemLanguage::Override();
 
     void PutBack() const {
+        GameOptionsStore::Set(options);
+        SystemLanguage::SetOverride(language);
         engine::Assets::SetRoot(assetsRoot);
         engine::Paths::SetPersistentDataPath(dataPath);
         engine::Screen::SetSize(width, height);
@@ -174,8 +178,6 @@ HeadlessGame::~HeadlessGame() {
         Haptics::Shutdown();
     }
     Storage::Reset();
-    GameOptionsStore::Set(GameOptions{});
-    SystemLanguage::SetOverride("");
     _outside->PutBack();
     std::error_code ec;
     std::filesystem::remove_all(_dataDir, ec);

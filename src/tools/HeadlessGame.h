@@ -3,8 +3,8 @@
 // header applied the same way), with frames stepped by the caller. Only one may exist at
 // a time; making one resets what the game keeps in statics between runs, so any number
 // of games may be played one after another in one process, and ending one puts back the
-// process-wide settings it changed (assets folder, data folder, screen size, the shared
-// configuration assets).
+// process-wide settings it changed (assets folder, data folder, screen size, game options,
+// language, the shared configuration assets).
 //
 // Besides a replay file, the caller may queue pointer events of its own (taps on
 // buttons, a replay shifted to another frame), fed on the frame they are queued for.

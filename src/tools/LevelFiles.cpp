@@ -48,6 +48,20 @@ std::vector<int> LevelsInBuild(const std::string& assetsDir, std::string* error)
     return levels;
 }
 
+std::vector<int> ChooseLevels(const std::string& rangeText, const std::string& assetsDir, std::string* error) {
+    LevelRange range;
+    if (!rangeText.empty()) {
+        auto parsed = ParseLevelRange(rangeText, error);
+        if (!parsed) return {};
+        range = *parsed;
+    }
+    std::vector<int> chosen;
+    for (int level : LevelsInBuild(assetsDir, error))
+        if (range.Contains(level)) chosen.push_back(level);
+    if (chosen.empty() && error && error->empty()) *error = "no level of the build in " + rangeText;
+    return chosen;
+}
+
 LevelReplays ReplaysOf(const std::string& folder, int level) {
     char stem[32];
     std::snprintf(stem, sizeof stem, "level_%03d", level);

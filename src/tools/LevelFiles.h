@@ -24,6 +24,10 @@ std::optional<LevelRange> ParseLevelRange(const std::string& text, std::string* 
 /// empty with the reason in `error` when the list cannot be read.
 std::vector<int> LevelsInBuild(const std::string& assetsDir, std::string* error);
 
+/// The levels of the build under `assetsDir` within `rangeText` ("" for all, "7", "3-12");
+/// empty, with the reason in `error`, for a bad range or no level in it.
+std::vector<int> ChooseLevels(const std::string& rangeText, const std::string& assetsDir, std::string* error);
+
 struct LevelReplays {
     std::vector<std::string> solutions;
     std::vector<std::string> failing;

@@ -100,6 +100,26 @@ bool WalkToNextLevel(HeadlessGame& game, int left, std::vector<std::string>& met
     return false;
 }
 
+/// Plays the level that is waiting by its solution, shifted to start where this level
+/// started and from the same phase of the physics clock as the run it was recorded in;
+/// true when it won (`wonAfter`: frames from the level's start).
+bool PlaySolution(HeadlessGame& game, const Solution& s, int level, std::int64_t& wonAfter) {
+    engine::Application& app = game.app();
+    for (int k = 0; k < 8 && !SamePhase(PhysicsPhase(), s.freshPhase); ++k) game.Step();
+    const std::int64_t start = app.frame();
+    for (const engine::ReplayEvent& e : s.events) {
+        engine::PointerEvent p = e.event;
+        p.position = {p.position.x * float(engine::Screen::width()), p.position.y * float(engine::Screen::height())};
+        game.Queue(start + (e.frame - s.freshStart), p);
+    }
+    const double until = engine::Time::State().time + kPlaySeconds;
+    for (std::int64_t f = 0; f < kPlayFrames && !Services::Game()->IsGameOver() && engine::Time::State().time < until; ++f)
+        game.Step();
+    game.Step();  // the victory's own listeners (the saved level) run in that frame
+    wonAfter = app.frame() - start;
+    return Storage::Data().Level == level + 1;
+}
+
 int OwnedItems() {
     int owned = 0;
     for (const ContentData& item : ContentSingleton::Data())
@@ -124,20 +144,9 @@ int PlaythroughCommand(int argc, char** argv) {
     CLI11_PARSE(cli, argc, argv);
 
     std::string error;
-    LevelRange range;
-    if (!levels.empty()) {
-        auto parsed = ParseLevelRange(levels, &error);
-        if (!parsed) {
-            std::fprintf(stderr, "playthrough: %s\n", error.c_str());
-            return 2;
-        }
-        range = *parsed;
-    }
-    std::vector<int> chosen;
-    for (int level : LevelsInBuild(assetsDir, &error))
-        if (range.Contains(level)) chosen.push_back(level);
-    if (chosen.empty() || chosen.back() - chosen.front() + 1 != int(chosen.size())) {
-        std::fprintf(stderr, "playthrough: no levels to play%s%s\n", error.empty() ? "" : ": ", error.c_str());
+    const std::vector<int> chosen = ChooseLevels(levels, assetsDir, &error);
+    if (chosen.empty()) {
+        std::fprintf(stderr, "playthrough: %s\n", error.c_str());
         return 2;
     }
     engine::Log::SetEcho(false);
@@ -166,7 +175,6 @@ int PlaythroughCommand(int argc, char** argv) {
         return 1;
     }
     LetPlayerAnswerAdverts();
-    engine::Application& app = game.app();
     bool ok = true;
     std::vector<std::string> met;  // what the way from one level to the next met
     if (!WalkToNextLevel(game, 0, met) || WaitingLevel() != chosen.front()) {
@@ -178,27 +186,14 @@ int PlaythroughCommand(int argc, char** argv) {
         std::string line = "level " + std::to_string(level) + ": ";
         met.clear();
 
-        // The solution, shifted to start where this level started, from the same phase of
-        // the physics clock as in the run it was recorded in.
-        const Solution& s = solutions[i];
-        for (int k = 0; k < 8 && !SamePhase(PhysicsPhase(), s.freshPhase); ++k) game.Step();
-        const std::int64_t start = app.frame();
-        for (const engine::ReplayEvent& e : s.events) {
-            engine::PointerEvent p = e.event;
-            p.position = {p.position.x * float(engine::Screen::width()), p.position.y * float(engine::Screen::height())};
-            game.Queue(start + (e.frame - s.freshStart), p);
-        }
-        const double until = engine::Time::State().time + kPlaySeconds;
-        for (std::int64_t f = 0; f < kPlayFrames && !Services::Game()->IsGameOver() && engine::Time::State().time < until; ++f)
-            game.Step();
-        game.Step();  // the victory's own listeners (the saved level) run in that frame
-        if (Storage::Data().Level != level + 1) {
+        std::int64_t wonAfter = 0;
+        if (!PlaySolution(game, solutions[i], level, wonAfter)) {
             std::printf("%snot won by its solution (%s)\n", line.c_str(),
                         Services::Game()->IsGameOver() ? "lost" : "no outcome");
             ok = false;
             break;
         }
-        line += "won at frame " + std::to_string(app.frame() - start) + " of the level";
+        line += "won at frame " + std::to_string(wonAfter) + " of the level";
 
         // After the win: the chain of screens up to the next level, the free way.
         if (!WalkToNextLevel(game, level, met)) {
