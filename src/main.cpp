@@ -5,13 +5,20 @@
 
 #include "src/core/GameApp.h"
 #include "src/core/ReplayContext.h"
+#include "src/tools/Bench.h"
+#include "src/tools/CheckLevels.h"
+#include "src/tools/Playthrough.h"
 #include "src/tools/SolveCommand.h"
 
 int main(int argc, char** argv) {
     // glibc's trimming of freed memory doubles the software renderer's frame time.
     mallopt(M_MMAP_THRESHOLD, 32 << 20);
     mallopt(M_TRIM_THRESHOLD, 256 << 20);
+    // Level tools: `forkfall <command> ...`.
     if (argc > 1 && std::string(argv[1]) == "solve") return RunSolveCommand(argc - 1, argv + 1);
+    if (argc > 1 && std::string(argv[1]) == "check-levels") return LevelTools::CheckLevelsCommand(argc - 1, argv + 1);
+    if (argc > 1 && std::string(argv[1]) == "playthrough") return LevelTools::PlaythroughCommand(argc - 1, argv + 1);
+    if (argc > 1 && std::string(argv[1]) == "bench") return LevelTools::BenchCommand(argc - 1, argv + 1);
 
     CLI::App cli{"forkfall: fling the sausage onto the fork"};
     engine::AppOptions options;

@@ -83,13 +83,13 @@ def level(layout):
 LAYOUTS = [
     # 4: a high ledge on each side and a saw spinning in the pit between them.
     {"platforms": [((-8.6, -4), (8, 1.6)), ((8.6, -13), (8, 1.6))],
-     "sausage": (-8.8, 0), "fork": (8.6, 1), "saws": [(0, -15)], "stars": [(-4, 1), (1, 2), (5, 0)]},
+     "sausage": (-8.4, 0), "fork": (8.6, 1), "saws": [(0, -15)], "stars": [(-4, 1), (1, 2), (5, 0)]},
     # 5: a wall in the middle of the room; the fork waits on the floor behind it.
     {"platforms": [((-8, -14), (7, 1.6))], "blocks": [((0, -12), (1.6, 16))],
      "sausage": (-8.5, 0), "fork": (7, None), "stars": [(-3, 0), (2, 2), (6, -6)]},
     # 6: the fork on a pedestal in the middle with a saw on each side of it below.
     {"platforms": [((-8.6, -2), (8, 1.6)), ((3, -14), (5, 1.6))],
-     "sausage": (-8.8, 0), "fork": (3, 1), "saws": [(-3, -18), (9.5, -18)], "stars": [(-5, 3), (-1, 2)]},
+     "sausage": (-8.4, 0), "fork": (3, 1), "saws": [(-3, -18), (9.5, -18)], "stars": [(-5, 3), (-1, 2)]},
     # 7: the way is reversed: the sausage starts low on the right, the fork waits on a high
     # ledge on the left, a saw guards the floor under it.
     {"platforms": [((8.6, -9), (8, 1.6)), ((-8.6, -13), (8, 1.6))],
@@ -98,22 +98,22 @@ LAYOUTS = [
     # block stands before the fork.
     {"platforms": [((-8.6, -2), (8, 1.6))], "ramps": [((-2, -9), (9, 1.2), -25)],
      "blocks": [((3.5, -16), (1.6, 8))],
-     "sausage": (-9.0, 0), "fork": (8.5, None), "saws": [(0, -18)], "stars": [(-2, -3), (3, -8), (7, -6)]},
+     "sausage": (-8.6, 0), "fork": (8.5, None), "saws": [(0, -18)], "stars": [(-2, -3), (3, -8), (7, -6)]},
     # 9: a narrow window between two blocks hanging from above and standing below, and the
     # fork behind it.
     {"platforms": [((-8.6, -12), (8, 1.6))], "blocks": [((1, -17), (1.6, 6)), ((1, 11), (1.6, 26))],
-     "sausage": (-8.8, 0), "fork": (9, None), "saws": [(8, 10)], "stars": [(-3, -6), (1, -8), (5, -7)]},
+     "sausage": (-8.4, 0), "fork": (9, None), "saws": [(8, 10)], "stars": [(-3, -6), (1, -8), (5, -7)]},
     # 10: steps down to the right: the fork on the lowest one, saws on the floor under the
     # middle step.
     {"platforms": [((-8.6, -4), (8, 1.6)), ((0, -9), (5, 1.6)), ((9, -13), (6, 1.6))],
-     "sausage": (-9.0, 0), "fork": (9, 2), "saws": [(-2, -18), (4.5, -18)], "stars": [(-4, 0), (0, -1), (4, -3)]},
+     "sausage": (-8.6, 0), "fork": (9, 2), "saws": [(-2, -18), (4.5, -18)], "stars": [(-4, 0), (0, -1), (4, -3)]},
     # 11: a roof over the start: the sausage must fling low and long under it, across a
     # floor of saws, to the fork at the far end.
     {"platforms": [((-8.6, -10), (8, 1.6)), ((-6, -2), (14, 1.2))],
-     "sausage": (-8.8, 0), "fork": (9, None), "saws": [(-3, -18), (3, -18)], "stars": [(-3, -8), (2, -9), (6, -10)]},
+     "sausage": (-8.4, 0), "fork": (9, None), "saws": [(-3, -18), (3, -18)], "stars": [(-3, -8), (2, -9), (6, -10)]},
     # 12: the fork on a middle pillar, saws on both sides of its foot.
     {"platforms": [((-8.6, -7), (8, 1.6)), ((3, -15), (3, 8))],
-     "sausage": (-9.0, 0), "fork": (3, 1), "saws": [(-1.5, -18), (9, -18)], "stars": [(-5, -2), (-2, -1), (0, 1)]},
+     "sausage": (-8.6, 0), "fork": (3, 1), "saws": [(-1.5, -18), (9, -18)], "stars": [(-5, -2), (-2, -1), (0, 1)]},
 ]
 
 

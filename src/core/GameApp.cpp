@@ -69,6 +69,8 @@
 #include "src/player/effects/TrailReceiver.h"
 #include "src/player/effects/TrailTrigger.h"
 
+std::string DefaultSolutionsDir() { return FORKFALL_SOLUTIONS_DIR; }
+
 void GameOptions::AddTo(CLI::App& cli) {
     cli.add_option("--remote-config", remoteConfigDir, "Folder of the remote configuration texts");
     cli.add_option("--level", level, "Start with this saved level number (written to the save)")
@@ -78,6 +80,7 @@ void GameOptions::AddTo(CLI::App& cli) {
                    "Adverts of the offline SDK: always (watched to the end), never (none available), "
                    "skip (closed early)")
         ->check(CLI::IsMember({"always", "never", "skip"}));
+    cli.add_option("--solutions", solutionsDir, "Folder of the levels' solution replays (level_NNN.jsonl)");
 }
 
 void RegisterAllComponents() {

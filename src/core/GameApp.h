@@ -10,12 +10,16 @@ namespace CLI {
 class App;
 }
 
+/// The folder of the levels' replays in the source tree the game was built from.
+std::string DefaultSolutionsDir();
+
 /// Options of the game itself (beside the runtime's).
 struct GameOptions {
     std::string remoteConfigDir;  // folder of the remote texts (default: <data dir>/remote)
     int level = -1;               // start with this saved level number (-1: as saved)
     std::string lang;             // language code in place of the system's ("ja", "de-AT"; empty: system)
     std::string ads;              // adverts of the offline SDK: always, never, skip (empty: the player decides)
+    std::string solutionsDir = DefaultSolutionsDir();  // the levels' replays (level_NNN.jsonl)
     void AddTo(CLI::App& cli);
 };
 

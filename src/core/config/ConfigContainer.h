@@ -21,6 +21,8 @@ public:
         }
         return *_config;
     }
+    /// The asset as held now (null before the first Get), for a caller that puts it back later.
+    std::shared_ptr<T> Shared() const { return _config; }
     /// Replaces the asset (null: load again on the next Get).
     void Set(std::shared_ptr<T> config) { _config = std::move(config); }
     const std::string& Path() const { return _path; }

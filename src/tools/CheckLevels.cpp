@@ -1,0 +1,174 @@
+#include "src/tools/CheckLevels.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <thread>
+
+#include <CLI/CLI.hpp>
+
+#include "engine/core/Log.h"
+#include "src/core/GameApp.h"
+#include "src/tools/LevelFiles.h"
+#include "src/tools/LevelRun.h"
+#include "src/tools/StartOverlaps.h"
+#include "src/tools/WorkerPool.h"
+
+namespace LevelTools {
+
+namespace {
+
+// Game time a replay may take, as the level tests give it on the command line.
+constexpr double kReplaySeconds = 60;
+
+/// What a failing replay's name says it must end in: "defeat", "none", or "" (any non-win).
+std::string ExpectedFailure(const std::string& file) {
+    const std::size_t at = file.find("_fail_");
+    const std::string why = at == std::string::npos ? std::string() : file.substr(at + 6);
+    for (const char* death : {"hazard", "saw", "knife", "bomb", "death"})
+        if (why.rfind(death, 0) == 0) return "defeat";
+    for (const char* alive : {"weak", "short", "miss"})
+        if (why.rfind(alive, 0) == 0) return "none";
+    return "";
+}
+
+std::string Joined(const std::vector<std::string>& parts) {
+    std::string out;
+    for (const std::string& p : parts) out += (out.empty() ? "" : "; ") + p;
+    return out;
+}
+
+std::string Ended(const LevelRunResult& r) {
+    if (!r.error.empty()) return r.error;
+    if (r.outcome == "none") return "ended with no outcome after " + std::to_string(r.frames) + " frames";
+    return "ended in " + r.outcome + " at frame " + std::to_string(r.outcomeFrame);
+}
+
+}  // namespace
+
+LevelCheck CheckLevel(const CheckSpec& spec, int level) {
+    const LevelReplays replays = ReplaysOf(spec.solutionsDir, level);
+    std::vector<std::string> faults, notes;
+    std::vector<StartOverlap> overlaps;
+    std::vector<StartInside> sunk;
+    bool overlapsChecked = false;
+
+    LevelRunSpec run;
+    run.assetsDir = spec.assetsDir;
+    run.level = level;
+    run.seconds = kReplaySeconds;
+    run.untilOutcome = true;
+    run.onLevelLoaded = [&](engine::Scene& scene) {
+        if (overlapsChecked) return;  // the start of the first load; later loads are restarts
+        overlapsChecked = true;
+        overlaps = FindStartOverlaps(scene);
+        sunk = FindSausagesInsideSolids(scene);
+    };
+
+    // Solutions: each must win and move the saved level on.
+    if (replays.solutions.empty()) faults.push_back("no solution replay in " + spec.solutionsDir);
+    std::vector<std::string> wins;
+    for (const std::string& file : replays.solutions) {
+        run.replayFile = file;
+        const LevelRunResult r = RunLevel(run);
+        if (r.outcome != "victory") {
+            faults.push_back("solution " + FileName(file) + ": no win (" + Ended(r) + ")");
+        } else if (r.savedLevelAfter != level + 1) {
+            faults.push_back("solution " + FileName(file) + ": won but the saved level is " +
+                             std::to_string(r.savedLevelAfter) + ", not " + std::to_string(level + 1));
+        } else {
+            wins.push_back(std::to_string(r.outcomeFrame));
+        }
+    }
+    if (!wins.empty()) {
+        std::string list = wins.front();
+        for (std::size_t i = 1; i < wins.size(); ++i) list += (i + 1 == wins.size() ? " and " : ", ") + wins[i];
+        notes.push_back((wins.size() == 1 ? "won at frame " : "won at frames ") + list);
+    }
+
+    // Untouched: the level must not play itself.
+    run.replayFile.clear();
+    run.seconds = -1;
+    run.secondsInLevel = spec.untouchedSeconds;
+    {
+        const LevelRunResult r = RunLevel(run);
+        if (!r.error.empty()) faults.push_back("untouched: " + r.error);
+        else if (r.outcome == "victory") faults.push_back("untouched: won at frame " + std::to_string(r.outcomeFrame));
+        else notes.push_back("untouched: no win");
+    }
+    run.seconds = kReplaySeconds;
+    run.secondsInLevel = -1;
+
+    // Failing replays: none may win, and each fails the way its name says.
+    if (replays.failing.empty()) faults.push_back("no failing replay (level_NNN_fail_<why>.jsonl)");
+    int failedAsMeant = 0;
+    for (const std::string& file : replays.failing) {
+        run.replayFile = file;
+        const LevelRunResult r = RunLevel(run);
+        const std::string expected = ExpectedFailure(FileName(file));
+        if (!r.error.empty()) {
+            faults.push_back("failing replay " + FileName(file) + ": " + r.error);
+        } else if (r.outcome == "victory") {
+            faults.push_back("failing replay " + FileName(file) + ": won at frame " + std::to_string(r.outcomeFrame));
+        } else if (!expected.empty() && r.outcome != expected) {
+            faults.push_back("failing replay " + FileName(file) + ": meant to " +
+                             (expected == "defeat" ? "die" : "fall short alive") + " but " + Ended(r));
+        } else {
+            ++failedAsMeant;
+        }
+    }
+    if (failedAsMeant > 0)
+        notes.push_back(std::to_string(failedAsMeant) + (failedAsMeant == 1 ? " failing replay" : " failing replays") +
+                        ": no win");
+
+    if (!overlapsChecked) faults.push_back("the level scene never loaded");
+    for (const StartOverlap& o : overlaps)
+        faults.push_back("collectable " + o.collectable + " overlaps the start of " + o.sausage);
+    for (const StartInside& s : sunk) faults.push_back(s.sausage + " starts inside " + s.solid);
+
+    LevelCheck check;
+    check.ok = faults.empty();
+    check.line = "level " + std::to_string(level) + ": " +
+                 (check.ok ? "ok (" + Joined(notes) + ")" : "failed (" + Joined(faults) + ")");
+    return check;
+}
+
+int CheckLevelsCommand(int argc, char** argv) {
+    CLI::App cli{"Plays every level headless and checks its solution, untouched and failing runs"};
+    CheckSpec spec;
+    spec.solutionsDir = GameOptions{}.solutionsDir;
+    std::string levels;
+    int jobs = int(std::max(1u, std::thread::hardware_concurrency()));
+    cli.add_option("--assets", spec.assetsDir, "Assets folder (default: the build's)");
+    cli.add_option("--levels", levels, "Levels to check, A-B (default: all)");
+    cli.add_option("--jobs", jobs, "Worker processes (1: all in this process)")->check(CLI::PositiveNumber);
+    cli.add_option("--solutions", spec.solutionsDir, "Folder of the level replays");
+    CLI11_PARSE(cli, argc, argv);
+
+    std::string error;
+    const std::vector<int> chosen = ChooseLevels(levels, spec.assetsDir, &error);
+    if (chosen.empty()) {
+        std::fprintf(stderr, "check-levels: %s\n", error.c_str());
+        return 2;
+    }
+
+    engine::Log::SetEcho(false);  // the game's own log would bury the report
+    int passed = 0, failed = 0;
+    RunInWorkers(
+        int(chosen.size()), std::min(jobs, int(chosen.size())),
+        [&](int i) {
+            const LevelCheck c = CheckLevel(spec, chosen[std::size_t(i)]);
+            return WorkerOutput{c.ok, c.line};
+        },
+        [&](int i, const WorkerOutput& out) {
+            const std::string line = out.text.rfind("level ", 0) == 0
+                                         ? out.text
+                                         : "level " + std::to_string(chosen[std::size_t(i)]) + ": failed (" + out.text + ")";
+            std::printf("%s\n", line.c_str());
+            std::fflush(stdout);
+            (out.ok ? passed : failed)++;
+        });
+    std::printf("%d passed, %d failed\n", passed, failed);
+    return failed == 0 ? 0 : 1;
+}
+
+}  // namespace LevelTools

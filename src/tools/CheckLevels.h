@@ -1,0 +1,34 @@
+// `forkfall check-levels [--assets DIR] [--levels A-B] [--jobs N] [--solutions DIR]`:
+// every level of the build list is played headless from a fresh save, in worker
+// processes, and must hold up:
+//   - each solution replay wins and advances the saved level;
+//   - 20 s of game time with no input do not win;
+//   - each failing replay (at least one) does not win, for the reason its name gives:
+//     "_fail_hazard..." / "_fail_saw..." must die, "_fail_weak..." / "_fail_short..." must
+//     end alive and short of the fork;
+//   - no collectable overlaps a sausage's start, and no sausage starts sunk into a wall.
+// One line per level in level order, then "N passed, N failed"; exit status 1 on any failure.
+#pragma once
+
+#include <string>
+
+namespace LevelTools {
+
+struct CheckSpec {
+    std::string assetsDir;     // empty: the built-in assets
+    std::string solutionsDir;  // folder of the level replays
+    double untouchedSeconds = 20;
+};
+
+struct LevelCheck {
+    bool ok = false;
+    std::string line;  // "level 7: ok (won at frame 1441; untouched: no win; 1 failing replay: no win)"
+};
+
+/// Checks one level in this process.
+LevelCheck CheckLevel(const CheckSpec& spec, int level);
+
+/// The command: `args` are the words after "check-levels". Returns the exit status.
+int CheckLevelsCommand(int argc, char** argv);
+
+}  // namespace LevelTools
