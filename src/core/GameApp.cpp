@@ -59,6 +59,7 @@
 #include "src/player/sausage/PlayerTriggerDetector.h"
 #include "src/game/levels/CyclicPermutation.h"
 #include "src/game/levels/LevelsService.h"
+#include "src/game/levels/LevelSolutions.h"
 #include "src/game/remote/RemoteService.h"
 #include "src/platform/publisher/LocalPublisher.h"
 #include "src/ui/UiScreens.h"
@@ -78,6 +79,9 @@ void GameOptions::AddTo(CLI::App& cli) {
                    "Adverts of the offline SDK: always (watched to the end), never (none available), "
                    "skip (closed early)")
         ->check(CLI::IsMember({"always", "never", "skip"}));
+    cli.add_flag("--solve", solve, "Play the solution replay of the level the saved level number selects");
+    if (solutionsDir.empty()) solutionsDir = LevelSolutions::DefaultFolder();
+    LevelSolutions::AddOption(cli, solutionsDir);
 }
 
 void RegisterAllComponents() {
