@@ -8,7 +8,8 @@ if(NOT FORKFALL_SKIP_COROUTINE_CHECK AND NOT CMAKE_CROSSCOMPILING)
           CMAKE_FLAGS -DCMAKE_CXX_STANDARD=20 -DCMAKE_CXX_STANDARD_REQUIRED=ON
           COMPILE_OUTPUT_VARIABLE forkfall_coroutine_log)
   if(NOT forkfall_coroutine_built OR NOT forkfall_coroutine_run EQUAL 0)
-    message(FATAL_ERROR "${CMAKE_CXX_COMPILER_ID} ${CMAKE_CXX_COMPILER_VERSION} miscompiles C++20 coroutines: "
+    # The leading space keeps CMake from wrapping the message: it stays one line.
+    message(FATAL_ERROR " ${CMAKE_CXX_COMPILER_ID} ${CMAKE_CXX_COMPILER_VERSION} miscompiles C++20 coroutines: "
                         "configure with the preset (cmake --preset default) or with clang "
                         "(cmake -B build -DCMAKE_CXX_COMPILER=clang++).")
   endif()
