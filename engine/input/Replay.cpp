@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -277,8 +278,16 @@ ReplayRecorder::~ReplayRecorder() {
 void ReplayRecorder::Record(std::int64_t frame, const std::vector<PointerEvent>& events) {
     if (!_file) return;
     for (const PointerEvent& e : events) {
+        if (e.finger < 0 || e.finger > ReplayLimits::kMaxFinger) continue;
         ReplayEvent r{frame, e};
-        r.event.position = {e.position.x / float(Screen::width()), e.position.y / float(Screen::height())};
+        // Written within what the reader accepts: a drag far outside the window stays at
+        // the edge of the allowed band.
+        auto fraction = [](float pixels, int side) {
+            double f = double(pixels) / double(side);
+            if (!std::isfinite(f)) f = 0;
+            return float(std::clamp(f, ReplayLimits::kMinPosition, ReplayLimits::kMaxPosition));
+        };
+        r.event.position = {fraction(e.position.x, Screen::width()), fraction(e.position.y, Screen::height())};
         std::string line = Replay::Format(r);
         std::fprintf(_file, "%s\n", line.c_str());
     }

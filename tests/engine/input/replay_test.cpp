@@ -155,3 +155,30 @@ TEST(Replay, ReadsOnlyRegularFilesOfABoundedSize) {
     EXPECT_EQ(ok.events.size(), 1u);
     std::filesystem::remove_all(dir);
 }
+
+// What the recorder writes, the reader reads back: the header first, positions as screen
+// fractions, a drag far outside the window kept at the edge of the accepted band.
+TEST(Replay, ARecordingReadsBackWithItsHeader) {
+    Screen::SetSize(540, 960);
+    auto path = std::filesystem::temp_directory_path() / ("replay_record_" + std::to_string(::getpid()) + ".jsonl");
+    ReplayHeader h;
+    h.seed = 9;
+    h.context["level"] = std::int64_t{4};
+    {
+        ReplayRecorder recorder(path.string(), h);
+        ASSERT_TRUE(recorder.ok());
+        recorder.Record(5, {{PointerEvent::Kind::Down, 0, {270, 240}}});
+        recorder.Record(6, {{PointerEvent::Kind::Move, 0, {-5000, 1e30f}}, {PointerEvent::Kind::Up, 0, {540, 960}}});
+    }
+    std::string error;
+    ReplayFile file = Replay::ReadFile(path.string(), &error);
+    EXPECT_EQ(error, "");
+    ASSERT_TRUE(file.header.has_value());
+    EXPECT_EQ(file.header->seed, 9u);
+    EXPECT_EQ(file.header->Int("level"), 4);
+    ASSERT_EQ(file.events.size(), 3u);
+    EXPECT_EQ(file.events[0].event.position, Vec2(0.5f, 0.25f));
+    EXPECT_EQ(file.events[1].event.position, Vec2(float(ReplayLimits::kMinPosition), float(ReplayLimits::kMaxPosition)));
+    EXPECT_EQ(file.events[2].frame, 6);
+    std::filesystem::remove(path);
+}
