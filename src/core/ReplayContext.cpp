@@ -4,6 +4,10 @@
 #include <filesystem>
 
 #include "engine/core/Paths.h"
+#include "engine/data/Assets.h"
+#include "src/core/config/Configs.h"
+#include "src/game/levels/LevelMapping.h"
+#include "src/game/levels/LevelsService.h"
 #include "src/core/Debug.h"
 #include "src/core/storage/Storage.h"
 #include "src/game/levels/LevelSolutions.h"
@@ -68,12 +72,27 @@ std::string SolutionToPlay(const engine::AppOptions& app, GameOptions& game, std
         Tavro::Storage::Storage::Reset();
     }
     game.level = level;
-    std::string path = LevelSolutions::PathFor(game.solutionsDir, level);
+    // The scene that level number plays, through the shipped order of levels (a level past
+    // the last one loops back as the game does).
+    int scene = level - 1;
+    try {
+        engine::Assets::SetRoot(app.assetsDir);
+        int scenes = int(engine::Assets::ReadJson("scenes/build.json").at("scenes").size());
+        LevelMapping m = LevelMapping::Map(GameManagement::LevelsService::DefaultOrder(scenes), level,
+                                           Configs::Game.Get().LoopLevelsAfter);
+        if (!m.EmptyOrder) scene = m.SceneIndex;
+    } catch (const std::exception& e) {
+        Debug::LogWarning(std::string("Solve: the build list was not read, taking the level's own number: ") +
+                          e.what());
+    }
+    std::string path = LevelSolutions::PathFor(game.solutionsDir, scene + 1);
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec)) {
         why = "level " + std::to_string(level) + " has no solution replay (" + path + ")";
         return {};
     }
+    if (scene + 1 != level)
+        Debug::Log("Solve: level " + std::to_string(level) + " plays the scene of level " + std::to_string(scene + 1));
     return path;
 }
 
