@@ -1,5 +1,6 @@
 // A replay drives the screens as a finger does: taps recorded on real buttons (the HUD's
-// music toggle, the victory screen's "no thanks") play back as those taps. The recording is
+// music toggle, the victory screen's "no thanks", the fortune wheel's spin) play back as
+// those taps. The recording is
 // made on a slow window's clock (24 frames a second of real time), as a player's would be;
 // the playback runs headless. Both must see the same game on the same frame.
 #include <gtest/gtest.h>
@@ -27,6 +28,7 @@
 #include "src/game/levels/LevelSolutions.h"
 #include "src/ui/GameUI.h"
 #include "src/ui/VictoryUI.h"
+#include "src/ui/bonus/FortunaGameUI.h"
 
 namespace {
 
@@ -72,14 +74,19 @@ struct GameRun {
         engine::Physics::Attach(app->world());
         app->AddStartupHook(&RuntimeInit::Init);
         Storage::Reset();
-        static const Tavro::Remote::RemoteConfig shipped = Configs::Remote.Get();
-        Configs::Remote.Get() = shipped;
+        Configs::Remote.Get() = Shipped();
         EXPECT_TRUE(app->Boot()) << app->BootError();
     }
     ~GameRun() {
         app.reset();
         Storage::Reset();
         GameOptionsStore::Set(GameOptions{});
+        Configs::Remote.Get() = Shipped();
+    }
+    // The remote values live in the shared configuration asset for the whole process.
+    static const Tavro::Remote::RemoteConfig& Shipped() {
+        static const Tavro::Remote::RemoteConfig shipped = Configs::Remote.Get();
+        return shipped;
     }
     /// Steps until `done` holds (at most `frames` frames); whether it did.
     bool StepUntil(const std::function<bool()>& done, int frames) {
@@ -127,6 +134,7 @@ TEST(ReplayedTaps, TapsRecordedOnASlowWindowPressTheSameButtonsWhenPlayedBack) {
         GameRun run(dir / "record-data", recording, "", 1.0 / 24);
         ASSERT_TRUE(run.StepUntil([&] { return LevelReady(firstLevel); }, 2400)) << "the first level loads";
         run.StepUntil([] { return false; }, 40);  // the cover fades out
+        Configs::Remote.Get().SpecialLevelsData.FortuneLevels = {1};
         GameUI* hud = Services::Screen<GameUI>();
         ASSERT_NE(hud, nullptr);
         engine::GameObject* music = FindButton(hud->transform(), "Music");
@@ -149,16 +157,27 @@ TEST(ReplayedTaps, TapsRecordedOnASlowWindowPressTheSameButtonsWhenPlayedBack) {
         run.StepUntil([] { return false; }, 30);  // the player takes a moment
         run.Tap(victory->NoThanksButton->gameObject());
         ASSERT_GT(Storage::Data().Coins, 0) << "no thanks banked the level's coins in the recording";
+        // This level is a fortune level (in both runs): the wheel follows, and its free spin.
+        FortunaGameUI* wheel = Services::Screen<FortunaGameUI>();
+        ASSERT_NE(wheel, nullptr);
+        ASSERT_TRUE(run.StepUntil([&] { return wheel->ActiveSelf() && wheel->SpinButton->IsInteractable(); }, 60 * 10))
+            << "no thanks opened the wheel in the recording";
+        run.StepUntil([] { return false; }, 30);
+        run.Tap(wheel->SpinButton->gameObject());
+        ASSERT_TRUE(run.StepUntil([] { return !Storage::Data().FirstFortunaSpin; }, 60 * 15))
+            << "the spin button spun the wheel in the recording";
     }
 
-    // The playback, headless.
-    GameRun replay(dir / "replay-data", "", recording, 1.0 / 60);
-    const int secondLevel = firstLevel + 1;
-    EXPECT_TRUE(replay.StepUntil([&] { return LevelReady(secondLevel); }, 60 * 60))
-        << "the replayed no-thanks tap leads on to the next level";
-    EXPECT_FALSE(Storage::Data().MusicOn) << "the replayed tap on the HUD's music button switched it off";
-    EXPECT_GT(Storage::Data().Coins, 0) << "the replayed no-thanks tap banked the coins";
-    EXPECT_EQ(Storage::Data().Level, 2);
+    {  // The playback, headless.
+        GameRun replay(dir / "replay-data", "", recording, 1.0 / 60);
+        ASSERT_TRUE(replay.StepUntil([&] { return LevelReady(firstLevel); }, 2400));
+        Configs::Remote.Get().SpecialLevelsData.FortuneLevels = {1};
+        EXPECT_TRUE(replay.StepUntil([] { return !Storage::Data().FirstFortunaSpin; }, 60 * 60))
+            << "the replayed taps on no thanks and on the wheel's spin button spun the wheel";
+        EXPECT_FALSE(Storage::Data().MusicOn) << "the replayed tap on the HUD's music button switched it off";
+        EXPECT_GT(Storage::Data().Coins, 0) << "the replayed no-thanks tap banked the coins";
+        EXPECT_EQ(Services::Scene()->BuildIndex(), EngineConstants::FORTUNA_GAME_INDEX);
+    }
     std::filesystem::remove_all(dir);
 }
 
