@@ -83,10 +83,14 @@ struct GameRun {
         GameOptionsStore::Set(GameOptions{});
         Configs::Remote.Get() = Shipped();
     }
-    // The remote values live in the shared configuration asset for the whole process.
-    static const Tavro::Remote::RemoteConfig& Shipped() {
-        static const Tavro::Remote::RemoteConfig shipped = Configs::Remote.Get();
-        return shipped;
+    // The remote values live in the shared configuration asset for the whole process, and
+    // other tests change them: each run starts from the shipped file, read afresh.
+    static Tavro::Remote::RemoteConfig Shipped() {
+        Tavro::Remote::RemoteConfig fresh;
+        engine::FieldContext ctx;
+        ctx.file = Configs::Remote.Path() + ".json";
+        engine::ReadFields(engine::Assets::ReadJson(ctx.file), fresh, ctx);
+        return fresh;
     }
     /// Steps until `done` holds (at most `frames` frames); whether it did.
     bool StepUntil(const std::function<bool()>& done, int frames) {
