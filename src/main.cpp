@@ -1,6 +1,8 @@
 // forkfall: fling the sausage onto the fork.
 #include <malloc.h>
 
+#include <cstdio>
+
 #include <CLI/CLI.hpp>
 
 #include "src/core/GameApp.h"
@@ -27,12 +29,30 @@ int main(int argc, char** argv) {
     game.AddTo(cli);
     CLI11_PARSE(cli, argc, argv);
     options.ResolveDefaults("forkfall", FORKFALL_ASSETS_DIR);
+
+    ExplicitOptions given;
+    for (const char* name : {"level", "ads", "lang", "seed", "width", "height"})
+        if (cli.count(std::string("--") + name) > 0) given.insert(name);
+    if (game.solve) {
+        if (!options.replayFile.empty()) {
+            std::fprintf(stderr, "forkfall: --solve plays a solution replay; it cannot be given with --replay\n");
+            return 2;
+        }
+        std::string why;
+        options.replayFile = SolutionToPlay(options, game, why);
+        if (options.replayFile.empty()) {
+            std::fprintf(stderr, "forkfall: --solve: %s\n", why.c_str());
+            return 2;
+        }
+        given.insert("level");  // the saved level stays what it is; the solution is of that level
+    }
     if (!options.replayFile.empty()) {
         // A replay plays in the context it was recorded in; explicit options still win.
-        ExplicitOptions given;
-        for (const char* name : {"level", "ads", "lang", "seed", "width", "height"})
-            if (cli.count(std::string("--") + name) > 0) given.insert(name);
-        ApplyReplayHeader(engine::Replay::ReadFile(options.replayFile), options, game, given);
+        std::string why;
+        if (!PrepareReplay(options, game, given, why)) {
+            std::fprintf(stderr, "forkfall: cannot play the replay: %s\n", why.c_str());
+            return 2;
+        }
     }
     return RunGame(options, game);
 }

@@ -46,7 +46,11 @@ Application::Application(AppOptions options)
     if (!_options.replayFile.empty()) {
         std::string error;
         auto events = Replay::Read(_options.replayFile, &error);
-        if (!error.empty()) Log::Error("replay " + _options.replayFile + ": " + error);
+        if (!error.empty()) {
+            // A replay that does not play as written would give a result that means nothing.
+            _bootError = "cannot play the replay: " + error;
+            Log::Error(_bootError);
+        }
         _replay->player = std::make_unique<ReplayPlayer>(std::move(events));
     }
 }
@@ -70,6 +74,7 @@ void Application::ReportOutcome(const std::string& outcome) {
 }
 
 bool Application::Boot() {
+    if (!_bootError.empty()) return false;
     std::vector<std::string> scenes;
     try {
         Json list = Assets::ReadJson(kBuildList);
@@ -116,7 +121,13 @@ bool Application::Step() {
     std::int64_t next = _frame + 1;
     if (_replay->player) _replay->player->Feed(next);
     if (_replay->recorder) _replay->recorder->Record(next, Input::FedThisFrame());
-    _world->Frame(_platform->FrameDelta());
+    // A recorded or replayed run keeps the virtual 60 fps clock, also in a window: frame N
+    // of a recording is then the same moment of the game when it is played back, so a tap
+    // lands on the button that was there (on real time a slow window's frame 800 is long
+    // after a headless frame 800).
+    double delta = _platform->FrameDelta();
+    if (_replay->player || _replay->recorder) delta = kReplayFrameSeconds;
+    _world->Frame(delta);
     _frame = next;
     if (!_options.screenshotFile.empty() && _options.screenshotFrame == _frame) {
         if (!_platform->Screenshot(_options.screenshotFile))

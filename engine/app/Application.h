@@ -55,6 +55,11 @@ public:
     /// Boot() and Step() until done; prints the result line; returns the exit code.
     int Run();
 
+    /// The frame time of a run that plays or records a replay, in a window too.
+    static constexpr double kReplayFrameSeconds = 1.0 / 60.0;
+    /// Why Boot() refuses to start (an unreadable replay), or empty.
+    const std::string& BootError() const { return _bootError; }
+
     std::string ResultLine() const;
     std::uint64_t StateHash() const;
     std::int64_t frame() const { return _frame; }
@@ -67,6 +72,7 @@ private:
     std::function<std::string()> _summary;
     std::function<std::map<std::string, std::variant<std::int64_t, std::string>>()> _recordContext;
     std::string _outcome;
+    std::string _bootError;
     double _outcomeAt = -1;
     bool _quit = false;
     std::string _startError;  // a run that cannot start as asked (Boot refuses it)

@@ -43,10 +43,22 @@ struct ReplayFile {
     std::vector<ReplayEvent> events;
 };
 
+/// What the reader accepts; anything outside is a broken line, named by its number.
+struct ReplayLimits {
+    static constexpr std::size_t kMaxFileBytes = 16u << 20;  // ~200 000 events; more is not a replay
+    static constexpr std::int64_t kMaxFrame = 60ll * 60 * 60 * 24;  // a day of frames at 60 fps
+    static constexpr int kMaxFinger = 31;
+    // Positions are screen fractions; a drag may leave the window, but not by screens.
+    static constexpr double kMinPosition = -1.0, kMaxPosition = 2.0;
+    static constexpr int kMaxWindowSide = 16384;
+};
+
 class Replay {
 public:
-    /// Reads a replay file with its header; on a broken line sets `error` and returns what
-    /// came before. A header of a newer format reads as no events, with the reason in `error`.
+    /// Reads a replay file with its header. Only a regular file of at most
+    /// ReplayLimits::kMaxFileBytes is read (a folder, FIFO or device is refused without
+    /// blocking); on a broken line sets `error` ("line 7: ...") and returns what came before.
+    /// A header of a newer format reads as no events, with the reason in `error`.
     static ReplayFile ReadFile(const std::string& path, std::string* error = nullptr);
     static ReplayFile ParseFile(const std::string& text, std::string* error = nullptr);
     /// The events alone (a header line, if any, is read and dropped).

@@ -59,6 +59,7 @@
 #include "src/player/sausage/PlayerTriggerDetector.h"
 #include "src/game/levels/CyclicPermutation.h"
 #include "src/game/levels/LevelsService.h"
+#include "src/game/levels/LevelSolutions.h"
 #include "src/game/remote/RemoteService.h"
 #include "src/platform/publisher/LocalPublisher.h"
 #include "src/ui/UiScreens.h"
@@ -69,7 +70,7 @@
 #include "src/player/effects/TrailReceiver.h"
 #include "src/player/effects/TrailTrigger.h"
 
-std::string DefaultSolutionsDir() { return FORKFALL_SOLUTIONS_DIR; }
+std::string DefaultSolutionsDir() { return LevelSolutions::DefaultFolder(); }
 
 void GameOptions::AddTo(CLI::App& cli) {
     cli.add_option("--remote-config", remoteConfigDir, "Folder of the remote configuration texts");
@@ -80,7 +81,8 @@ void GameOptions::AddTo(CLI::App& cli) {
                    "Adverts of the offline SDK: always (watched to the end), never (none available), "
                    "skip (closed early)")
         ->check(CLI::IsMember({"always", "never", "skip"}));
-    cli.add_option("--solutions", solutionsDir, "Folder of the levels' solution replays (level_NNN.jsonl)");
+    cli.add_flag("--solve", solve, "Play the solution replay of the level the saved level number selects");
+    LevelSolutions::AddOption(cli, solutionsDir);
 }
 
 void RegisterAllComponents() {

@@ -1,6 +1,17 @@
 #include "src/core/ReplayContext.h"
 
+#include <algorithm>
+#include <filesystem>
+
+#include "engine/core/Paths.h"
+#include "engine/data/Assets.h"
+#include "src/core/config/Configs.h"
+#include "src/game/levels/LevelMapping.h"
+#include "src/game/levels/LevelsService.h"
 #include "src/core/Debug.h"
+#include "src/core/storage/Storage.h"
+#include "src/game/levels/LevelSolutions.h"
+#include "src/platform/device/SystemLanguage.h"
 
 engine::ReplayHeader MakeReplayHeader(const engine::AppOptions& app, const GameOptions& game, int level) {
     engine::ReplayHeader h;
@@ -9,7 +20,9 @@ engine::ReplayHeader MakeReplayHeader(const engine::AppOptions& app, const GameO
     h.height = app.height;
     h.context["level"] = std::int64_t{level};
     h.context["ads"] = game.ads.empty() ? std::string("player") : game.ads;
-    h.context["lang"] = game.lang;
+    // The language the run shows, so that a replay played elsewhere lays its texts out alike.
+    std::string lang = game.lang.empty() ? SystemLanguage::Locale() : game.lang;
+    h.context["lang"] = lang.empty() ? std::string("en") : lang;
     return h;
 }
 
@@ -47,4 +60,50 @@ void ApplyReplayHeader(const engine::ReplayFile& replay, engine::AppOptions& app
         Take("ads", game.ads, recorded, explicitOptions, "advert mode '" + *ads + "'");
     }
     if (auto lang = h.Str("lang")) Take("lang", game.lang, *lang, explicitOptions, "language '" + *lang + "'");
+}
+
+std::string SolutionToPlay(const engine::AppOptions& app, GameOptions& game, std::string& why) {
+    int level = game.level;
+    if (level < 1) {
+        // The save of the data folder selects the level, as the boot would.
+        engine::Paths::SetPersistentDataPath(app.dataDir);
+        Tavro::Storage::Storage::Reset();
+        level = std::max(1, Tavro::Storage::Storage::Data().Level);
+        Tavro::Storage::Storage::Reset();
+    }
+    game.level = level;
+    // The scene that level number plays, through the shipped order of levels (a level past
+    // the last one loops back as the game does).
+    int scene = level - 1;
+    try {
+        engine::Assets::SetRoot(app.assetsDir);
+        int scenes = int(engine::Assets::ReadJson("scenes/build.json").at("scenes").size());
+        LevelMapping m = LevelMapping::Map(GameManagement::LevelsService::DefaultOrder(scenes), level,
+                                           Configs::Game.Get().LoopLevelsAfter);
+        if (!m.EmptyOrder) scene = m.SceneIndex;
+    } catch (const std::exception& e) {
+        Debug::LogWarning(std::string("Solve: the build list was not read, taking the level's own number: ") +
+                          e.what());
+    }
+    std::string path = LevelSolutions::PathFor(game.solutionsDir, scene + 1);
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) {
+        why = "level " + std::to_string(level) + " has no solution replay (" + path + ")";
+        return {};
+    }
+    if (scene + 1 != level)
+        Debug::Log("Solve: level " + std::to_string(level) + " plays the scene of level " + std::to_string(scene + 1));
+    return path;
+}
+
+bool PrepareReplay(engine::AppOptions& app, GameOptions& game, const ExplicitOptions& explicitOptions,
+                   std::string& why) {
+    std::string error;
+    engine::ReplayFile replay = engine::Replay::ReadFile(app.replayFile, &error);
+    if (!error.empty()) {
+        why = error;
+        return false;
+    }
+    ApplyReplayHeader(replay, app, game, explicitOptions);
+    return true;
 }

@@ -23,3 +23,14 @@ engine::ReplayHeader MakeReplayHeader(const engine::AppOptions& app, const GameO
 /// explicit option overrides.
 void ApplyReplayHeader(const engine::ReplayFile& replay, engine::AppOptions& app, GameOptions& game,
                        const ExplicitOptions& explicitOptions);
+
+/// The replay `--solve` plays: the solution of the level the saved level number selects
+/// (`--level` if given, else the save in the data folder; `game.level` is set to it). Empty,
+/// with the reason in `why`, when that level has no solution in the folder.
+std::string SolutionToPlay(const engine::AppOptions& app, GameOptions& game, std::string& why);
+
+/// Reads the replay of `app.replayFile` and applies its header to the options. False, with
+/// the reason in `why`, when the replay cannot be played (unreadable, a broken line, a
+/// newer format): the run must not start.
+bool PrepareReplay(engine::AppOptions& app, GameOptions& game, const ExplicitOptions& explicitOptions,
+                   std::string& why);

@@ -1,3 +1,4 @@
+#include "src/game/levels/LevelSolutions.h"
 #include "src/tools/Bench.h"
 
 #include <algorithm>
@@ -44,7 +45,7 @@ int BenchCommand(int argc, char** argv) {
     std::string levels, assetsDir, solutionsDir = GameOptions{}.solutionsDir;
     cli.add_option("--levels", levels, "Levels to play, A-B (default: all)");
     cli.add_option("--assets", assetsDir, "Assets folder (default: the build's)");
-    cli.add_option("--solutions", solutionsDir, "Folder of the level replays");
+    LevelSolutions::AddOption(cli, solutionsDir);
     CLI11_PARSE(cli, argc, argv);
 
     std::string error;

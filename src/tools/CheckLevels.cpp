@@ -1,3 +1,4 @@
+#include "src/game/levels/LevelSolutions.h"
 #include "src/tools/CheckLevels.h"
 
 #include <algorithm>
@@ -141,7 +142,7 @@ int CheckLevelsCommand(int argc, char** argv) {
     cli.add_option("--assets", spec.assetsDir, "Assets folder (default: the build's)");
     cli.add_option("--levels", levels, "Levels to check, A-B (default: all)");
     cli.add_option("--jobs", jobs, "Worker processes (1: all in this process)")->check(CLI::PositiveNumber);
-    cli.add_option("--solutions", spec.solutionsDir, "Folder of the level replays");
+    LevelSolutions::AddOption(cli, spec.solutionsDir);
     CLI11_PARSE(cli, argc, argv);
 
     std::string error;

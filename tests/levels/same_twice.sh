@@ -6,8 +6,9 @@ game="$1"; replay="$2"; work="$3"
 mkdir -p "$work"
 for run in 1 2; do
   rm -rf "$work/$run"
-  "$game" --headless --ads never --level 1 --data-dir "$work/$run" --replay "$replay" --until-outcome --seconds 60 \
+  "$game" --headless --level 1 --data-dir "$work/$run" --replay "$replay" --until-outcome --seconds 60 \
     2>/dev/null | grep '^result:' > "$work/result-$run"
 done
 cat "$work/result-1"
+grep -q '^result: victory level=2 ' "$work/result-1"
 cmp "$work/result-1" "$work/result-2"

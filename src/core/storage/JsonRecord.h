@@ -44,8 +44,11 @@ struct IsRecord<T, std::void_t<decltype(std::declval<T&>().visit(std::declval<An
     : std::true_type {};
 template <class T, class = void>
 struct IsListRecord : std::false_type {};  // a record stored as {"list":[...]}
+// Asks for the `list` member too: inside the pair type itself `SerializableKeyValuePair`
+// names the pair (its injected class name), so the nested type alone also matches the pair.
 template <class T>
-struct IsListRecord<T, std::void_t<typename T::SerializableKeyValuePair>> : std::true_type {};
+struct IsListRecord<T, std::void_t<typename T::SerializableKeyValuePair, decltype(std::declval<T&>().list)>>
+    : std::true_type {};
 template <class T>
 struct IsVector : std::false_type {};
 template <class T, class A>

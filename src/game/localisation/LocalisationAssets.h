@@ -24,7 +24,9 @@ struct LocalisationData {
 
 /// The texts of one language.
 struct DataAsset {
-    std::vector<LocalisationData> LocalisationData;
+    // The member keeps the stored name; the type is named in full, because an unqualified
+    // name here would change meaning once the member of the same name is declared.
+    std::vector<Tavro::Localisation::LocalisationData> LocalisationData;
     void fields(engine::Fields& f) { f("LocalisationData", LocalisationData); }
     /// The content of the first entry with that id; null when there is none.
     const std::string* Find(const std::string& id) const {

@@ -39,6 +39,8 @@ const char* KindName(AdvertOverlay::Kind kind) {
 void LocalPublisher::Awake() {
     Publisher::Register(this);
     _privacy = PrivacyConsent::Load();
+    _pacing.SetRules(_pacingRules);
+    _pacing.Load();
     _mode = ParseAdsMode(GameOptionsStore::Get().ads);
     engine::Application* app = engine::Application::Current();
     _interactive = app && app->platform().HasWindow();
@@ -60,6 +62,7 @@ void LocalPublisher::Update() {
     AttachToRenderer();
     // Overlays count in real time: game time stands still under them.
     float dt = engine::Time::unscaledDeltaTime();
+    if (!_advert && !_rateUs) _pacing.Played(dt);
     if (_advert && _advert->Update(dt, ScreenSize())) FinishAdvert();
     if (_rateUs) {
         RateUsDialog::Answer answer = _rateUs->Update(dt, ScreenSize());
@@ -74,6 +77,7 @@ void LocalPublisher::LateUpdate() {
 }
 
 void LocalPublisher::OnDestroy() {
+    _pacing.Save();  // the play time since the last change
     if (_renderer && _renderer == engine::Renderer::Current()) _renderer->RemoveUiPass(_uiPass);
     _renderer = nullptr;
     _modal.Close();
@@ -139,12 +143,14 @@ void LocalPublisher::ReportRewardedOffer(const std::string& placement) {
 }
 
 void LocalPublisher::ShowInterstitial(const std::string& placement, Action onClose) {
-    if (_mode == AdsMode::Never || _advert || _rateUs) {
-        Debug::Log("LocalPublisher: no interstitial at " + placement);
+    std::string why;
+    if (_mode == AdsMode::Never || _advert || _rateUs || !_pacing.Allows(why)) {
+        Debug::Log("LocalPublisher: no interstitial at " + placement + (why.empty() ? "" : " (" + why + ")"));
         if (onClose) onClose();
         return;
     }
     _onInterstitialClose = std::move(onClose);
+    _pacing.Shown();
     Open(AdvertOverlay::Kind::Interstitial, placement);
 }
 
@@ -230,6 +236,7 @@ void LocalPublisher::Track(Json record) {
 }
 
 void LocalPublisher::LevelStarted(int level) {
+    _pacing.LevelStarted();
     Track(Json{{"event", "level_started"}, {"level", level}});
 }
 

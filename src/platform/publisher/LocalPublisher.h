@@ -5,7 +5,8 @@
 // --remote-config); a missing file is the empty text. Readiness comes after a short delay
 // of real time, as a real SDK's start-up would.
 //
-// Adverts: a full-screen overlay drawn through the renderer's 2D list, with a countdown
+// Adverts: interstitials are paced (InterstitialPacing: none in a fresh install's first
+// level starts, then at most one a minute of play). A full-screen overlay drawn through the renderer's 2D list, with a countdown
 // and a close button. While it shows, game time stands still and touches do not reach
 // the game (ModalLayer). Availability and outcomes follow --ads (AdsMode); with no window
 // an advert closes itself when its countdown ends, so headless runs never wait.
@@ -24,6 +25,7 @@
 #include "src/platform/publisher/local/AdsMode.h"
 #include "src/platform/publisher/local/AdvertOverlay.h"
 #include "src/platform/publisher/local/AnalyticsLog.h"
+#include "src/platform/publisher/local/InterstitialPacing.h"
 #include "src/platform/publisher/local/ModalLayer.h"
 #include "src/platform/publisher/local/PrivacyConsent.h"
 #include "src/platform/publisher/local/RateUsDialog.h"
@@ -46,6 +48,7 @@ public:
         f("_skipAfterSeconds", _skipAfterSeconds);
         f("_rateUsSeconds", _rateUsSeconds);
         f("_bannerHeight", _bannerHeight);
+        f("_interstitialPacing", _pacingRules);
     }
 
     // ---- Remote configuration ---------------------------------------------------------
@@ -94,6 +97,9 @@ public:
     /// The rating prompt on screen, or null.
     const RateUsDialog* RateUs() const { return _rateUs ? &*_rateUs : nullptr; }
     bool BannerShown() const { return _banner; }
+    /// The spacing of interstitials (rules and what it remembers).
+    const InterstitialPacing& Pacing() const { return _pacing; }
+    void SetPacingRules(const InterstitialPacingRules& rules) { _pacing.SetRules(_pacingRules = rules); }
     /// Everything the SDK draws this frame (banner, advert, rating prompt).
     void Draw(engine::UiDrawList& list) const;
 
@@ -128,6 +134,8 @@ private:
     ActionBool _onRewardedClose;
     std::optional<RateUsDialog> _rateUs;
     PrivacyConsent _privacy;
+    InterstitialPacingRules _pacingRules;
+    InterstitialPacing _pacing;
     ModalLayer _modal;
     AnalyticsLog _analytics;
     engine::Renderer* _renderer = nullptr;

@@ -35,6 +35,7 @@ protected:
         auto* p =
             world.CreateObject("Publisher", world.CreateScene("services"))->AddComponent<LocalPublisher>();
         p->SetInteractive(interactive);
+        p->SetPacingRules({0, 0});  // these tests are about the overlay, not how adverts are spaced
         Frame();
         return p;
     }
@@ -102,6 +103,7 @@ TEST_F(PublisherFixture, TheOverUIAnswerChainsToThePreviousOne) {
         engine::World other;
         auto* sdk = other.CreateObject("Publisher")->AddComponent<LocalPublisher>();
         sdk->SetInteractive(true);
+        sdk->SetPacingRules({0, 0});
         sdk->ShowInterstitial("ad_interstitial_levelStart", nullptr);
         EXPECT_TRUE(engine::Input::IsPointerOverUI(0));
         for (int i = 0; i < 60 * 4; ++i) other.Frame(1.0 / 60);  // the interstitial ends by itself
