@@ -185,6 +185,66 @@ void GlRenderer::EnsureFrame(int w, int h) {
     makeColor(_backdropFbo, _backdropColor);
     glBindTexture(GL_TEXTURE_2D, 0);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    WarmUpShaders();
+}
+
+void GlRenderer::WarmUpShaders() {
+    if (!_ok) return;
+    // One small triangle in the lower left corner, facing either way.
+    MeshData speck;
+    for (Vec3 p : {Vec3(-1, -1, 0.5f), Vec3(-0.99f, -1, 0.5f), Vec3(-1, -0.99f, 0.5f)}) {
+        Vertex v;
+        v.position = p;
+        speck.vertices.push_back(v);
+    }
+    speck.indices = {0, 1, 2, 0, 2, 1};
+    const Mat4 identity(1);
+    const glm::mat3 normals(1);
+    GLuint drawFbo = DrawTarget();
+    glBindFramebuffer(GL_FRAMEBUFFER, drawFbo);
+    glViewport(0, 0, _frameW, _frameH);
+    glDisable(GL_SCISSOR_TEST);
+    glUseProgram(_scene.id());
+    glUniformMatrix4fv(_scene.Uniform("u_viewProjection"), 1, GL_FALSE, &identity[0][0]);
+    glUniformMatrix4fv(_loc.model, 1, GL_FALSE, &identity[0][0]);
+    glUniformMatrix3fv(_loc.normalMatrix, 1, GL_FALSE, &normals[0][0]);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glFrontFace(GL_CW);
+    glCullFace(GL_BACK);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    for (bool cull : {true, false}) {  // opaque lit shapes, then ribbons and dots
+        if (cull) glEnable(GL_CULL_FACE);
+        else glDisable(GL_CULL_FACE);
+        StreamDraw(speck);
+    }
+    glEnable(GL_BLEND);  // transparent items
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    for (bool cull : {true, false}) {
+        if (cull) glEnable(GL_CULL_FACE);
+        else glDisable(GL_CULL_FACE);
+        StreamDraw(speck);
+    }
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_DEPTH_TEST);
+    // The gradient, straight and into its cache.
+    DrawGradient(Color(0, 0, 0, 1), Color(0, 0, 0, 1));
+    glBindFramebuffer(GL_FRAMEBUFFER, _backdropFbo);
+    DrawGradient(Color(0, 0, 0, 1), Color(0, 0, 0, 1));
+    _backdropTop = _backdropBottom = Color(-1, -1, -1, -1);
+    if (_sceneFbo) ApplyEdgeFilter();
+    // Leave nothing of it behind.
+    for (GLuint fbo : {drawFbo, _frameFbo}) {
+        glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+        glClearColor(0.93f, 0.91f, 0.88f, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glBindVertexArray(0);
 }
 
 GlRenderer::GpuTarget* GlRenderer::FindTarget(std::uint64_t id) {

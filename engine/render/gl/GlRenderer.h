@@ -77,6 +77,10 @@ private:
     void DrawCachedBackdrop(const Color& top, const Color& bottom);
     void DrawGradient(const Color& top, const Color& bottom);
     void ApplyEdgeFilter();
+    /// Draws a speck with every program in every state the frame uses, into the frame's
+    /// own buffers, so that a software GL builds its shader variants now (during the
+    /// splash) rather than in the first frame of a level.
+    void WarmUpShaders();
     GLuint TextureFor(const TextureRef& ref);
     void ReleaseUnused();
 
