@@ -104,8 +104,10 @@ void Walk(GameObject& g, WalkState s, UiDrawList* list, OnGraphic&& onGraphic) {
 void LayoutAxis(RectTransform& rt, int axis) {
     GameObject& g = rt.gameObject();
     if (auto* f = g.GetComponent<ContentSizeFitter>(); f && f->enabled()) f->Fit(axis);
-    for (LayoutGroup* group : g.GetComponents<LayoutGroup>())
-        if (group->enabled()) group->Arrange(axis);
+    for (auto& c : g.components()) {
+        auto* group = engine::detail::CastComponent<LayoutGroup>(c.get());
+        if (group && group->IsAlive() && group->enabled()) group->Arrange(axis);
+    }
     for (Transform* t : rt.transform().children()) {
         // The parent is active, so the child's own flag decides.
         if (!t->IsAlive() || !t->gameObject().activeSelf()) continue;
