@@ -112,7 +112,8 @@ bool Application::Step() {
             Log::Warning("no screenshot: this run draws no pixels");
     }
     _platform->Present();
-    _frameTimes.Add(std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
+    if (_options.frameStats)
+        _frameTimes.Add(std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
     _platform->WaitForNextFrame();
 
     if (_quit) return false;

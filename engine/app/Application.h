@@ -58,7 +58,8 @@ public:
     std::string ResultLine() const;
     std::uint64_t StateHash() const;
     std::int64_t frame() const { return _frame; }
-    /// Wall time of every frame so far (the frame, drawing and showing it; not the pacing).
+    /// With --frame-stats: wall time of every frame so far (the frame, drawing and showing
+    /// it; not the pacing).
     const FrameTimes& frameTimes() const { return _frameTimes; }
 
 private:
