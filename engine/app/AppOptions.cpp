@@ -52,6 +52,8 @@ void AppOptions::AddTo(CLI::App& cli) {
     cli.add_option("--seed", seed, "Seed of the random source");
     cli.add_option("--width", width, "Window width in pixels")->check(CLI::Range(64, 8192));
     cli.add_option("--height", height, "Window height in pixels")->check(CLI::Range(64, 8192));
+    cli.add_flag("--frame-stats", frameStats,
+                 "At exit, print the median and 95th-percentile frame time and the peak memory");
 }
 
 void AppOptions::ResolveDefaults(const std::string& appName, const std::string& builtInAssets) {

@@ -25,6 +25,7 @@ struct AppOptions {
     int scene = -1;               // open this build index instead of the bootstrap scene
     std::uint64_t seed = 1;
     int width = 540, height = 960;
+    bool frameStats = false;      // print frame-time percentiles and peak memory at exit
 
     /// Adds the options to a command-line parser.
     void AddTo(CLI::App& cli);

@@ -1,5 +1,6 @@
 #include "engine/app/Application.h"
 
+#include <chrono>
 #include <cinttypes>
 #include <cstdio>
 #include <filesystem>
@@ -116,6 +117,7 @@ bool Application::Boot() {
 }
 
 bool Application::Step() {
+    auto started = std::chrono::steady_clock::now();
     Input::BeginFrame();
     if (!_platform->PumpEvents()) return false;
     std::int64_t next = _frame + 1;
@@ -134,6 +136,9 @@ bool Application::Step() {
             Log::Warning("no screenshot: this run draws no pixels");
     }
     _platform->Present();
+    if (_options.frameStats)
+        _frameTimes.Add(std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
+    _platform->WaitForNextFrame();
 
     if (_quit) return false;
     if (_options.frames >= 0 && _frame >= _options.frames) return false;
@@ -151,6 +156,7 @@ int Application::Run() {
     }
     std::string line = ResultLine();
     std::printf("%s\n", line.c_str());
+    if (_options.frameStats) std::printf("%s\n", _frameTimes.Summary().c_str());
     std::fflush(stdout);
     Log::Info(line);
     return 0;

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/app/AppOptions.h"
+#include "engine/app/FrameTimes.h"
 #include "engine/app/Platform.h"
 #include "engine/core/World.h"
 
@@ -63,6 +64,9 @@ public:
     std::string ResultLine() const;
     std::uint64_t StateHash() const;
     std::int64_t frame() const { return _frame; }
+    /// With --frame-stats: wall time of every frame so far (the frame, drawing and showing
+    /// it; not the pacing).
+    const FrameTimes& frameTimes() const { return _frameTimes; }
 
 private:
     AppOptions _options;
@@ -77,6 +81,7 @@ private:
     bool _quit = false;
     std::string _startError;  // a run that cannot start as asked (Boot refuses it)
     std::int64_t _frame = 0;
+    FrameTimes _frameTimes;
     struct ReplayState;
     std::unique_ptr<ReplayState> _replay;
     Application* _previous = nullptr;

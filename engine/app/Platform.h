@@ -13,8 +13,10 @@ public:
     virtual bool PumpEvents() { return true; }
     /// Seconds the frame about to run stands for.
     virtual double FrameDelta() = 0;
-    /// Shows the rendered frame (and waits to keep the target frame rate).
+    /// Shows the rendered frame.
     virtual void Present() {}
+    /// Waits as long as keeps Time::targetFrameRate() (after Present).
+    virtual void WaitForNextFrame() {}
     /// Saves the last rendered frame as a PNG; false when there are no pixels to save.
     virtual bool Screenshot(const std::string& /*path*/) { return false; }
     virtual bool HasWindow() const { return false; }

@@ -1,7 +1,9 @@
 // SDL_mixer backend: one voice per mixer channel (the channel number is the voice's slot),
-// clips decoded on first play and kept for the run. SDL_mixer has no pitch control, so a
-// voice with a pitch other than 1 plays a resampled copy of the clip that lives as long as
-// the voice.
+// clips decoded on first play and kept for the run. A long clip at normal pitch (music) is
+// streamed instead, through SDL_mixer's one music stream, so that starting it costs
+// nothing and holds no decoded samples; its voice keeps a slot (and its channel stays
+// silent). SDL_mixer has no pitch control, so a voice with a pitch other than 1 plays a
+// resampled copy of the clip that lives as long as the voice.
 #include "engine/audio/SdlAudioBackend.h"
 
 #include <SDL.h>
@@ -20,6 +22,10 @@ namespace engine {
 
 namespace {
 
+// Clips at least this long are streamed when they can be (decoding 70 s of music at once
+// takes a frame of 150 ms and 12 MB).
+constexpr double kStreamSeconds = 10;
+
 int MixVolume(float gain) {
     if (!std::isfinite(gain)) return 0;
     return int(std::lround(std::clamp(gain, 0.0f, 1.0f) * MIX_MAX_VOLUME));
@@ -36,6 +42,7 @@ public:
 
     ~SdlAudioBackend() override {
         Mix_HaltChannel(-1);
+        StopMusic();
         for (int i = 0; i < kAudioVoices; ++i) FreePitched(i);
         for (auto& [clip, decoded] : _decoded)
             if (decoded.chunk) Mix_FreeChunk(decoded.chunk);
@@ -52,6 +59,7 @@ public:
 
     VoiceId Play(const VoiceStart& start) override {
         if (!start.clip) return kNoVoice;
+        if (VoiceId streamed = PlayStreamed(start); streamed != kNoVoice) return streamed;
         Mix_Chunk* chunk = Decode(start.clip);
         if (!chunk) return kNoVoice;
         int slot = _voices.Acquire(start);
@@ -79,7 +87,8 @@ public:
     void Stop(VoiceId voice) override {
         int slot = _voices.SlotOf(voice);
         if (slot < 0) return;
-        Mix_HaltChannel(slot);
+        if (slot == _musicSlot) StopMusic();
+        else Mix_HaltChannel(slot);
         FreePitched(slot);
         _voices.Release(slot);
     }
@@ -93,7 +102,10 @@ public:
         int slot = _voices.SlotOf(voice);
         if (slot < 0 || _voices[slot].paused == paused) return;
         _voices[slot].paused = paused;
-        if (paused)
+        if (slot == _musicSlot) {
+            if (paused) Mix_PauseMusic();
+            else Mix_ResumeMusic();
+        } else if (paused)
             Mix_Pause(slot);
         else
             Mix_Resume(slot);
@@ -103,12 +115,13 @@ public:
         int slot = _voices.SlotOf(voice);
         if (slot < 0) return;
         _voices[slot].gain = gain;
-        Mix_Volume(slot, MixVolume(gain));
+        if (slot == _musicSlot) Mix_VolumeMusic(MixVolume(gain));
+        else Mix_Volume(slot, MixVolume(gain));
     }
 
     bool IsAlive(VoiceId voice) const override {
         int slot = _voices.SlotOf(voice);
-        return slot >= 0 && Mix_Playing(slot) != 0;  // a paused channel counts as playing
+        return slot >= 0 && SlotPlaying(slot);  // a paused channel counts as playing
     }
 
     double Position(VoiceId voice) const override {
@@ -127,7 +140,8 @@ public:
         for (int i = 0; i < _voices.size(); ++i) {
             Voice& v = _voices[i];
             if (v.free()) continue;
-            if (!Mix_Playing(i)) {  // played out on the mixer thread
+            if (!SlotPlaying(i)) {  // played out on the mixer thread
+                if (i == _musicSlot) StopMusic();
                 FreePitched(i);
                 _voices.Release(i);
                 continue;
@@ -137,6 +151,48 @@ public:
     }
 
 private:
+    bool SlotPlaying(int slot) const {
+        return slot == _musicSlot ? Mix_PlayingMusic() != 0 : Mix_Playing(slot) != 0;
+    }
+
+    /// Starts a long clip on the music stream; kNoVoice when it is not one for streaming
+    /// (short, pitched, or the stream is taken), so that it plays decoded.
+    VoiceId PlayStreamed(const VoiceStart& start) {
+        if (start.clip->duration() < kStreamSeconds || std::fabs(start.pitch - 1.0f) > 1e-3f) return kNoVoice;
+        if (_musicSlot >= 0) return kNoVoice;
+        const std::string& bytes = start.clip->bytes();
+        SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
+        Mix_Music* music = rw ? Mix_LoadMUS_RW(rw, 1) : nullptr;
+        if (!music) return kNoVoice;  // the decoded path reports what is wrong with it
+        int slot = _voices.Acquire(start);
+        if (slot < 0) {
+            Mix_FreeMusic(music);
+            return kNoVoice;
+        }
+        Voice& v = _voices[slot];
+        Mix_VolumeMusic(MixVolume(v.gain));
+        // 1: once (SDL_mixer reads 0 and 1 alike), -1: for ever.
+        if (Mix_PlayMusic(music, v.loop ? -1 : 1) < 0) {
+            Log::Warning("audio: cannot stream " + v.clip->path() + ": " + Mix_GetError());
+            Mix_FreeMusic(music);
+            _voices.Release(slot);
+            return kNoVoice;
+        }
+        _music = music;
+        _musicClip = start.clip;  // the stream reads the clip's bytes while it plays
+        _musicSlot = slot;
+        return v.id;
+    }
+
+    void StopMusic() {
+        if (!_music) return;
+        Mix_HaltMusic();
+        Mix_FreeMusic(_music);
+        _music = nullptr;
+        _musicClip.reset();
+        _musicSlot = -1;
+    }
+
     struct Decoded {
         std::shared_ptr<const AudioClip> clip;  // keeps the key alive
         Mix_Chunk* chunk = nullptr;             // null: the clip cannot be decoded
@@ -192,6 +248,9 @@ private:
     VoicePool _voices;
     std::vector<Pitched> _pitched;
     std::map<const AudioClip*, Decoded> _decoded;
+    Mix_Music* _music = nullptr;
+    std::shared_ptr<const AudioClip> _musicClip;
+    int _musicSlot = -1;  // the voice slot on the music stream (-1: none)
     std::string _driver;
     int _rate = 0;
     Uint16 _format = 0;

@@ -9,6 +9,7 @@
 // deactivated or the component destroyed, and a stopped routine never resumes.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,9 @@ public:
     template <class T>
     T* GetComponent() const;
 
+    /// The dense id of this component's concrete type (see detail::CastComponent).
+    std::uint32_t concreteTypeId() const { return _concreteTypeId; }
+
     // Physics callbacks; the physics module calls them after each step.
     virtual void OnCollisionEnter(const Collision&) {}
     virtual void OnCollisionStay(const Collision&) {}
@@ -84,6 +88,7 @@ private:
     bool _enabledCalled = false;  // between an OnEnable and its OnDisable
     bool _destroyQueued = false;
     bool _isTransform = false;
+    std::uint32_t _concreteTypeId = 0;
 };
 
 }  // namespace engine

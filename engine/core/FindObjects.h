@@ -11,9 +11,11 @@ T* FindObjectOfType(bool includeInactive) {
     World* w = World::Current();
     if (!w) return nullptr;
     for (Component* c : w->AllComponents()) {
-        if (!c->IsAlive()) continue;
+        // The type test first: it is an index, the activity test a walk up the parents.
+        auto* t = detail::CastComponent<T>(c);
+        if (!t || !c->IsAlive()) continue;
         if (!includeInactive && !c->isActiveAndEnabled()) continue;
-        if (auto* t = dynamic_cast<T*>(c)) return t;
+        return t;
     }
     return nullptr;
 }
@@ -24,9 +26,10 @@ std::vector<T*> FindObjectsOfType(bool includeInactive) {
     World* w = World::Current();
     if (!w) return out;
     for (Component* c : w->AllComponents()) {
-        if (!c->IsAlive()) continue;
+        auto* t = detail::CastComponent<T>(c);
+        if (!t || !c->IsAlive()) continue;
         if (!includeInactive && !c->isActiveAndEnabled()) continue;
-        if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+        out.push_back(t);
     }
     return out;
 }

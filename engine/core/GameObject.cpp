@@ -1,6 +1,8 @@
 #include "engine/core/GameObject.h"
 
 #include <algorithm>
+#include <typeindex>
+#include <unordered_map>
 
 #include "engine/core/Component.h"
 #include "engine/core/Transform.h"
@@ -8,12 +10,19 @@
 
 namespace engine {
 
+std::uint32_t detail::ConcreteTypeId(const std::type_info& type) {
+    static std::unordered_map<std::type_index, std::uint32_t> ids;
+    auto [it, added] = ids.try_emplace(std::type_index(type), std::uint32_t(ids.size() + 1));
+    return it->second;
+}
+
 GameObject::GameObject(std::string n) : name(std::move(n)) {
     auto t = std::make_unique<Transform>();
     _transform = t.get();
     t->_gameObject = this;
     t->_typeName = Transform::TypeName;
     t->_isTransform = true;
+    t->_concreteTypeId = detail::ConcreteTypeId(typeid(Transform));
     _components.push_back(std::move(t));
 }
 
@@ -50,6 +59,8 @@ Component* GameObject::AddComponent(std::unique_ptr<Component> component, const 
 void GameObject::Attach(std::unique_ptr<Component> c, const std::string& typeName) {
     c->_gameObject = this;
     c->_typeName = typeName;
+    const Component& made = *c;
+    c->_concreteTypeId = detail::ConcreteTypeId(typeid(made));
     Component* raw = c.get();
     _components.push_back(std::move(c));
     if (World* w = World::Current()) w->Attached(raw);

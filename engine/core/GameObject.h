@@ -2,7 +2,10 @@
 // and an ordered list of components.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -28,6 +31,34 @@ template <class T>
 const char* TypeNameOf() {
     if constexpr (HasTypeName<T>::value) return T::TypeName;
     else return typeid(T).name();
+}
+
+/// A small dense number for a concrete component type, given out the first time the type
+/// is attached (ids start at 1).
+std::uint32_t ConcreteTypeId(const std::type_info& type);
+
+/// Casts a component to T without a dynamic_cast per call: for each concrete type id the
+/// first cast is remembered as the offset of the T part (or as "not a T"), since every
+/// object of one concrete type has the same layout. Look-ups happen on the frame's thread.
+template <class T, class C>
+T* CastComponent(C* c) {
+    if constexpr (std::is_same_v<T, C>) {
+        return c;
+    } else {
+        constexpr std::ptrdiff_t kUnknown = std::numeric_limits<std::ptrdiff_t>::max();
+        constexpr std::ptrdiff_t kNotA = std::numeric_limits<std::ptrdiff_t>::min();
+        static std::vector<std::ptrdiff_t> offsets;
+        std::uint32_t id = c->concreteTypeId();
+        if (id == 0) return dynamic_cast<T*>(c);  // not attached to an object (yet)
+        if (id >= offsets.size()) offsets.resize(id + 1, kUnknown);
+        std::ptrdiff_t offset = offsets[id];
+        if (offset == kUnknown) {
+            T* t = dynamic_cast<T*>(c);
+            offset = t ? reinterpret_cast<const char*>(t) - reinterpret_cast<const char*>(c) : kNotA;
+            offsets[id] = offset;
+        }
+        return offset == kNotA ? nullptr : reinterpret_cast<T*>(reinterpret_cast<char*>(c) + offset);
+    }
 }
 }  // namespace detail
 
@@ -67,14 +98,14 @@ public:
     template <class T>
     T* GetComponent() const {
         for (auto& c : _components)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && IsLive(c.get())) return t;
+            if (auto* t = detail::CastComponent<T>(c.get()); t && IsLive(c.get())) return t;
         return nullptr;
     }
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (auto& c : _components)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && IsLive(c.get())) out.push_back(t);
+            if (auto* t = detail::CastComponent<T>(c.get()); t && IsLive(c.get())) out.push_back(t);
         return out;
     }
     /// Depth first, this object first; inactive objects are skipped unless asked for.

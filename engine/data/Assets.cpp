@@ -31,6 +31,25 @@ std::string Assets::ReadText(const std::string& relativePath) {
     return ss.str();
 }
 
+Json Assets::ReadJsonKept(const std::string& relativePath) {
+    struct Kept {
+        std::filesystem::file_time_type time;
+        std::uintmax_t size = 0;
+        Json json;
+    };
+    static std::map<std::string, Kept> kept;
+    std::string full = FullPath(relativePath);
+    std::error_code ec;
+    auto time = std::filesystem::last_write_time(full, ec);
+    std::uintmax_t size = ec ? 0 : std::filesystem::file_size(full, ec);
+    if (ec) return ReadJson(relativePath);  // reports what is wrong with the file
+    if (auto it = kept.find(full); it != kept.end() && it->second.time == time && it->second.size == size)
+        return it->second.json;
+    Json json = ReadJson(relativePath);
+    kept[full] = Kept{time, size, json};
+    return json;
+}
+
 Json Assets::ReadJson(const std::string& relativePath) {
     std::string text = ReadText(relativePath);
     try {

@@ -19,6 +19,9 @@ public:
     static bool Exists(const std::string& relativePath);
     /// Parses a JSON file; throws LoadError naming the file on a missing or broken one.
     static Json ReadJson(const std::string& relativePath);
+    /// ReadJson for files read again and again (templates): the parsed document is kept
+    /// and a copy handed out while the file keeps its size and modification time.
+    static Json ReadJsonKept(const std::string& relativePath);
     /// Reads a whole file; throws LoadError when it cannot.
     static std::string ReadText(const std::string& relativePath);
 

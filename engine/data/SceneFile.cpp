@@ -113,7 +113,7 @@ Json ExpandTemplate(const Json& instance, FieldContext& ctx, int depth) {
     if (depth > 16) ctx.Fail("templates nest too deeply (a template that contains itself?)");
     if (!instance["template"].is_string()) ctx.Fail("\"template\" must be a path");
     std::string path = instance["template"].get<std::string>();
-    Json base = Assets::ReadJson(path);
+    Json base = Assets::ReadJsonKept(path);  // the same templates come again and again
     if (!base.is_object()) ctx.Fail("template '" + path + "' must hold one object");
     if (base.contains("template")) base = ExpandTemplate(base, ctx, depth + 1);
     for (const char* key : {"name", "tag", "layer", "active"})

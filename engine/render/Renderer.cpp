@@ -58,6 +58,11 @@ Vec2 Renderer::MeasureText(const std::string& text, const TextStyle& style) cons
 }
 
 void Renderer::Render() {
+    if (_skipWorkWithoutPixels && !DrawsPixels()) {
+        _ui.Clear();
+        ++_stats.frames;
+        return;
+    }
     World* w = _world ? _world : World::Current();
     _plan = w ? SceneCollector::Collect(*w, Screen::width(), Screen::height()) : FramePlan{};
     _frameUi.Clear();

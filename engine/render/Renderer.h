@@ -43,6 +43,10 @@ public:
     void Render() final;
     /// True when this backend makes pixels (screenshots and read-backs work).
     virtual bool DrawsPixels() const = 0;
+    /// With pixels off and this set, a frame skips the work whose only product is the
+    /// picture (collecting the scene, filling the 2D list): headless game runs set it;
+    /// tests that inspect the plan of a null renderer leave it off.
+    void SetSkipWorkWithoutPixels(bool skip) { _skipWorkWithoutPixels = skip; }
 
     /// The 2D list of the frame being built; drawn over the scene and cleared.
     UiDrawList& ui() { return _ui; }
@@ -84,6 +88,7 @@ private:
     FramePlan _plan;
     FrameStats _stats;
     Renderer* _previous = nullptr;
+    bool _skipWorkWithoutPixels = false;
 };
 
 /// Draws nothing: headless runs still collect and sort the frame, so everything but the

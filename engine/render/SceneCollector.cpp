@@ -55,12 +55,17 @@ FramePlan SceneCollector::Collect(World& world, int screenWidth, int screenHeigh
     std::vector<Drawable*> drawables;
     bool haveLight = false;
     for (Component* c : world.AllComponents()) {
+        // The type tests first: they are indexes, the activity test a walk up the parents.
+        auto* cam = engine::detail::CastComponent<Camera>(c);
+        auto* d = cam ? nullptr : engine::detail::CastComponent<Drawable>(c);
+        auto* l = cam || d ? nullptr : engine::detail::CastComponent<Light>(c);
+        if (!cam && !d && !l) continue;
         if (!c->IsAlive() || !c->isActiveAndEnabled()) continue;
-        if (auto* cam = dynamic_cast<Camera*>(c))
+        if (cam)
             cameras.push_back(cam);
-        else if (auto* d = dynamic_cast<Drawable*>(c))
+        else if (d)
             drawables.push_back(d);
-        else if (auto* l = dynamic_cast<Light*>(c); l && !haveLight) {
+        else if (!haveLight) {
             plan.light = l->Setup();
             haveLight = true;
         }

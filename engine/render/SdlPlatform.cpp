@@ -111,7 +111,7 @@ SdlPlatform::SdlPlatform(const WindowOptions& options) : _impl(std::make_unique<
         Log::Info(std::string("renderer: ") + reinterpret_cast<const char*>(glGetString(GL_RENDERER)) +
                   ", OpenGL " + reinterpret_cast<const char*>(glGetString(GL_VERSION)) + ", video driver " +
                   SDL_GetCurrentVideoDriver());
-        s.renderer = std::make_unique<gl::GlRenderer>(gl::GlOptions{options.samples});
+        s.renderer = std::make_unique<gl::GlRenderer>(gl::GlOptions{options.samples, options.edgeFilter});
         s.UpdateScreenSize();
     } else {
         s.fallback = std::make_unique<NullRenderer>();
@@ -212,7 +212,11 @@ void SdlPlatform::Present() {
     SDL_GL_GetDrawableSize(s.window, &dw, &dh);
     s.renderer->PresentTo(dw, dh);
     SDL_GL_SwapWindow(s.window);
+}
 
+void SdlPlatform::WaitForNextFrame() {
+    Impl& s = *_impl;
+    if (!s.renderer || s.options.offscreen) return;
     int fps = Time::targetFrameRate();
     if (fps <= 0) return;
     const double freq = double(SDL_GetPerformanceFrequency());
@@ -248,7 +252,12 @@ bool HeadlessRenderPlatform::PumpEvents() {
 
 std::unique_ptr<Platform> MakePlatform(const AppOptions& options) {
     TuneMallocForRendering();
-    if (options.headless && options.screenshotFile.empty()) return std::make_unique<HeadlessRenderPlatform>();
+    if (options.headless && options.screenshotFile.empty()) {
+        // Nobody sees a headless run's frames: skip collecting them.
+        auto headless = std::make_unique<HeadlessRenderPlatform>();
+        headless->renderer().SetSkipWorkWithoutPixels(true);
+        return headless;
+    }
     WindowOptions w;
     w.width = options.width;
     w.height = options.height;

@@ -18,7 +18,8 @@ struct WindowOptions {
     std::string title = "forkfall";
     /// No window: SDL's offscreen video driver, frames on the virtual 1/60 s clock.
     bool offscreen = false;
-    int samples = 4;  // multisampling of the frame
+    int samples = 0;         // multisampling of the frame (the edge filter smooths instead)
+    bool edgeFilter = true;
 };
 
 class SdlPlatform final : public Platform {
@@ -33,8 +34,10 @@ public:
     bool PumpEvents() override;
     /// Real seconds since the last frame (offscreen: always 1/60).
     double FrameDelta() override;
-    /// Shows the frame, then waits to keep Time::targetFrameRate().
+    /// Shows the frame.
     void Present() override;
+    /// Waits to keep Time::targetFrameRate().
+    void WaitForNextFrame() override;
     bool Screenshot(const std::string& path) override;
     bool HasWindow() const override;
 

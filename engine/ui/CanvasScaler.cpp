@@ -9,6 +9,12 @@ float CanvasScaler::ComputeScale(const Vec2& screen) const {
     if (_mode == ScaleMode::ConstantPixelSize) return _scaleFactor > 0 ? _scaleFactor : 1;
     if (_referenceResolution.x <= 0 || _referenceResolution.y <= 0 || screen.x <= 0 || screen.y <= 0)
         return 1;
+    if (_memo.screen != screen || _memo.reference != _referenceResolution || _memo.match != _match)
+        _memo = {screen, _referenceResolution, _match, Blend(screen)};
+    return _memo.result;
+}
+
+float CanvasScaler::Blend(const Vec2& screen) const {
     // Blend in log space so that a screen twice as wide and half as tall as the
     // reference comes out at 1 when matching halfway.
     float logW = std::log2(screen.x / _referenceResolution.x);

@@ -31,6 +31,15 @@ public:
     float ComputeScale(const Vec2& screen) const;
 
 private:
+    float Blend(const Vec2& screen) const;
+
+    // The last answer and what it was computed from (asked for every rectangle).
+    struct Memo {
+        Vec2 screen{-1, -1}, reference{0, 0};
+        float match = -1, result = 1;
+    };
+    mutable Memo _memo;
+
     ScaleMode _mode = ScaleMode::ScaleWithScreenSize;
     Vec2 _referenceResolution{1080, 1920};
     float _match = 0.5f;

@@ -14,7 +14,7 @@ namespace engine::ui::ExecuteEvents {
 template <class H>
 bool CanHandle(const GameObject& object) {
     for (auto& c : object.components())
-        if (c->IsAlive() && c->isActiveAndEnabled() && dynamic_cast<H*>(c.get())) return true;
+        if (c->IsAlive() && c->isActiveAndEnabled() && engine::detail::CastComponent<H>(c.get())) return true;
     return false;
 }
 
@@ -24,10 +24,10 @@ bool Execute(GameObject* object, F&& fn) {
     if (!object || !object->IsAlive() || !object->activeInHierarchy()) return false;
     std::vector<Ref<Component>> targets;
     for (auto& c : object->components())
-        if (c->IsAlive() && c->isActiveAndEnabled() && dynamic_cast<H*>(c.get()))
+        if (c->IsAlive() && c->isActiveAndEnabled() && engine::detail::CastComponent<H>(c.get()))
             targets.emplace_back(c.get());
     for (auto& t : targets)
-        if (Component* c = t.Get()) fn(*dynamic_cast<H*>(c));
+        if (Component* c = t.Get()) fn(*engine::detail::CastComponent<H>(c));
     return !targets.empty();
 }
 

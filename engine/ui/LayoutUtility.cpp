@@ -12,9 +12,9 @@ float Query(const RectTransform& rt, F&& get, float fallback) {
     int bestPriority = -1000000;
     for (auto& c : rt.gameObject().components()) {
         if (!c->IsAlive() || !c->isActiveAndEnabled()) continue;
-        auto* e = dynamic_cast<ILayoutElement*>(c.get());
+        auto* e = engine::detail::CastComponent<ILayoutElement>(c.get());
         if (!e) continue;
-        if (auto* le = dynamic_cast<LayoutElement*>(e); le && le->ignoreLayout()) continue;
+        if (auto* le = engine::detail::CastComponent<LayoutElement>(c.get()); le && le->ignoreLayout()) continue;
         float v = get(*e);
         if (v < 0) continue;
         int p = e->layoutPriority();

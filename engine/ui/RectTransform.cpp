@@ -34,15 +34,20 @@ Vec2 RectTransform::AnchorReference(const Rect& parent) const {
     return aMin + (aMax - aMin) * _pivot;
 }
 
-Rect RectTransform::rect() const {
-    Vec2 size;
+Canvas* RectTransform::OwnRootCanvas() const {
     auto* c = gameObject().GetComponent<Canvas>();
-    if (c && c->isRootCanvas()) {
-        size = c->size();
-    } else {
-        Rect parent = ParentRectOrZero();
-        size = parent.size() * (_anchorMax - _anchorMin) + _sizeDelta;
-    }
+    return c && c->isRootCanvas() ? c : nullptr;
+}
+
+Rect RectTransform::rect() const {
+    if (OwnRootCanvas()) return RectWithin({});
+    return RectWithin(ParentRectOrZero());
+}
+
+Rect RectTransform::RectWithin(const Rect& parent) const {
+    Vec2 size;
+    if (Canvas* c = OwnRootCanvas()) size = c->size();
+    else size = parent.size() * (_anchorMax - _anchorMin) + _sizeDelta;
     return {-_pivot.x * size.x, -_pivot.y * size.y, size.x, size.y};
 }
 
@@ -59,10 +64,14 @@ const Vec2& RectTransform::anchoredPosition() const {
 }
 
 void RectTransform::SyncTransform() {
-    auto* c = gameObject().GetComponent<Canvas>();
-    if (c && c->isRootCanvas()) return;  // the canvas places itself
+    if (OwnRootCanvas()) return;  // the canvas places itself
+    SyncTransformWithin(ParentRectOrZero());
+}
+
+void RectTransform::SyncTransformWithin(const Rect& parent) {
+    if (OwnRootCanvas()) return;  // the canvas places itself
     Vec2 anchored = anchoredPosition();
-    Vec2 target = AnchorReference(ParentRectOrZero()) + anchored;
+    Vec2 target = AnchorReference(parent) + anchored;
     Vec3 lp = transform().localPosition();
     if (lp.x != target.x || lp.y != target.y) transform().SetLocalPosition({target.x, target.y, lp.z});
     _written = target;

@@ -70,9 +70,17 @@ public:
     /// Writes the laid-out pivot position into the Transform's local position; when code
     /// has moved the Transform since the last write, the anchored position follows it.
     void SyncTransform();
+    /// The layout walk's forms of rect() and SyncTransform(), given the parent's
+    /// rectangle (computed once for all its children instead of once per question).
+    Rect RectWithin(const Rect& parent) const;
+    void SyncTransformWithin(const Rect& parent);
 
 private:
     void Awake() override { SyncTransform(); }
+    // The layout walk skips inactive objects: catch up when one shows again.
+    void OnEnable() override { SyncTransform(); }
+    /// The canvas on this object when it is a root canvas (which sizes itself to the screen).
+    Canvas* OwnRootCanvas() const;
     /// Makes sure the root canvas sits on the screen before world positions are read.
     void PlaceCanvas() const;
     Rect ParentRectOrZero() const;

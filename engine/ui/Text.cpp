@@ -42,17 +42,35 @@ TextFormat Text::Format(float size) const {
     return f;
 }
 
+bool Text::SameLayoutInputs(const FontFace& face, const Rect& box) {
+    LayoutKey& k = _blockKey;
+    // Best fit's range only matters while best fit is on.
+    int minSize = _bestFit ? _minSize : 0, maxSize = _bestFit ? _maxSize : 0;
+    if (k.valid && k.text == _text && k.face == face.path && k.faceIndex == face.index &&
+        k.fontSize == _fontSize && k.width == box.width && k.height == box.height &&
+        k.lineSpacing == _lineSpacing && k.bestFit == _bestFit && k.minSize == minSize && k.maxSize == maxSize &&
+        k.wrap == _wrap && k.richText == _richText)
+        return true;
+    k.text = _text;
+    k.face = face.path;
+    k.faceIndex = face.index;
+    k.fontSize = _fontSize;
+    k.width = box.width;
+    k.height = box.height;
+    k.lineSpacing = _lineSpacing;
+    k.bestFit = _bestFit;
+    k.minSize = minSize;
+    k.maxSize = maxSize;
+    k.wrap = _wrap;
+    k.richText = _richText;
+    k.valid = true;
+    return false;
+}
+
 const TextBlock& Text::CurrentLayout() {
     RectTransform* rt = rectTransform();
     Rect box = rt ? rt->rect() : Rect{};
-    FontFace face = RegularFace();
-    std::string key = _text + '\x1f' + face.path + '\x1f' + std::to_string(face.index) + '\x1f' +
-                      std::to_string(_fontSize) + '\x1f' + std::to_string(box.width) + '\x1f' +
-                      std::to_string(box.height) + '\x1f' + std::to_string(_lineSpacing) +
-                      (_bestFit ? "F" + std::to_string(_minSize) + "-" + std::to_string(_maxSize) : "") +
-                      (_wrap ? "W" : "") + (_richText ? "R" : "");
-    if (key == _blockKey) return _block;
-    _blockKey = key;
+    if (SameLayoutInputs(RegularFace(), box)) return _block;
     if (!_bestFit) {
         _block = TextLayout::Layout(_text, Format(float(_fontSize)), box.width);
         return _block;

@@ -79,9 +79,17 @@ private:
     int _minSize = 10;
     int _maxSize = 40;
 
-    // The last layout and what it was made from.
+    // The last layout and what it was made from (compared field by field each frame).
+    struct LayoutKey {
+        std::string text, face;
+        int faceIndex = 0, fontSize = 0, minSize = 0, maxSize = 0;
+        float width = 0, height = 0, lineSpacing = 0;
+        bool bestFit = false, wrap = false, richText = false, valid = false;
+    };
+    /// Whether the last layout was made from these inputs; records them when not.
+    bool SameLayoutInputs(const FontFace& face, const Rect& box);
     TextBlock _block;
-    std::string _blockKey;
+    LayoutKey _blockKey;
 };
 
 }  // namespace engine::ui

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
@@ -35,8 +36,9 @@ struct WalkState {
 
 /// Applies the node's own canvas groups to the state.
 void ApplyGroups(const GameObject& g, WalkState& s) {
-    for (CanvasGroup* group : g.GetComponents<CanvasGroup>()) {
-        if (!group->enabled()) continue;
+    for (auto& c : g.components()) {
+        auto* group = engine::detail::CastComponent<CanvasGroup>(c.get());
+        if (!group || !group->IsAlive() || !group->enabled()) continue;
         if (group->ignoreParentGroups()) {
             s.alpha = group->alpha();
             s.blocksRaycasts = group->blocksRaycasts();
@@ -60,13 +62,14 @@ std::optional<Rect> ChildClip(const GameObject& g, const RectTransform& rt) {
     return std::nullopt;
 }
 
+/// Walks an object known to be active in the hierarchy, and its active children.
 template <class OnGraphic>
-void Walk(GameObject& g, WalkState s, UiDrawList* list, OnGraphic&& onGraphic) {
-    if (!g.activeInHierarchy()) return;
+void WalkActive(GameObject& g, WalkState s, UiDrawList* list, OnGraphic&& onGraphic) {
     auto* rt = g.GetComponent<RectTransform>();
     ApplyGroups(g, s);
-    for (Selectable* sel : g.GetComponents<Selectable>()) {
-        if (!sel->isActiveAndEnabled()) continue;
+    for (auto& c : g.components()) {
+        auto* sel = engine::detail::CastComponent<Selectable>(c.get());
+        if (!sel || !sel->IsAlive() || !sel->isActiveAndEnabled()) continue;
         s.alpha *= sel->CurrentAlpha();
         if (rt) s.offset.y -= sel->CurrentSink() * UiPainter::Scale(*rt);
     }
@@ -74,7 +77,7 @@ void Walk(GameObject& g, WalkState s, UiDrawList* list, OnGraphic&& onGraphic) {
     if (auto* m = g.GetComponent<Mask>(); m && m->enabled()) showGraphic = m->showMaskGraphic();
     if (rt) {
         for (auto& c : g.components()) {
-            auto* graphic = dynamic_cast<Graphic*>(c.get());
+            auto* graphic = engine::detail::CastComponent<Graphic>(c.get());
             if (!graphic || !graphic->IsAlive() || !graphic->enabled()) continue;
             onGraphic(*graphic, s, showGraphic);
         }
@@ -89,25 +92,39 @@ void Walk(GameObject& g, WalkState s, UiDrawList* list, OnGraphic&& onGraphic) {
     // A copy: a handler may re-parent while we walk.
     std::vector<Transform*> children = g.transform().children();
     for (Transform* t : children)
-        if (t->IsAlive()) Walk(t->gameObject(), child, list, onGraphic);
+        if (t->IsAlive() && t->gameObject().activeSelf()) WalkActive(t->gameObject(), child, list, onGraphic);
     if (clip && list) list->PopClip();
+}
+
+template <class OnGraphic>
+void Walk(GameObject& g, WalkState s, UiDrawList* list, OnGraphic&& onGraphic) {
+    if (g.activeInHierarchy()) WalkActive(g, s, list, onGraphic);
 }
 
 void LayoutAxis(RectTransform& rt, int axis) {
     GameObject& g = rt.gameObject();
     if (auto* f = g.GetComponent<ContentSizeFitter>(); f && f->enabled()) f->Fit(axis);
-    for (LayoutGroup* group : g.GetComponents<LayoutGroup>())
-        if (group->enabled()) group->Arrange(axis);
+    for (auto& c : g.components()) {
+        auto* group = engine::detail::CastComponent<LayoutGroup>(c.get());
+        if (group && group->IsAlive() && group->enabled()) group->Arrange(axis);
+    }
     for (Transform* t : rt.transform().children()) {
-        if (!t->IsAlive() || !t->gameObject().activeInHierarchy()) continue;
+        // The parent is active, so the child's own flag decides.
+        if (!t->IsAlive() || !t->gameObject().activeSelf()) continue;
         if (auto* c = t->gameObject().GetComponent<RectTransform>()) LayoutAxis(*c, axis);
     }
 }
 
-void SyncTree(Transform& t) {
-    if (auto* rt = t.gameObject().GetComponent<RectTransform>()) rt->SyncTransform();
+/// Places every active rectangle against its parent's, each rectangle computed once.
+/// Inactive objects are skipped: a RectTransform catches up when it is enabled again.
+void SyncTree(Transform& t, const Rect& parentRect) {
+    Rect own{};  // what children without a rectangle above them are placed in
+    if (auto* rt = t.gameObject().GetComponent<RectTransform>()) {
+        rt->SyncTransformWithin(parentRect);
+        own = rt->RectWithin(parentRect);
+    }
     for (Transform* c : t.children())
-        if (c->IsAlive()) SyncTree(*c);
+        if (c->IsAlive() && c->gameObject().activeSelf()) SyncTree(*c, own);
 }
 
 }  // namespace
@@ -161,12 +178,16 @@ void UiSystem::Layout() {
         if (!rt) continue;
         LayoutAxis(*rt, 0);
         LayoutAxis(*rt, 1);
-        SyncTree(c->transform());
+        SyncTree(c->transform(), Rect{});
     }
 }
 
 void UiSystem::Paint(UiDrawList& list) {
     Layout();
+    PaintAsLaidOut(list);
+}
+
+void UiSystem::PaintAsLaidOut(UiDrawList& list) {
     for (Canvas* c : RootCanvases()) {
         Walk(c->gameObject(), WalkState{}, &list, [&](Graphic& graphic, const WalkState& s, bool show) {
             if (!show || s.alpha <= 0) return;
@@ -212,7 +233,14 @@ void UiSystem::InstallPass() {
     RemovePass();
     if (!r) return;
     _renderer = r;
-    _passId = r->AddUiPass([this](UiDrawList& list) { Paint(list); }, 100);
+    // The frame's own pass: this frame's Render has laid the canvases out already,
+    // unless the renderer runs first.
+    _passId = r->AddUiPass(
+        [this](UiDrawList& list) {
+            if (_laidOutFrame != Time::frameCount()) Layout();
+            PaintAsLaidOut(list);
+        },
+        100);
 }
 
 void UiSystem::RemovePass() {
@@ -225,6 +253,7 @@ void UiSystem::RemovePass() {
 void UiSystem::Render() {
     // Laid out every frame, drawn or not, so that headless runs read the same positions.
     Layout();
+    _laidOutFrame = Time::frameCount();
     InstallPass();
 }
 

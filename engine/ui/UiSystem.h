@@ -6,6 +6,7 @@
 // ignore touches that begin on the UI. Made on first use by a canvas; owned by the world.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -49,6 +50,8 @@ public:
     void Render() override;
 
 private:
+    /// Draws the canvases where the last layout put them.
+    void PaintAsLaidOut(UiDrawList& list);
     void InstallPass();
     void RemovePass();
 
@@ -60,6 +63,7 @@ private:
     std::uint64_t _nextOrder = 0;
     Renderer* _renderer = nullptr;
     int _passId = 0;
+    std::int64_t _laidOutFrame = -1;  // the frame whose Render laid the canvases out
 };
 
 }  // namespace engine::ui

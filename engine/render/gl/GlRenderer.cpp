@@ -31,7 +31,8 @@ void SetColor(GLint location, const Color& c) {
 GlRenderer::GlRenderer(GlOptions options) : _options(options) {
     _ok = _scene.Build("scene", kSceneVertex, kSceneFragment) &&
           _backdrop.Build("backdrop", kBackdropVertex, kBackdropFragment) &&
-          _ui.Build("ui", kUiVertex, kUiFragment);
+          _ui.Build("ui", kUiVertex, kUiFragment) &&
+          _edgeFilter.Build("edge filter", kBackdropVertex, kEdgeFilterFragment);
     if (!_ok) Log::Error("the GL renderer could not build its shaders: frames stay empty");
     _loc = {_scene.Uniform("u_model"),    _scene.Uniform("u_normalMatrix"), _scene.Uniform("u_mode"),
             _scene.Uniform("u_color"),    _scene.Uniform("u_topColor"),     _scene.Uniform("u_specColor"),
@@ -90,12 +91,12 @@ GlRenderer::~GlRenderer() {
     }
     for (auto& [path, tex] : _textures)
         if (tex) glDeleteTextures(1, &tex);
-    GLuint textures[] = {_white, _atlas, _frameColor};
-    glDeleteTextures(3, textures);
-    GLuint renderbuffers[] = {_msColor, _msDepth, _frameDepth};
-    glDeleteRenderbuffers(3, renderbuffers);
-    GLuint fbos[] = {_msFbo, _frameFbo};
-    glDeleteFramebuffers(2, fbos);
+    GLuint textures[] = {_white, _atlas, _frameColor, _sceneColor, _backdropColor};
+    glDeleteTextures(5, textures);
+    GLuint renderbuffers[] = {_msColor, _msDepth, _frameDepth, _sceneDepth};
+    glDeleteRenderbuffers(4, renderbuffers);
+    GLuint fbos[] = {_msFbo, _frameFbo, _sceneFbo, _backdropFbo};
+    glDeleteFramebuffers(4, fbos);
     GLuint buffers[] = {_streamVbo, _streamIbo, _uiVbo};
     glDeleteBuffers(3, buffers);
     GLuint vaos[] = {_emptyVao, _streamVao, _uiVao};
@@ -106,13 +107,16 @@ GlRenderer::~GlRenderer() {
 
 void GlRenderer::EnsureFrame(int w, int h) {
     if (w == _frameW && h == _frameH && _frameFbo) return;
-    GLuint textures[] = {_frameColor};
-    glDeleteTextures(1, textures);
-    GLuint renderbuffers[] = {_msColor, _msDepth, _frameDepth};
-    glDeleteRenderbuffers(3, renderbuffers);
-    GLuint fbos[] = {_msFbo, _frameFbo};
-    glDeleteFramebuffers(2, fbos);
+    GLuint textures[] = {_frameColor, _sceneColor, _backdropColor};
+    glDeleteTextures(3, textures);
+    GLuint renderbuffers[] = {_msColor, _msDepth, _frameDepth, _sceneDepth};
+    glDeleteRenderbuffers(4, renderbuffers);
+    GLuint fbos[] = {_msFbo, _frameFbo, _sceneFbo, _backdropFbo};
+    glDeleteFramebuffers(4, fbos);
     _msFbo = _msColor = _msDepth = 0;
+    _sceneFbo = _sceneColor = _sceneDepth = 0;
+    _backdropFbo = _backdropColor = 0;
+    _backdropTop = _backdropBottom = Color(-1, -1, -1, -1);
     _frameW = w;
     _frameH = h;
     _haveFrame = false;
@@ -152,7 +156,95 @@ void GlRenderer::EnsureFrame(int w, int h) {
             _msFbo = 0;
         }
     }
+    // Without multisampling, the scene goes into a picture of its own that the edge filter
+    // reads while it writes the frame.
+    auto makeColor = [w, h](GLuint& fbo, GLuint& color) {
+        glGenFramebuffers(1, &fbo);
+        glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+        glGenTextures(1, &color);
+        glBindTexture(GL_TEXTURE_2D, color);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color, 0);
+    };
+    if (!_msFbo && _options.edgeFilter) {
+        makeColor(_sceneFbo, _sceneColor);
+        glGenRenderbuffers(1, &_sceneDepth);
+        glBindRenderbuffer(GL_RENDERBUFFER, _sceneDepth);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, w, h);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, _sceneDepth);
+        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+            Log::Warning("the edge filter's frame buffer is incomplete; drawing without it");
+            glDeleteFramebuffers(1, &_sceneFbo);
+            _sceneFbo = 0;
+        }
+    }
+    makeColor(_backdropFbo, _backdropColor);
+    glBindTexture(GL_TEXTURE_2D, 0);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    WarmUpShaders();
+}
+
+void GlRenderer::WarmUpShaders() {
+    if (!_ok) return;
+    // One small triangle in the lower left corner, facing either way.
+    MeshData speck;
+    for (Vec3 p : {Vec3(-1, -1, 0.5f), Vec3(-0.99f, -1, 0.5f), Vec3(-1, -0.99f, 0.5f)}) {
+        Vertex v;
+        v.position = p;
+        speck.vertices.push_back(v);
+    }
+    speck.indices = {0, 1, 2, 0, 2, 1};
+    const Mat4 identity(1);
+    const glm::mat3 normals(1);
+    GLuint drawFbo = DrawTarget();
+    glBindFramebuffer(GL_FRAMEBUFFER, drawFbo);
+    glViewport(0, 0, _frameW, _frameH);
+    glDisable(GL_SCISSOR_TEST);
+    glUseProgram(_scene.id());
+    glUniformMatrix4fv(_scene.Uniform("u_viewProjection"), 1, GL_FALSE, &identity[0][0]);
+    glUniformMatrix4fv(_loc.model, 1, GL_FALSE, &identity[0][0]);
+    glUniformMatrix3fv(_loc.normalMatrix, 1, GL_FALSE, &normals[0][0]);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glFrontFace(GL_CW);
+    glCullFace(GL_BACK);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    for (bool cull : {true, false}) {  // opaque lit shapes, then ribbons and dots
+        if (cull) glEnable(GL_CULL_FACE);
+        else glDisable(GL_CULL_FACE);
+        StreamDraw(speck);
+    }
+    glEnable(GL_BLEND);  // transparent items
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    for (bool cull : {true, false}) {
+        if (cull) glEnable(GL_CULL_FACE);
+        else glDisable(GL_CULL_FACE);
+        StreamDraw(speck);
+    }
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_DEPTH_TEST);
+    // The gradient, straight and into its cache.
+    DrawGradient(Color(0, 0, 0, 1), Color(0, 0, 0, 1));
+    glBindFramebuffer(GL_FRAMEBUFFER, _backdropFbo);
+    DrawGradient(Color(0, 0, 0, 1), Color(0, 0, 0, 1));
+    _backdropTop = _backdropBottom = Color(-1, -1, -1, -1);
+    if (_sceneFbo) ApplyEdgeFilter();
+    // Leave nothing of it behind.
+    for (GLuint fbo : {drawFbo, _frameFbo}) {
+        glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+        glClearColor(0.93f, 0.91f, 0.88f, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glBindVertexArray(0);
 }
 
 GlRenderer::GpuTarget* GlRenderer::FindTarget(std::uint64_t id) {
@@ -254,18 +346,33 @@ void GlRenderer::Draw(const FramePlan& plan, const UiDrawList& ui) {
     ++_frame;
     if (!_ok) return;
     EnsureFrame(plan.screenWidth, plan.screenHeight);
-    GLuint drawFbo = _msFbo ? _msFbo : _frameFbo;
+    GLuint drawFbo = DrawTarget();
 
-    // A frame without a screen camera still starts from a calm colour, not old pixels.
+    // A frame without a screen camera still starts from a calm colour, not old pixels;
+    // when the first pass on the screen covers it with its own background, that is enough.
+    bool covered = false;
+    for (const CameraPass& pass : plan.passes) {
+        if (pass.target) continue;
+        covered = pass.clear == CameraClear::SolidColor || pass.clear == CameraClear::Gradient;
+        break;
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, drawFbo);
     glViewport(0, 0, _frameW, _frameH);
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
-    glClearColor(0.93f, 0.91f, 0.88f, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (!covered) {
+        glClearColor(0.93f, 0.91f, 0.88f, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
 
     for (const CameraPass& pass : plan.passes) DrawPass(pass, plan.light);
 
+    // The edge filter smooths the scene only: the UI's shapes have smooth edges of their
+    // own, and text stays sharp.
+    if (_sceneFbo) {
+        ApplyEdgeFilter();
+        drawFbo = _frameFbo;
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, drawFbo);
     DrawUi(ui, _frameW, _frameH);
 
@@ -287,7 +394,7 @@ void GlRenderer::DrawPass(const CameraPass& pass, const LightSetup& light) {
         glBindFramebuffer(GL_FRAMEBUFFER, t->fbo);
         w = h = t->size;
     } else {
-        glBindFramebuffer(GL_FRAMEBUFFER, _msFbo ? _msFbo : _frameFbo);
+        glBindFramebuffer(GL_FRAMEBUFFER, DrawTarget());
     }
     glViewport(0, 0, w, h);
     glDisable(GL_SCISSOR_TEST);
@@ -302,11 +409,8 @@ void GlRenderer::DrawPass(const CameraPass& pass, const LightSetup& light) {
             glClear(GL_DEPTH_BUFFER_BIT);
             glDisable(GL_DEPTH_TEST);
             glDisable(GL_CULL_FACE);
-            glUseProgram(_backdrop.id());
-            SetColor(_backdrop.Uniform("u_top"), pass.background);
-            SetColor(_backdrop.Uniform("u_bottom"), pass.backgroundBottom);
-            glBindVertexArray(_emptyVao);
-            glDrawArrays(GL_TRIANGLES, 0, 3);
+            if (pass.target || _msFbo) DrawGradient(pass.background, pass.backgroundBottom);
+            else DrawCachedBackdrop(pass.background, pass.backgroundBottom);
             break;
         case CameraClear::DepthOnly:
             glClear(GL_DEPTH_BUFFER_BIT);
@@ -344,6 +448,45 @@ void GlRenderer::DrawPass(const CameraPass& pass, const LightSetup& light) {
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
+}
+
+void GlRenderer::DrawGradient(const Color& top, const Color& bottom) {
+    glUseProgram(_backdrop.id());
+    SetColor(_backdrop.Uniform("u_top"), top);
+    SetColor(_backdrop.Uniform("u_bottom"), bottom);
+    glBindVertexArray(_emptyVao);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+}
+
+void GlRenderer::DrawCachedBackdrop(const Color& top, const Color& bottom) {
+    GLint target = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
+    if (top != _backdropTop || bottom != _backdropBottom) {
+        glBindFramebuffer(GL_FRAMEBUFFER, _backdropFbo);
+        DrawGradient(top, bottom);
+        _backdropTop = top;
+        _backdropBottom = bottom;
+    }
+    // A straight copy: on a software GL far cheaper than shading the gradient again.
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, _backdropFbo);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, GLuint(target));
+    glBlitFramebuffer(0, 0, _frameW, _frameH, 0, 0, _frameW, _frameH, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, GLuint(target));
+}
+
+void GlRenderer::ApplyEdgeFilter() {
+    glBindFramebuffer(GL_FRAMEBUFFER, _frameFbo);
+    glViewport(0, 0, _frameW, _frameH);
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_BLEND);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glUseProgram(_edgeFilter.id());
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, _sceneColor);
+    glUniform1i(_edgeFilter.Uniform("u_frame"), 0);
+    glBindVertexArray(_emptyVao);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
 }
 
 void GlRenderer::DrawItem(const engine::DrawItem& item, const Mat4&) {

@@ -1,7 +1,10 @@
-// GlRenderer: the OpenGL 3.3 core backend. It draws every frame into its own
-// multisampled frame buffer (so the window, SDL's offscreen driver and a surfaceless EGL
-// context all work the same), resolves it for read-back, and copies it to the window on
-// Present. Needs a current GL context when made and when used; private to the layer.
+// GlRenderer: the OpenGL 3.3 core backend. It draws every frame into its own frame buffer
+// (so the window, SDL's offscreen driver and a surfaceless EGL context all work the same),
+// smooths edges with a post-process edge filter (a fraction of the cost of multisampling
+// on a software GL; multisampling remains as an option), and copies the result to the
+// window on Present. A gradient backdrop is drawn once into a cached picture and copied in
+// while its colours and the frame size stay. Needs a current GL context when made and when
+// used; private to the layer.
 #pragma once
 
 #include <epoxy/gl.h>
@@ -17,7 +20,8 @@
 namespace engine::gl {
 
 struct GlOptions {
-    int samples = 4;  // multisampling of the frame (0 or 1: off)
+    int samples = 0;         // multisampling of the frame (0 or 1: off)
+    bool edgeFilter = true;  // the post-process edge filter (when not multisampling)
 };
 
 class GlRenderer final : public Renderer {
@@ -67,6 +71,16 @@ private:
     GpuMesh& Upload(const MeshData& mesh);
     void StreamDraw(const MeshData& mesh);
     void DrawUi(const UiDrawList& ui, int width, int height);
+    /// The frame buffer the scene and the UI are drawn into.
+    GLuint DrawTarget() const { return _msFbo ? _msFbo : _sceneFbo ? _sceneFbo : _frameFbo; }
+    /// Copies the gradient into the bound frame buffer, redrawing the cached one on change.
+    void DrawCachedBackdrop(const Color& top, const Color& bottom);
+    void DrawGradient(const Color& top, const Color& bottom);
+    void ApplyEdgeFilter();
+    /// Draws a speck with every program in every state the frame uses, into the frame's
+    /// own buffers, so that a software GL builds its shader variants now (during the
+    /// splash) rather than in the first frame of a level.
+    void WarmUpShaders();
     GLuint TextureFor(const TextureRef& ref);
     void ReleaseUnused();
 
@@ -78,7 +92,7 @@ private:
     GlOptions _options;
     ItemLocations _loc{};
     bool _ok = false;
-    Program _scene, _backdrop, _ui;
+    Program _scene, _backdrop, _ui, _edgeFilter;
     GLuint _emptyVao = 0;
     GLuint _streamVao = 0, _streamVbo = 0, _streamIbo = 0;
     GLuint _uiVao = 0, _uiVbo = 0;
@@ -87,6 +101,11 @@ private:
     // The multisampled frame and its resolved copy.
     GLuint _msFbo = 0, _msColor = 0, _msDepth = 0;
     GLuint _frameFbo = 0, _frameColor = 0, _frameDepth = 0;
+    // What the edge filter reads (the scene and the UI before smoothing).
+    GLuint _sceneFbo = 0, _sceneColor = 0, _sceneDepth = 0;
+    // The cached gradient backdrop and the colours it was drawn with.
+    GLuint _backdropFbo = 0, _backdropColor = 0;
+    Color _backdropTop{-1, -1, -1, -1}, _backdropBottom{-1, -1, -1, -1};
     int _frameW = 0, _frameH = 0;
     bool _haveFrame = false;
     std::map<std::uint64_t, GpuMesh> _meshes;

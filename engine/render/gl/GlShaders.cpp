@@ -108,6 +108,30 @@ void main() {
 }
 )";
 
+// The edge filter: where the luminance steps across a pixel (dark on one side, light on
+// the other), the pixel is blended toward its two neighbours across the step, as much as
+// the step is sharp. Lines and dots one or two pixels wide (pupils, highlights) differ
+// from both neighbours alike, make no step, and stay as drawn. Five whole-pixel reads and
+// no branches: a software GL runs every pixel through the same code, so that is the cost.
+const char* const kEdgeFilterFragment = R"(#version 330 core
+uniform sampler2D u_frame;
+out vec4 o_color;
+float luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
+void main() {
+    ivec2 p = ivec2(gl_FragCoord.xy);
+    ivec2 last = textureSize(u_frame, 0) - 1;
+    vec4 centre = texelFetch(u_frame, p, 0);
+    vec3 n = texelFetch(u_frame, min(p + ivec2(0, 1), last), 0).rgb;
+    vec3 s = texelFetch(u_frame, max(p - ivec2(0, 1), ivec2(0)), 0).rgb;
+    vec3 e = texelFetch(u_frame, min(p + ivec2(1, 0), last), 0).rgb;
+    vec3 w = texelFetch(u_frame, max(p - ivec2(1, 0), ivec2(0)), 0).rgb;
+    float stepV = abs(luma(n) - luma(s)), stepH = abs(luma(e) - luma(w));
+    vec3 across = stepV >= stepH ? (n + s) * 0.5 : (e + w) * 0.5;
+    float amount = smoothstep(0.03, 0.25, max(stepV, stepH)) * 0.6;
+    o_color = vec4(mix(centre.rgb, across, amount), centre.a);
+}
+)";
+
 const char* const kUiVertex = R"(#version 330 core
 layout(location = 0) in vec2 a_position;
 layout(location = 1) in vec2 a_local;

@@ -94,3 +94,22 @@ TEST_F(RectLayout, SizeHelpersAndMovesThroughTheTransform) {
     panel->SetAnchoredPosition({0, 0});
     EXPECT_NEAR(panel->transform().position().x, 270, 0.01f);
 }
+
+TEST_F(RectLayout, AChildHiddenWhileItsParentChangedTakesItsPlaceWhenShown) {
+    RectTransform* canvas = MakeCanvas();  // 540x960: half a pixel per unit
+    RectTransform* panel = CreateUiObject("Panel", &canvas->transform(), {0, 0}, {1, 1}, {0, 0}, {0, 0});
+    RectTransform* corner =
+        CreateUiObject("Corner", &panel->transform(), {1, 1}, {1, 1}, {0, 0}, {100, 100}, {1, 1});
+    UiSystem::Current()->Layout();
+    ExpectRect(corner->WorldRect(), 490, 910, 50, 50, "at the screen's top right");
+
+    // The layout pass leaves hidden objects alone; the panel shrinks meanwhile.
+    panel->gameObject().SetActive(false);
+    panel->SetOffsetMax({-200, -100});
+    UiSystem::Current()->Layout();
+    panel->gameObject().SetActive(true);
+    // Read before the next layout pass: already at the panel's new top right.
+    ExpectRect(corner->WorldRect(), 390, 860, 50, 50, "at the shrunk panel's top right");
+    UiSystem::Current()->Layout();
+    ExpectRect(corner->WorldRect(), 390, 860, 50, 50, "and stays there");
+}
