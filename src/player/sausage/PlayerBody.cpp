@@ -92,6 +92,33 @@ void PlayerController::SetSize(float multiplier, bool init, bool dontPushUp) {
         if (_defaultSkinRadius > 0) skin->SetRadius(_defaultSkinRadius * multiplier);
 }
 
+// ---- Skin lean ---------------------------------------------------------------------------
+
+void PlayerController::SetSkinLean(const std::vector<Vec3>& offsets) {
+    if (offsets.empty() && !_skinLeaned) return;
+    _skinLeaned = !offsets.empty();
+    if (auto* skin = dynamic_cast<engine::TubeRenderer*>(_renderer.Get())) skin->SetOffsets(offsets);
+    if (_facePlaces.empty())  // the face's own places, taken before it first moves
+        for (engine::GameObject* g : {EyeLeft ? &EyeLeft->gameObject() : nullptr, Mouth.Get(),
+                                      EyeRight ? &EyeRight->gameObject() : nullptr})
+            if (g) _facePlaces.push_back({&g->transform(), g->transform().localPosition()});
+    for (auto& [face, place] : _facePlaces) {
+        engine::Transform* t = face.Get();
+        if (!t) continue;
+        Vec3 local = place;
+        for (std::size_t i = 0; i < _bodyParts.size() && i < offsets.size(); ++i) {
+            engine::Transform* part = _bodyParts[i] ? &_bodyParts[i]->transform() : nullptr;
+            if (part && t->parent() == part) {
+                // The offset is in world units; the part's scale shrinks it into local ones.
+                Vec3 scale = part->lossyScale();
+                Vec3 d = part->InverseTransformDirection(offsets[i]);
+                local += Vec3(d.x / scale.x, d.y / scale.y, d.z / scale.z);
+            }
+        }
+        t->SetLocalPosition(local);
+    }
+}
+
 // ---- Colour ------------------------------------------------------------------------------
 
 void PlayerController::SetColor(const engine::Color& color, float lerp, bool setDefaultColor) {

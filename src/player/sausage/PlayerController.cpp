@@ -1,6 +1,7 @@
 // PlayerController: lifecycle, Init, the per-step and per-frame bookkeeping and the stuck test.
 #include "src/player/sausage/PlayerController.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/anim/Animation.h"
@@ -181,11 +182,13 @@ void PlayerController::Update() {
     // The power-up drives the pupils itself while it runs.
     if (!IsPowered()) {
         float k = engine::Time::deltaTime() * 15;
+        // While aiming, the eyes open at least as wide as the aim guide asks.
+        float goal = std::max(_magnitude / 70 * 100, _aimPupils);
         for (EyeController* eye : Eyes()) {
             if (_isNearMiss)
                 eye->pupilSize = 0;
             else
-                eye->pupilSize = engine::math::Lerp(eye->pupilSize, _magnitude / 70 * 100, k);
+                eye->pupilSize = engine::math::Lerp(eye->pupilSize, goal, k);
         }
     }
     if (!_isDead && !_stickedOnFork) StuckTest();
