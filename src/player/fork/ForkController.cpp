@@ -27,6 +27,7 @@ void ForkController::fields(engine::Fields& f) {
     f("_winParticles", _winParticles)("_victoryParticles", _victoryParticles);
     f("_sausageParent", _sausageParent)("_funnelObject", _funnelObject);
     f("CurrentSizeType", CurrentSizeType)("LeftEye", LeftEye)("RightEye", RightEye)("Mouth", Mouth);
+    f("_prongsHalfWidth", _prongsHalfWidth);
 }
 
 // ---- Start-up ----------------------------------------------------------------------------
@@ -144,8 +145,21 @@ engine::Collider* ForkController::OwnCollider() const {
     return colliders.empty() ? nullptr : colliders.front();
 }
 
+bool ForkController::OverProngs(const Vec3& point) const {
+    if (_prongsHalfWidth <= 0) return true;
+    return std::abs(transform().InverseTransformPoint(point).x) <= _prongsHalfWidth;
+}
+
 void ForkController::OnTriggerEnter(engine::Collider& other) {
-    if (!ComesFromAbove(other.transform().position())) return;
+    TryLand(other);
+}
+
+void ForkController::OnTriggerStay(engine::Collider& other) {
+    TryLand(other);
+}
+
+void ForkController::TryLand(engine::Collider& other) {
+    if (!ComesFromAbove(other.transform().position()) || !OverProngs(other.transform().position())) return;
     engine::Transform* parent = other.transform().parent();
     if (!parent) return;
     PlayerController* sausage = parent->GetComponent<PlayerController>();
