@@ -6,6 +6,7 @@
 #include "src/game/localisation/LanguageMapping.h"
 #include "src/game/localisation/LocalisationSingleton.h"
 #include "src/platform/device/SystemLanguage.h"
+#include "src/platform/publisher/local/OverlayTexts.h"
 
 namespace GameManagement {
 
@@ -20,10 +21,25 @@ void LocalisationService::Awake() {
     Debug::Log("Localisation: system language " + ::SystemLanguage::Locale() + " -> " +
                Tavro::Localisation::LanguageName(_systemLanguage));
     LocalisationSingleton::SetLanguage(_systemLanguage);
+    // The offline SDK's advert card and rating prompt speak the player's language too.
+    engine::Ref<LocalisationService> self(this);
+    OverlayTexts::SetSource({[](const std::string& id) { return LocalisationSingleton::GetText(id).value_or(""); },
+                             [self]() {
+                                 OverlayTexts::Face face;
+                                 if (!self) return face;
+                                 FontFace f = self->LabelFont();
+                                 face.regular = f.file;
+                                 face.bold = f.boldFile.empty() ? f.file : f.boldFile;
+                                 face.index = f.index;
+                                 return face;
+                             }});
 }
 
 void LocalisationService::OnDestroy() {
-    if (Instance.Get() == this) Instance = nullptr;
+    if (Instance.Get() == this) {
+        Instance = nullptr;
+        OverlayTexts::ClearSource();
+    }
 }
 
 std::string LocalisationService::GetLocalizedValue(const std::string& id, const std::string& fallback) {

@@ -1,6 +1,7 @@
 #include "src/platform/publisher/local/RateUsDialog.h"
 
 #include "src/platform/publisher/local/OverlayStyle.h"
+#include "src/platform/publisher/local/OverlayTexts.h"
 
 using engine::UiRect;
 using engine::Vec2;
@@ -40,20 +41,23 @@ void RateUsDialog::Draw(engine::UiDrawList& list, Vec2 screen) const {
     UiRect card = CardRect(screen);
     list.RoundedRect(card, 56 * s, st::Card, 6 * s);
     float cx = card.center().x;
+    const OverlayTexts::Face face = OverlayTexts::CurrentFace();
+    const std::string bold = face.bold.empty() ? engine::fonts::Bold : face.bold;
     engine::TextStyle title{
-        .size = 64 * s, .color = st::Ink, .alignX = 0.5f, .alignY = 0.5f, .font = engine::fonts::Bold};
-    list.Text({cx, card.y + card.height - 110 * s}, "Enjoying the game?", title);
+        .size = 60 * s, .color = st::Ink, .alignX = 0.5f, .alignY = 0.5f, .font = bold, .fontIndex = face.index};
+    list.Text({cx, card.y + card.height - 110 * s}, OverlayTexts::Get("rate_us_title", "DO YOU LIKE THE GAME?"),
+              title);
     engine::TextStyle stars{.size = 110 * s, .color = st::Gold, .alignX = 0.5f, .alignY = 0.5f};
     list.Text({cx, card.y + card.height - 280 * s}, "\u2605\u2605\u2605\u2605\u2605", stars);
     engine::TextStyle label{
-        .size = 48 * s, .color = st::White, .alignX = 0.5f, .alignY = 0.5f, .font = engine::fonts::Bold};
+        .size = 44 * s, .color = st::White, .alignX = 0.5f, .alignY = 0.5f, .font = bold, .fontIndex = face.index};
     UiRect rate = RateButtonRect(screen);
     engine::Color rateFace = _rate.Pressed() ? engine::UiDrawList::BandColorFor(st::Green) : st::Green;
     list.RoundedRect(rate, rate.height * 0.5f, rateFace, 6 * s);
-    list.Text(rate.center(), "RATE", label);
+    list.Text(rate.center(), OverlayTexts::Get("rate_us", "RATE US"), label);
     UiRect later = LaterButtonRect(screen);
     engine::Color laterFace = _later.Pressed() ? engine::UiDrawList::BandColorFor(st::White) : st::White;
     list.RoundedRect(later, later.height * 0.5f, laterFace, 6 * s);
     label.color = st::Ink;
-    list.Text(later.center(), "LATER", label);
+    list.Text(later.center(), OverlayTexts::Get("later", "LATER"), label);
 }
