@@ -151,15 +151,31 @@ bool ForkController::OverProngs(const Vec3& point) const {
 }
 
 void ForkController::OnTriggerEnter(engine::Collider& other) {
+    Vec3 at = other.transform().position();
+    if (!ComesFromAbove(at)) return;
+    if (!OverProngs(at)) {
+        // Came down beside the prongs: it lands only if it gets over them while still inside.
+        _grazing.emplace_back(&other);
+        return;
+    }
     TryLand(other);
 }
 
 void ForkController::OnTriggerStay(engine::Collider& other) {
+    auto it = std::find_if(_grazing.begin(), _grazing.end(),
+                           [&](const engine::Ref<engine::Collider>& c) { return c.Get() == &other; });
+    if (it == _grazing.end()) return;
+    Vec3 at = other.transform().position();
+    if (!OverProngs(at) || !ComesFromAbove(at)) return;
+    _grazing.erase(it);
     TryLand(other);
 }
 
+void ForkController::OnTriggerExit(engine::Collider& other) {
+    std::erase_if(_grazing, [&](const engine::Ref<engine::Collider>& c) { return !c || c.Get() == &other; });
+}
+
 void ForkController::TryLand(engine::Collider& other) {
-    if (!ComesFromAbove(other.transform().position()) || !OverProngs(other.transform().position())) return;
     engine::Transform* parent = other.transform().parent();
     if (!parent) return;
     PlayerController* sausage = parent->GetComponent<PlayerController>();

@@ -60,8 +60,10 @@ private:
     void OnDestroy() override;
     void Update() override;
     void OnTriggerEnter(engine::Collider& other) override;
-    /// A part that touched the trigger beside the prongs lands once it is over them.
+    /// A part that came down beside the prongs lands once it is over them, still inside.
     void OnTriggerStay(engine::Collider& other) override;
+    void OnTriggerExit(engine::Collider& other) override;
+    /// The rest of the landing test, for a part that came from above over the prongs.
     void TryLand(engine::Collider& other);
 
     void OnPlayerInitialized(PlayerController* player, engine::Transform* bodyCentre);
@@ -91,4 +93,6 @@ private:
     /// Half the width across the outer edges of the outer prongs, in the fork's own units
     /// (0: no limit, only the trigger).
     float _prongsHalfWidth = 0;
+    /// Parts that came down into the trigger beside the prongs and are still inside it.
+    std::vector<engine::Ref<engine::Collider>> _grazing;
 };

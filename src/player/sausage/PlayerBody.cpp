@@ -3,6 +3,7 @@
 #include "engine/anim/Animation.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/CharacterJoint.h"
 #include "engine/physics/Rigidbody.h"
@@ -117,6 +118,30 @@ void PlayerController::SetSkinLean(const std::vector<Vec3>& offsets) {
         }
         t->SetLocalPosition(local);
     }
+}
+
+void PlayerController::RelaxSkin() {
+    // On the fork the chain hangs from one pinned part and settles in whatever bends its
+    // joints allow; the skin is drawn through a smoothed chain instead, eased in over a
+    // moment, so the sausage rests soft rather than in a stiff C or S.
+    const std::size_t n = _bodyParts.size();
+    if (n < 3) return;
+    _restBlend = std::min(1.0f, _restBlend + engine::Time::deltaTime() / REST_BLEND_SECONDS);
+    std::vector<Vec3> p(n);
+    for (std::size_t i = 0; i < n; ++i) p[i] = _bodyParts[i] ? _bodyParts[i]->position() : Vec3(0);
+    std::size_t pinned = n;
+    for (std::size_t i = 0; i < n; ++i)
+        if (_stick.part && _bodyParts[i].Get() == _stick.part.Get()) pinned = i;
+    std::vector<Vec3> q = p;
+    for (int pass = 0; pass < 3; ++pass) {
+        std::vector<Vec3> next = q;
+        for (std::size_t i = 1; i + 1 < n; ++i)
+            if (i != pinned) next[i] = (q[i - 1] + q[i] * 2.0f + q[i + 1]) * 0.25f;
+        q = std::move(next);
+    }
+    std::vector<Vec3> offsets(n, Vec3(0));
+    for (std::size_t i = 0; i < n; ++i) offsets[i] = (q[i] - p[i]) * (0.85f * _restBlend);
+    SetSkinLean(offsets);
 }
 
 // ---- Colour ------------------------------------------------------------------------------

@@ -204,7 +204,9 @@ void PlayerController::ShowCut(engine::Rigidbody* nearRigidbody) {
     // The skin splits there and its halves fly apart; the bodies go off below as always.
     if (auto* skin = dynamic_cast<engine::TubeRenderer*>(_renderer.Get())) {
         std::vector<Vec3> points = skin->CurrentPoints();
-        int cutPoint = std::clamp(cut == 0 ? 1 : cut, 1, std::max(1, int(points.size()) - 1));
+        // Near an end the cut moves inwards, so both halves read as pieces of sausage.
+        int n = int(points.size());
+        int cutPoint = n >= 4 ? std::clamp(cut, 2, n - 2) : std::clamp(cut, 1, std::max(1, n - 1));
         SausageRemains::Spawn(*skin, points, cutPoint, gameObject().scene());
     }
 }

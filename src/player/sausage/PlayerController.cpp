@@ -192,6 +192,7 @@ void PlayerController::Update() {
         }
     }
     if (!_isDead && !_stickedOnFork) StuckTest();
+    if (_stickedOnFork) RelaxSkin();
 }
 
 void PlayerController::StuckTest() {

@@ -211,6 +211,10 @@ private:
     void ChangeEmotesInShop();
     void ScheduleShopJump();
     std::vector<EyeController*> Eyes() const;
+    /// Draws the skin through a smoothed chain while the sausage rests on the fork.
+    void RelaxSkin();
+    static constexpr float REST_BLEND_SECONDS = 0.6f;
+    float _restBlend = 0;
 
     // Editor-set fields.
     bool _isBot = false;
@@ -230,6 +234,7 @@ private:
     engine::Vec3 _swipeDirection{0};
     float _swipeSpeed = 0;
     int _closestBodyPartIndex = -1;
+    bool _fingerDown = false;  // between a touch's start and its end (the aim guide's cue)
     engine::Ref<PowerSausage> _powerSausage;
     bool _stickedOnFork = false;
     float _lastFrameRotation = 0, _rotationDelta = 0;

@@ -47,6 +47,7 @@ int PlayerController::FindClosestToTouchBodyPart(const Vec3& point) const {
 }
 
 void PlayerController::StartSwipeMovement() {
+    _fingerDown = true;
     if (!_active) return;
     int grabbed = -1;
     if (!_isDead && !_stickedOnFork) {
@@ -80,6 +81,7 @@ void PlayerController::HoldSwipeMovement() {
 }
 
 void PlayerController::EndSwipeMovement() {
+    _fingerDown = false;
     if (!_active || BlockInput || _closestBodyPartIndex < 0) return;
     GameSettings& settings = Configs::Game.Get();
     SwipeAim::Aim aim =
@@ -101,7 +103,8 @@ void PlayerController::EndSwipeMovement() {
 
 bool PlayerController::PreviewLaunch(LaunchPreview& out) const {
     // Only a swipe that a release will launch as a whole; hold control launches as it goes.
-    if (!_active || BlockInput || _closestBodyPartIndex < 0 || _isDead || _stickedOnFork || HoldControl())
+    if (!_fingerDown || !_active || BlockInput || _closestBodyPartIndex < 0 || _isDead || _stickedOnFork ||
+        HoldControl())
         return false;
     const GameSettings& settings = Configs::Game.Get();
     out.aim = SwipeAim::FromSwipe(_startSwipePosition, PointerInSwipeUnits(), settings.MaxSwipeDistance,
@@ -119,7 +122,9 @@ bool PlayerController::PreviewLaunch(LaunchPreview& out) const {
     if (mass <= 0) return false;
     out.centre = weighted / mass;
     float force = SwipeAim::LaunchForce(out.aim.power, settings.MaxForcePower) / LaunchTimeScale() / SizeFactor();
-    out.velocity = Vec3(out.aim.direction, 0) * (force * engine::Time::fixedDeltaTime() / mass);
+    // Under the dead zone a release launches nothing.
+    out.velocity = out.aim.launches ? Vec3(out.aim.direction, 0) * (force * engine::Time::fixedDeltaTime() / mass)
+                                    : Vec3(0);
     return true;
 }
 
