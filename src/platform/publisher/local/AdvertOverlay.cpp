@@ -71,7 +71,11 @@ void AdvertOverlay::Draw(engine::UiDrawList& list, Vec2 screen) const {
     engine::TextStyle small{
         .size = 40 * s, .color = st::Soft, .alignX = 0.5f, .alignY = 0.5f, .font = fonts.regular, .fontIndex = fonts.index};
     const std::string purpose = rewarded ? OverlayTexts::PurposeId(_placement) : "";
-    if (!purpose.empty()) list.Text({c.x, card.y + card.height - 220 * s}, OverlayTexts::Get(purpose, ""), small);
+    if (!purpose.empty()) {
+        std::string words = OverlayTexts::Get(purpose, "");
+        small.size = OverlayTexts::FitSize(words, small.font, small.fontIndex, small.size, card.width - 80 * s);
+        list.Text({c.x, card.y + card.height - 220 * s}, words, small);
+    }
 
     // The "video": a big orange disc with a play triangle and the seconds left.
     Vec2 disc{c.x, c.y + 60 * s};
@@ -100,6 +104,7 @@ void AdvertOverlay::Draw(engine::UiDrawList& list, Vec2 screen) const {
                  : OverlayTexts::Get("advert_hint", "The game goes on when the advert ends");
     engine::TextStyle hintStyle{
         .size = 40 * s, .color = st::Ink, .alignX = 0.5f, .alignY = 0.5f, .font = fonts.regular, .fontIndex = fonts.index};
+    hintStyle.size = OverlayTexts::FitSize(hint, hintStyle.font, hintStyle.fontIndex, hintStyle.size, card.width - 80 * s);
     list.Text({c.x, card.y + 110 * s}, hint, hintStyle);
 
     // Close button: a white circle with a dark cross; it darkens while pressed.

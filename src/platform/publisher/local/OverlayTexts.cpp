@@ -2,6 +2,9 @@
 
 #include <utility>
 
+#include "engine/render/UiDrawList.h"
+#include "engine/ui/TextLayout.h"
+
 namespace OverlayTexts {
 namespace {
 Source& Current() {
@@ -28,6 +31,13 @@ std::string Get(const std::string& id, const std::string& fallback) {
 Face CurrentFace() {
     const Source& s = Current();
     return s.face ? s.face() : Face{};
+}
+
+float FitSize(const std::string& text, const std::string& font, int fontIndex, float size, float maxWidth) {
+    if (text.empty() || size <= 0 || maxWidth <= 0) return size;
+    engine::ui::FontFace face{font.empty() ? engine::fonts::Regular : font, fontIndex};
+    float width = engine::ui::TextLayout::Measure(text, face, size);
+    return width > maxWidth ? size * maxWidth / width : size;
 }
 
 std::string PurposeId(const std::string& placement) {

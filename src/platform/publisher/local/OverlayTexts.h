@@ -29,6 +29,10 @@ std::string Get(const std::string& id, const std::string& fallback);
 /// The faces of the current language (DejaVu without a source).
 Face CurrentFace();
 
+/// A font size at most `size` at which `text` is no wider than `maxWidth` in `font`
+/// (translations run longer than the English the card was laid out for).
+float FitSize(const std::string& text, const std::string& font, int fontIndex, float size, float maxWidth);
+
 /// The localisation id saying what a rewarded advert of `placement` is for ("" when unknown).
 std::string PurposeId(const std::string& placement);
 

@@ -1,5 +1,7 @@
 #include "src/platform/publisher/local/RateUsDialog.h"
 
+#include <algorithm>
+
 #include "src/platform/publisher/local/OverlayStyle.h"
 #include "src/platform/publisher/local/OverlayTexts.h"
 
@@ -45,8 +47,9 @@ void RateUsDialog::Draw(engine::UiDrawList& list, Vec2 screen) const {
     const std::string bold = face.bold.empty() ? engine::fonts::Bold : face.bold;
     engine::TextStyle title{
         .size = 60 * s, .color = st::Ink, .alignX = 0.5f, .alignY = 0.5f, .font = bold, .fontIndex = face.index};
-    list.Text({cx, card.y + card.height - 110 * s}, OverlayTexts::Get("rate_us_title", "DO YOU LIKE THE GAME?"),
-              title);
+    const std::string question = OverlayTexts::Get("rate_us_title", "DO YOU LIKE THE GAME?");
+    title.size = OverlayTexts::FitSize(question, title.font, title.fontIndex, title.size, card.width - 80 * s);
+    list.Text({cx, card.y + card.height - 110 * s}, question, title);
     engine::TextStyle stars{.size = 110 * s, .color = st::Gold, .alignX = 0.5f, .alignY = 0.5f};
     list.Text({cx, card.y + card.height - 280 * s}, "\u2605\u2605\u2605\u2605\u2605", stars);
     engine::TextStyle label{
@@ -54,10 +57,15 @@ void RateUsDialog::Draw(engine::UiDrawList& list, Vec2 screen) const {
     UiRect rate = RateButtonRect(screen);
     engine::Color rateFace = _rate.Pressed() ? engine::UiDrawList::BandColorFor(st::Green) : st::Green;
     list.RoundedRect(rate, rate.height * 0.5f, rateFace, 6 * s);
-    list.Text(rate.center(), OverlayTexts::Get("rate_us", "RATE US"), label);
+    const std::string rateWords = OverlayTexts::Get("rate_us", "RATE US");
+    const std::string laterWords = OverlayTexts::Get("later", "LATER");
+    // Both buttons' labels at one size, the size the longer one fits at.
+    label.size = std::min(OverlayTexts::FitSize(rateWords, bold, face.index, label.size, rate.width - 40 * s),
+                          OverlayTexts::FitSize(laterWords, bold, face.index, label.size, rate.width - 40 * s));
+    list.Text(rate.center(), rateWords, label);
     UiRect later = LaterButtonRect(screen);
     engine::Color laterFace = _later.Pressed() ? engine::UiDrawList::BandColorFor(st::White) : st::White;
     list.RoundedRect(later, later.height * 0.5f, laterFace, 6 * s);
     label.color = st::Ink;
-    list.Text(later.center(), OverlayTexts::Get("later", "LATER"), label);
+    list.Text(later.center(), laterWords, label);
 }
