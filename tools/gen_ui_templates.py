@@ -850,12 +850,10 @@ def shop_cell(prefix, offer=False):
                                                                 "raycastTarget": False, "enabled": False}],
                     id=prefix + "_icon")
     coins, ads = price_tag(prefix, -46 if not offer else -20)
-    # A locked skin says how it comes (and its price shows through, dimmed, where it has one);
-    # a tap on it pulses the lock, so the press is seen.
+    # A locked skin shows its price through the veil where it has one; a tap on it pulses the
+    # lock, and the line under the grid says how locked skins come.
     lock = node("Lock", rt(**STRETCH), [image("#F7F0E8A6", radius=36, band=0)] + appear((0, -10)), [
-        node("Icon", rt(amin=(1, 1), pos=(-34, -34), size=(64, 64)), [], lock_icon()),
-        node("How", rt(amin=(0.5, 0), pos=(0, 20), size=(w - 24, 30)),
-             [text("UNLOCKS AS YOU PLAY", 24, "#6E6458", best=(18, 24)), loc("unlocks_as_you_play")])],
+        node("Icon", rt(pos=(0, 26), size=(72, 72)), [], lock_icon())],
                 id=prefix + "_lock", active=False)
     owned = node("Owned", rt(amin=(1, 1), pos=(-30, -30), size=(52, 52)), [image(GREEN, radius=26, band=4)],
                  tick_icon(), id=prefix + "_owned", active=False)
@@ -960,8 +958,13 @@ def shop_ui():
         [dict(shop_cell("shop_item"), id="shop_item")], id="shop_items")
     viewport = node("Viewport", rt(amin=(0, 1), amax=(1, 1), pivot=(0.5, 1), pos=(0, -980), size=(0, grid_h + 20)),
                     [], [grid], id="shop_viewport")
+    locked_how = node("LockedHow", rt(amin=(0.5, 0), pos=(0, 210), size=(980, 76)), [], [
+        node("Icon", rt(amin=(0, 0.5), pos=(40, 6), size=(60, 64)), [], lock_icon("#8A7F72")),
+        node("Label", rt(amin=(0, 0), amax=(1, 1), pos=(40, 0), size=(-100, 0)),
+             [text("Locked skins come in offers, chests and on the wheel", 42, "#5E5448", bold=False, best=(30, 42)),
+              loc("locked_how")])], id="shop_locked_how")
     shop_mode = node("Shop", rt(**STRETCH), [], [close, viewport, shop_buy_button(),
-                                                 get_coins_button("shop_money", (-MARGIN, -835))],
+                                                 get_coins_button("shop_money", (-MARGIN, -835)), locked_how],
                      id="shop_mode")
     # The offer: the offered items side by side, each with its own buy button.
     offer_row = node("Items", rt(amin=(0.5, 1), pivot=(0.5, 1), pos=(0, -1150), size=(3 * 300 + 2 * 30, 330)), [

@@ -99,10 +99,6 @@ void PlayerController::SetSkinLean(const std::vector<Vec3>& offsets) {
     if (offsets.empty() && !_skinLeaned) return;
     _skinLeaned = !offsets.empty();
     if (auto* skin = dynamic_cast<engine::TubeRenderer*>(_renderer.Get())) skin->SetOffsets(offsets);
-    if (_facePlaces.empty())  // the face's own places, taken before it first moves
-        for (engine::GameObject* g : {EyeLeft ? &EyeLeft->gameObject() : nullptr, Mouth.Get(),
-                                      EyeRight ? &EyeRight->gameObject() : nullptr})
-            if (g) _facePlaces.push_back({&g->transform(), g->transform().localPosition()});
     for (auto& [face, place] : _facePlaces) {
         engine::Transform* t = face.Get();
         if (!t) continue;
@@ -132,15 +128,32 @@ void PlayerController::RelaxSkin() {
     std::size_t pinned = n;
     for (std::size_t i = 0; i < n; ++i)
         if (_stick.part && _bodyParts[i].Get() == _stick.part.Get()) pinned = i;
+    // The relaxed pose: from the pinned part, each side drapes along the line to its end,
+    // keeping its length, with a little sag; the drawn chain goes halfway there. Without a
+    // pinned part (not yet on), the chain is only smoothed.
     std::vector<Vec3> q = p;
-    for (int pass = 0; pass < 3; ++pass) {
+    if (pinned < n) {
+        for (int side : {-1, 1}) {
+            long end = side < 0 ? 0 : long(n) - 1;
+            if (long(pinned) == end) continue;
+            Vec3 toward = p[std::size_t(end)] - p[pinned];
+            if (glm::length(toward) < 1e-4f) continue;
+            toward = glm::normalize(toward);
+            float along = 0;
+            for (long i = long(pinned) + side; side < 0 ? i >= 0 : i < long(n); i += side) {
+                along += glm::length(p[std::size_t(i)] - p[std::size_t(i - side)]);
+                q[std::size_t(i)] = p[pinned] + toward * along + Vec3(0, -0.06f * along * along, 0);
+            }
+        }
+    }
+    for (int pass = 0; pass < 2; ++pass) {
         std::vector<Vec3> next = q;
         for (std::size_t i = 1; i + 1 < n; ++i)
             if (i != pinned) next[i] = (q[i - 1] + q[i] * 2.0f + q[i + 1]) * 0.25f;
         q = std::move(next);
     }
     std::vector<Vec3> offsets(n, Vec3(0));
-    for (std::size_t i = 0; i < n; ++i) offsets[i] = (q[i] - p[i]) * (0.85f * _restBlend);
+    for (std::size_t i = 0; i < n; ++i) offsets[i] = (q[i] - p[i]) * (0.5f * _restBlend);
     SetSkinLean(offsets);
 }
 

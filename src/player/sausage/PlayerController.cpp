@@ -83,6 +83,11 @@ void PlayerController::Awake() {
     }
     if (auto* skin = dynamic_cast<engine::TubeRenderer*>(_renderer.Get()))
         _defaultSkinRadius = skin->radius();
+    // The face's own places on its part, so it can be drawn moved with the skin (the eye
+    // components go on the fork; their objects stay).
+    for (engine::GameObject* g : {EyeLeft ? &EyeLeft->gameObject() : nullptr, Mouth.Get(),
+                                  EyeRight ? &EyeRight->gameObject() : nullptr})
+        if (g) _facePlaces.push_back({&g->transform(), g->transform().localPosition()});
     Stuck.OnUpdatedEvent.Subscribe(this, &PlayerController::OnStuck);
 }
 
