@@ -1106,14 +1106,14 @@ def fortuna_game_ui():
     play = play_triangle("Play", (-150, 2), 1.0)
     first = node("FirstSpinBlock", rt(**STRETCH), [], [
         pill_button("Spin", "fw_spin", (0, -600), (620, 190), GREEN, "FREE SPIN", "free_spin"),
-        node("Hint", rt(pos=(0, -740), size=(900, 80)),
-             [text("YOUR FIRST SPIN IS FREE!", 52, "#3A3A48C8", best=(26, 52)), loc("first_spin_free")])],
+        node("Hint", rt(pos=(0, -724), size=(900, 64)),
+             [text("YOUR FIRST SPIN IS FREE!", 44, "#3A3A48C8", best=(24, 44)), loc("first_spin_free")])],
         id="fw_first")
     ads = node("AdsSpinBlock", rt(**STRETCH), [], [
         pill_button("SpinAds", "fw_spin_ads", (0, -600), (620, 190), ORANGE, "SPIN", "spin", kids=[play],
                     label_pad=(120, 40)),
-        node("SpinsLeft", rt(pos=(0, -740), size=(700, 80)),
-             [text("3 SPINS LEFT", 56, "#3A3A48C8", best=(28, 56)), ], id="fw_spins_left")], id="fw_ads", active=False)
+        node("SpinsLeft", rt(pos=(0, -724), size=(700, 64)),
+             [text("3 SPINS LEFT", 48, "#3A3A48C8", best=(24, 48)), ], id="fw_spins_left")], id="fw_ads", active=False)
     cont = pill_button("Continue", "fw_continue", (0, -600), (620, 190), GREEN, "CONTINUE", "continue")
     cont["active"] = False
     no_thanks = node("NoThanks", rt(pos=(0, -820), size=(520, 110)),
@@ -1134,7 +1134,8 @@ def gift_box_ui():
         node("Hint", rt(pos=(0, -330), size=(960, 90)),
              [text("A new look for your sausage!", 56, "#FFFFFFE8", bold=False, best=(28, 56)), loc("gift_new_skin")]),
         pill_button("UseNow", "gift_use", (0, -520), (620, 180), GREEN, "WEAR IT", "gift_wear"),
-        pill_button("Claim", "gift_claim", (0, -740), (560, 140), WHITE, "KEEP FOR LATER", "gift_keep", INK)],
+        pill_button("Claim", "gift_claim", (0, -740), (680, 140), WHITE, "KEEP FOR LATER", "gift_keep", INK,
+                    label_pad=(40, 40))],
         id="gift_item", active=False)
     coins = node("CoinsBlock", rt(**STRETCH), [], [
         node("Hint", rt(pos=(0, -330), size=(960, 90)),
@@ -1150,7 +1151,7 @@ def gift_box_ui():
         "_claimButton": "gift_claim", "_collectButton": "gift_collect", "ItemBlock": "gift_item",
         "CoinsBlock": "gift_coins", "CoinsText": "gift_amount", "SkinSwatch": "gift_skin"}], [
         # Opaque: the wheel and its title behind do not show through the prize.
-        node("Dim", rt(**STRETCH), [image("#2E2A3AFA", raycast=True)] + appear((0, 0))),
+        node("Dim", rt(**STRETCH), [image("#2E2A3A", raycast=True)] + appear((0, 0))),
         node("Title", rt(amin=(0.5, 1), pivot=(0.5, 1), pos=(0, -260), size=(1000, 170)),
              [text("A GIFT FOR YOU!", 100, best=(50, 100)), shadow(0.5, -8), loc("gift_title")]),
         node("Glow", rt(pos=(0, 150), size=(760, 760)), [image("#FFF6E6", radius=380, band=12)]),
