@@ -3,7 +3,7 @@
 
 Every level shares the frame of the first ones: an orthographic view of the play plane
 27 units wide and 48 high, walls at x = +-13.2, the floor's top at y = -20, and the same
-backdrop furniture. A layout lists platforms (centre, size), the sausage's spot, the fork's
+backdrop. A layout lists platforms (centre, size), the sausage's spot, the fork's
 spot, saws and stars; the room behind comes from the location (LocationBackdrop). Sausages and forks stand at scale 1.6; a fork's origin is 9.6 above
 the surface it stands on and a sausage lies 1.6 above its platform's top.
 
