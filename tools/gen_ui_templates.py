@@ -662,20 +662,31 @@ def victory_ui():
     coins = node("Coins", rt(pos=(0, 320), size=(460, 150)), [image("#FFFFFFF0", radius=75, band=8)], [
         coin("Coin", (-150, 4), 112),
         node("Amount", rt(amin=(0, 0), amax=(1, 1), pos=(50, 4), size=(-160, -20)),
-             [text("{0}", 84, INK, best=(36, 84)), {"type": "CountUpText"}], id="vic_coins")])
+             [text("{0}", 84, INK, best=(36, 84)), {"type": "CountUpText"}], id="vic_coins")], id="vic_coins_block")
     ribbon = node("Challenge", rt(amin=(0.5, 1), pivot=(0.5, 1), pos=(0, -176), size=(400, 92)),
                   [image("#E46D4F", radius=46, band=8),
                    {"type": "Animation", "clip": "animations/ChallengeTitlePop.json", "playAutomatically": False}], [
                       node("Label", rt(**STRETCH), [text("CHALLENGE", 56, best=(28, 56)), shadow(0.3, -4),
                                                      loc("challenge_level")])], id="vic_challenge", active=False)
     title = node("Title", rt(amin=(0.5, 1), pivot=(0.5, 1), pos=(0, -280), size=(1000, 180)),
-                 [text("LEVEL COMPLETE!", 110, best=(50, 110)), shadow(0.5, -9), loc("victory_title")])
+                 [text("LEVEL COMPLETE!", 110, best=(50, 110)), shadow(0.5, -9), loc("victory_title")],
+                 id="vic_title")
     level = node("Level", rt(amin=(0.5, 1), pivot=(0.5, 1), pos=(0, -440), size=(700, 100)),
                  [text("LEVEL 1", 64, "#FFFFFFE0"), shadow(0.4, -5), {"type": "LevelTextUI"}], id="vic_level")
     panel = node("Panel", rt(**STRETCH), appear(), [ribbon, title, level, coins, choices, multiplied, active_reward,
                                                     no_video, shop, restart])
     dim = node("Dim", rt(**STRETCH), [image("#1E1E2A66", raycast=True)] + appear((0, 0)))
-    return node("VictoryUI", rt(**STRETCH), [{
+    # Landscape (a canvas 1920 wide and 1080 high): the same column, packed to fit the height,
+    # with "no thanks" and the shop beside the claim instead of under it.
+    def land(target, pos, amin=(0.5, 0.5), pivot=(0.5, 0.5)):
+        return {"target": target, "anchorMin": list(amin), "anchorMax": list(amin), "pivot": list(pivot),
+                "position": list(pos)}
+    landscape = [land("vic_title", (0, -20), (0.5, 1), (0.5, 1)), land("vic_level", (0, -200), (0.5, 1), (0.5, 1)),
+                 land("vic_coins_block", (0, 150)), land("vic_row", (0, -110)),
+                 land("vic_multiplied_block", (0, -110)), land("vic_claim", (0, -300)),
+                 land("vic_novideo", (0, -300)), land("vic_nothanks", (640, -300)), land("vic_shop", (-640, -300)),
+                 land("vic_challenge", (-660, -60), (0.5, 1), (0.5, 1))]
+    return node("VictoryUI", rt(**STRETCH), [{"type": "OrientationLayout", "_landscape": landscape}, {
         "type": "VictoryUI", "MultiplieCoinsButton": "vic_claim", "NoThanksButton": "vic_nothanks",
         "RestartButton": "vic_restart", "ActiveRewardObject": "vic_reward", "InActiveRewardObject": "vic_novideo",
         "MultiplyCoinsBlock": "vic_multiplied_block", "ContinueBlock": "vic_choices", "MultiplierBox": "vic_row",
