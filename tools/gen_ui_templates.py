@@ -1011,7 +1011,9 @@ def shop_ui():
         land("offer_title", (0.72, 1), (0.72, 1), (0.5, 1), (0, -330)),
         land("offer_items", (0.72, 1), (0.72, 1), (0.5, 1), (0, -450)),
         land("offer_close", (0.72, 1), (0.72, 1), (0.5, 1), (0, -800)),
-        land("offer_money", (0.72, 0), (0.72, 0), (0.5, 0), (0, 110))]
+        land("offer_money", (0.72, 0), (0.72, 0), (0.5, 0), (0, 110)),
+        # In the strip between the grid and the advert banner.
+        land("shop_locked_how", (0.72, 0), (0.72, 0), (0.5, 0), (0, 50), (1000, 46))]
     return node("ShopUI", rt(**STRETCH), [{"type": "OrientationLayout", "_landscape": landscape}, {
         "type": "ShopUI", "ShopCloseButton": "shop_close", "OfferCloseButton": "offer_close",
         "PointerHandler": "shop_pointer", "RenderBoxRawImage": "shop_preview", "CategoryListUI": "shop_categories",
