@@ -3,8 +3,8 @@
 
 Every level shares the frame of the first ones: an orthographic view of the play plane
 27 units wide and 48 high, walls at x = +-13.2, the floor's top at y = -20, and the same
-backdrop furniture. A layout lists platforms (centre, size), the sausage's spot, the fork's
-spot, saws and stars. Sausages and forks stand at scale 1.6; a fork's origin is 9.6 above
+backdrop. A layout lists platforms (centre, size), the sausage's spot, the fork's
+spot, saws and stars; the room behind comes from the location (LocationBackdrop). Sausages and forks stand at scale 1.6; a fork's origin is 9.6 above
 the surface it stands on and a sausage lies 1.6 above its platform's top.
 
 Run from the repository root: python3 tools/gen_levels.py
@@ -41,13 +41,9 @@ def frame():
 
 
 def environment():
-    def prop(name, pos, size):
-        return {"name": name, "transform": {"position": list(pos)},
-                "components": [{"type": "MeshRenderer", "_mesh": "Box", "_size": list(size), "_bevel": 0.4,
-                                "_material": "materials/Standart/Furniture.json"}]}
+    # The room behind the level: the current location's furniture (LocationBackdrop).
     return {"name": "Environment", "tag": "Environment",
-            "children": [prop("Cupboard", (-7, 12, 40), (8, 12, 1)), prop("Window", (6, 13, 40), (7, 9, 1)),
-                         prop("Shelf", (0, 3, 40), (22, 1.2, 1))]}
+            "children": [{"name": "Furniture", "components": [{"type": "LocationBackdrop"}]}]}
 
 
 def top_of(platform):

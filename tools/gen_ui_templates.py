@@ -55,6 +55,14 @@ def text(s, size, color=WHITE, bold=True, align="MiddleCenter", best=None):
     return c
 
 
+def appear(slide=(0, -90), delay=0):
+    """Fades and slides its node in each time the screen is shown (ScreenAppear)."""
+    c = [{"type": "CanvasGroup"}, {"type": "ScreenAppear", "_slide": list(slide)}]
+    if delay:
+        c[1]["_delay"] = delay
+    return c
+
+
 def shadow(alpha=0.45, dy=-6):
     return {"type": "Shadow", "effectColor": "#3A3A48" + "%02X" % int(alpha * 255), "effectDistance": [0, dy]}
 
@@ -433,10 +441,14 @@ def game_ui():
                                                "method": "OnPlayerHold"}]},
             {"eventID": "PointerUp", "callback": [{"target": "hud_touch", "component": "PlayerClickReceiver",
                                                     "method": "OnPlayerEndClick"}]}]}], id="hud_touch")
-    caption = node("Level", rt(amin=(0.5, 1), pivot=(0.5, 1), pos=(0, -116), size=(440, 120)),
-                   [text("LEVEL 1", 80, best=(40, 80)), shadow(0.5, -7), {"type": "LevelTextUI"}], id="hud_level")
+    # White on a soft dark plate: readable over every location's pale backdrop.
+    caption = node("Caption", rt(amin=(0.5, 1), pivot=(0.5, 1), pos=(0, -110), size=(400, 124)),
+                   [image("#3A3A48B8", radius=62, band=0)], [
+                       node("Level", rt(**STRETCH), [text("LEVEL 1", 72, best=(36, 72)), shadow(0.5, -5),
+                                                     {"type": "LevelTextUI"}], id="hud_level")])
     restart = round_button("Restart", "hud_restart", (MARGIN, -96), restart_icon(), active=False)
-    skip = node("Skip", rt(amin=(0, 1), pivot=(0, 1), pos=(MARGIN + 174, -96), size=(250, 150)),
+    # The skip button takes the restart button's place (it is shown instead of it), clear of the caption.
+    skip = node("Skip", rt(amin=(0, 1), pivot=(0, 1), pos=(MARGIN, -96), size=(250, 150)),
                 [image(ORANGE, radius=75, band=8, raycast=True), button("hud_skip")],
                 [icon("Arrows", [(-56, -24), (-30, 0), (-56, 24)], 14, WHITE),
                  icon("Arrows 2", [(-20, -24), (6, 0), (-20, 24)], 14, WHITE),
@@ -446,9 +458,14 @@ def game_ui():
     # restart and skip buttons take the menu's place after it.
     column = lambda i: (MARGIN, -96 - 172 * i)
     menu = round_button("Menu", "hud_menu", column(0), menu_icon(), d=140)
-    toggles = [round_button("Music", "hud_music", column(1), music_icon(), d=140),
-               round_button("Sound", "hud_sound", column(2), sound_icon(), d=140),
-               round_button("Vibration", "hud_haptic", column(3), haptic_icon(), d=140)]
+    # Off: a slash across the icon (GameUI shows the "Slash" child), not a greyed face alone.
+    def slash():
+        return node("Slash", rt(size=(120, 120)), [], [
+            icon("Edge", [(-40, 40), (40, -40)], 22, WHITE), icon("Line", [(-40, 40), (40, -40)], 11, "#E0453A")],
+            active=False)
+    toggles = [round_button("Music", "hud_music", column(1), music_icon() + [slash()], d=140),
+               round_button("Sound", "hud_sound", column(2), sound_icon() + [slash()], d=140),
+               round_button("Vibration", "hud_haptic", column(3), haptic_icon() + [slash()], d=140)]
     # Small and out of the way, above the advert banner; the touch target stays thumb-sized.
     privacy = node("Privacy", rt(amin=(0, 0), pivot=(0, 0), pos=(MARGIN - 16, 110), size=(132, 132)),
                    [image("#FFFFFF00", raycast=True), button("hud_privacy_face")], [
@@ -489,7 +506,7 @@ def coins_ui():
     counter = node("Counter", rt(amin=(1, 1), pivot=(1, 1), pos=(-MARGIN, -104), size=(260, 116)), [], [
         node("Glow", rt(size=(320, 170)), [image("#FFE08A00", radius=85, band=0)], id="coins_glow"),
         node("Pill", rt(pos=(14, 0), size=(240, 104)), [image("#FFFFFFF0", radius=52, band=6)]),
-        node("Coins", rt(amin=(0, 0), amax=(1, 1), pos=(44, 4), size=(-110, -16)),
+        node("Coins", rt(amin=(0, 0), amax=(1, 1), pos=(56, 4), size=(-134, -16)),
              [text("0", 66, INK, align="MiddleCenter", best=(30, 66))], id="coins_text"),
         coin("Coin", (-92, 4), 104, id_="coins_icon")], id="coins_parent")
     return node("CoinsUI", rt(**STRETCH), [{
@@ -606,8 +623,9 @@ def claim_button():
         node("Ad", rt(amin=(0, 0.5), pos=(100, 4), size=(100, 100)), [image("#FFFFFF40", radius=50, band=0)],
              [play_triangle("Play", (4, 0), 1.0)], id="vic_claim_ad"),
         no_video_badge("NoAd", (100, 4), "vic_claim_noad"),
-        node("Label", rt(amin=(0, 0.5), pivot=(0, 0.5), pos=(170, 4), size=(330, 130)),
-             [text("CLAIM", 76, align="MiddleLeft", best=(36, 76)), shadow(0.3, -5), loc("claim")]),
+        # Clear of the play icon on its left and the coin on its right in every language.
+        node("Label", rt(amin=(0, 0.5), pivot=(0, 0.5), pos=(172, 4), size=(290, 130)),
+             [text("CLAIM", 76, align="MiddleLeft", best=(30, 76)), shadow(0.3, -5), loc("claim")]),
         coin("Coin", (160, 4), 70),
         node("Extra", rt(amin=(1, 0.5), pivot=(1, 0.5), pos=(-36, 4), size=(150, 110)),
              [text("{0}", 70, align="MiddleLeft", best=(30, 70)), shadow(0.3, -5)], id="vic_extra"),
@@ -650,20 +668,31 @@ def victory_ui():
     coins = node("Coins", rt(pos=(0, 320), size=(460, 150)), [image("#FFFFFFF0", radius=75, band=8)], [
         coin("Coin", (-150, 4), 112),
         node("Amount", rt(amin=(0, 0), amax=(1, 1), pos=(50, 4), size=(-160, -20)),
-             [text("{0}", 84, INK, best=(36, 84))], id="vic_coins")])
+             [text("{0}", 84, INK, best=(36, 84)), {"type": "CountUpText"}], id="vic_coins")], id="vic_coins_block")
     ribbon = node("Challenge", rt(amin=(0.5, 1), pivot=(0.5, 1), pos=(0, -176), size=(400, 92)),
                   [image("#E46D4F", radius=46, band=8),
                    {"type": "Animation", "clip": "animations/ChallengeTitlePop.json", "playAutomatically": False}], [
                       node("Label", rt(**STRETCH), [text("CHALLENGE", 56, best=(28, 56)), shadow(0.3, -4),
                                                      loc("challenge_level")])], id="vic_challenge", active=False)
     title = node("Title", rt(amin=(0.5, 1), pivot=(0.5, 1), pos=(0, -280), size=(1000, 180)),
-                 [text("LEVEL COMPLETE!", 110, best=(50, 110)), shadow(0.5, -9), loc("victory_title")])
+                 [text("LEVEL COMPLETE!", 110, best=(50, 110)), shadow(0.5, -9), loc("victory_title")],
+                 id="vic_title")
     level = node("Level", rt(amin=(0.5, 1), pivot=(0.5, 1), pos=(0, -440), size=(700, 100)),
                  [text("LEVEL 1", 64, "#FFFFFFE0"), shadow(0.4, -5), {"type": "LevelTextUI"}], id="vic_level")
-    panel = node("Panel", rt(**STRETCH), [], [ribbon, title, level, coins, choices, multiplied, active_reward, no_video,
-                                              no_thanks, shop, restart])
-    dim = node("Dim", rt(**STRETCH), [image("#1E1E2A66", raycast=True)])
-    return node("VictoryUI", rt(**STRETCH), [{
+    panel = node("Panel", rt(**STRETCH), appear(), [ribbon, title, level, coins, choices, multiplied, active_reward,
+                                                    no_video, no_thanks, shop, restart])
+    dim = node("Dim", rt(**STRETCH), [image("#1E1E2A66", raycast=True)] + appear((0, 0)))
+    # Landscape (a canvas 1920 wide and 1080 high): the same column, packed to fit the height,
+    # with "no thanks" and the shop beside the claim instead of under it.
+    def land(target, pos, amin=(0.5, 0.5), pivot=(0.5, 0.5)):
+        return {"target": target, "anchorMin": list(amin), "anchorMax": list(amin), "pivot": list(pivot),
+                "position": list(pos)}
+    landscape = [land("vic_title", (0, -20), (0.5, 1), (0.5, 1)), land("vic_level", (0, -200), (0.5, 1), (0.5, 1)),
+                 land("vic_coins_block", (0, 150)), land("vic_row", (0, -110)),
+                 land("vic_multiplied_block", (0, -110)), land("vic_claim", (0, -300)),
+                 land("vic_novideo", (0, -300)), land("vic_nothanks", (640, -300)), land("vic_shop", (-640, -300)),
+                 land("vic_challenge", (-660, -60), (0.5, 1), (0.5, 1))]
+    return node("VictoryUI", rt(**STRETCH), [{"type": "OrientationLayout", "_landscape": landscape}, {
         "type": "VictoryUI", "MultiplieCoinsButton": "vic_claim", "NoThanksButton": "vic_nothanks",
         "RestartButton": "vic_restart", "ActiveRewardObject": "vic_reward", "InActiveRewardObject": "vic_novideo",
         "MultiplyCoinsBlock": "vic_multiplied_block", "ContinueBlock": "vic_choices", "MultiplierBox": "vic_row",
@@ -720,14 +749,15 @@ def defeat_ui():
     next_icon = node("Icon", rt(amin=(1, 0.5), pos=(-80, 2), size=(120, 120)), [], forward_arrows())
     return node("DefeatUI", rt(**STRETCH), [{"type": "DefeatUI", "RestartButton": "def_restart",
                                              "NextButton": "def_next"}], [
-        node("Dim", rt(**STRETCH), [image("#1E1E2A66", raycast=True)]),
-        node("Title", rt(amin=(0.5, 1), pivot=(0.5, 1), pos=(0, -420), size=(1000, 180)),
-             [text("LEVEL FAILED", 110, best=(50, 110)), shadow(0.5, -9), loc("defeat_title")]),
-        sad_sausage((0, 170)),
-        pill_button("Restart", "def_restart", (0, -120), (640, 190), GREEN, "TRY AGAIN", "try_again",
-                    kids=[retry_icon], label_pad=(170, 50)),
-        pill_button("Next", "def_next", (0, -360), (520, 150), WHITE, "NEXT", "next", INK, kids=[next_icon],
-                    label_pad=(40, 130))])
+        node("Dim", rt(**STRETCH), [image("#1E1E2A66", raycast=True)] + appear((0, 0))),
+        node("Panel", rt(**STRETCH), appear(), [
+            node("Title", rt(amin=(0.5, 1), pivot=(0.5, 1), pos=(0, -420), size=(1000, 180)),
+                 [text("LEVEL FAILED", 110, best=(50, 110)), shadow(0.5, -9), loc("defeat_title")]),
+            sad_sausage((0, 170)),
+            pill_button("Restart", "def_restart", (0, -120), (640, 190), GREEN, "TRY AGAIN", "try_again",
+                        kids=[retry_icon], label_pad=(170, 50)),
+            pill_button("Next", "def_next", (0, -360), (520, 150), WHITE, "NEXT", "next", INK, kids=[next_icon],
+                        label_pad=(40, 130))])])
 
 
 def sad_sausage(pos):
@@ -836,9 +866,12 @@ def shop_cell(prefix, offer=False):
     icon_img = node("Icon", rt(pos=(0, 36), size=(140, 140)), [{"type": "Image", "color": WHITE,
                                                                 "raycastTarget": False, "enabled": False}],
                     id=prefix + "_icon")
-    coins, ads = price_tag(prefix, -54 if not offer else -20)
-    lock = node("Lock", rt(**STRETCH), [image("#F7F0E8B3", radius=36, band=0)],
-                [node("Icon", rt(pos=(0, -50), size=(90, 90)), [], lock_icon())], id=prefix + "_lock", active=False)
+    coins, ads = price_tag(prefix, -46 if not offer else -20)
+    # A locked skin shows its price through the veil where it has one; a tap on it pulses the
+    # lock, and the line under the grid says how locked skins come.
+    lock = node("Lock", rt(**STRETCH), [image("#F7F0E8A6", radius=36, band=0)] + appear((0, -10)), [
+        node("Icon", rt(pos=(0, 26), size=(72, 72)), [], lock_icon())],
+                id=prefix + "_lock", active=False)
     owned = node("Owned", rt(amin=(1, 1), pos=(-30, -30), size=(52, 52)), [image(GREEN, radius=26, band=4)],
                  tick_icon(), id=prefix + "_owned", active=False)
     vip = node("Vip", rt(amin=(0, 1), pos=(34, -34), size=(48, 48)), [image(ORANGE, radius=24, band=4)],
@@ -948,8 +981,13 @@ def shop_ui():
                     [image("#00000000", raycast=True),
                      {"type": "ScrollRect", "content": "shop_items", "viewport": "shop_viewport", "horizontal": False,
                       "vertical": True, "movementType": "Elastic"}], [grid], id="shop_viewport")
+    locked_how = node("LockedHow", rt(amin=(0.5, 0), pos=(0, 210), size=(980, 76)), [], [
+        node("Icon", rt(amin=(0, 0.5), pos=(40, 6), size=(60, 64)), [], lock_icon("#8A7F72")),
+        node("Label", rt(amin=(0, 0), amax=(1, 1), pos=(40, 0), size=(-100, 0)),
+             [text("Locked skins come in offers, chests and on the wheel", 42, "#5E5448", bold=False, best=(30, 42)),
+              loc("locked_how")])], id="shop_locked_how")
     shop_mode = node("Shop", rt(**STRETCH), [], [close, viewport, shop_buy_button(),
-                                                 get_coins_button("shop_money", (-MARGIN, -835))],
+                                                 get_coins_button("shop_money", (-MARGIN, -835)), locked_how],
                      id="shop_mode")
     # The offer: the offered items side by side, each with its own buy button.
     offer_row = node("Items", rt(amin=(0.5, 1), pivot=(0.5, 1), pos=(0, -1150), size=(3 * 300 + 2 * 30, 330)), [
@@ -985,7 +1023,9 @@ def shop_ui():
         land("offer_title", (0.72, 1), (0.72, 1), (0.5, 1), (0, -330)),
         land("offer_items", (0.72, 1), (0.72, 1), (0.5, 1), (0, -450)),
         land("offer_close", (0.72, 1), (0.72, 1), (0.5, 1), (0, -800)),
-        land("offer_money", (0.72, 0), (0.72, 0), (0.5, 0), (0, 110))]
+        land("offer_money", (0.72, 0), (0.72, 0), (0.5, 0), (0, 110)),
+        # In the strip between the grid and the advert banner.
+        land("shop_locked_how", (0.72, 0), (0.72, 0), (0.5, 0), (0, 50), (1000, 46))]
     return node("ShopUI", rt(**STRETCH), [{"type": "OrientationLayout", "_landscape": landscape}, {
         "type": "ShopUI", "ShopCloseButton": "shop_close", "OfferCloseButton": "offer_close",
         "PointerHandler": "shop_pointer", "RenderBoxRawImage": "shop_preview", "CategoryListUI": "shop_categories",
@@ -1090,12 +1130,15 @@ def fortune_wheel_scene():
 def fortuna_game_ui():
     play = play_triangle("Play", (-150, 2), 1.0)
     first = node("FirstSpinBlock", rt(**STRETCH), [], [
-        pill_button("Spin", "fw_spin", (0, -600), (620, 190), GREEN, "FREE SPIN", "free_spin")], id="fw_first")
+        pill_button("Spin", "fw_spin", (0, -600), (620, 190), GREEN, "FREE SPIN", "free_spin"),
+        node("Hint", rt(pos=(0, -724), size=(900, 64)),
+             [text("YOUR FIRST SPIN IS FREE!", 44, "#3A3A48C8", best=(24, 44)), loc("first_spin_free")])],
+        id="fw_first")
     ads = node("AdsSpinBlock", rt(**STRETCH), [], [
         pill_button("SpinAds", "fw_spin_ads", (0, -600), (620, 190), ORANGE, "SPIN", "spin", kids=[play],
                     label_pad=(120, 40)),
-        node("SpinsLeft", rt(pos=(0, -740), size=(600, 80)),
-             [text("3", 56, "#3A3A48C0", best=(28, 56)), ], id="fw_spins_left")], id="fw_ads", active=False)
+        node("SpinsLeft", rt(pos=(0, -724), size=(700, 64)),
+             [text("3 SPINS LEFT", 48, "#3A3A48C8", best=(24, 48)), ], id="fw_spins_left")], id="fw_ads", active=False)
     cont = pill_button("Continue", "fw_continue", (0, -600), (620, 190), GREEN, "CONTINUE", "continue")
     cont["active"] = False
     no_thanks = node("NoThanks", rt(pos=(0, -820), size=(520, 110)),
@@ -1111,11 +1154,17 @@ def fortuna_game_ui():
 
 
 def gift_box_ui():
+    # One thing at a time: the prize, a line saying what it is, and what to do with it.
     item = node("ItemBlock", rt(**STRETCH), [], [
-        pill_button("UseNow", "gift_use", (0, -520), (620, 180), GREEN, "SELECT", "select"),
-        pill_button("Claim", "gift_claim", (0, -740), (520, 140), WHITE, "CLAIM", "claim", INK)],
+        node("Hint", rt(pos=(0, -330), size=(960, 90)),
+             [text("A new look for your sausage!", 56, "#FFFFFFE8", bold=False, best=(28, 56)), loc("gift_new_skin")]),
+        pill_button("UseNow", "gift_use", (0, -520), (620, 180), GREEN, "WEAR IT", "gift_wear"),
+        pill_button("Claim", "gift_claim", (0, -740), (680, 140), WHITE, "KEEP FOR LATER", "gift_keep", INK,
+                    label_pad=(40, 40))],
         id="gift_item", active=False)
     coins = node("CoinsBlock", rt(**STRETCH), [], [
+        node("Hint", rt(pos=(0, -330), size=(960, 90)),
+             [text("Coins for your shop!", 56, "#FFFFFFE8", bold=False, best=(28, 56)), loc("gift_coins_won")]),
         pill_button("Collect", "gift_collect", (0, -520), (620, 180), GREEN, "COLLECT", "collect")],
         id="gift_coins", active=False)
     prize = node("CoinPrize", rt(pos=(0, 150), size=(600, 200)), [], [
@@ -1126,10 +1175,11 @@ def gift_box_ui():
         "type": "GiftBoxUI", "RenderBoxRawImage": "gift_preview", "_useNowButton": "gift_use",
         "_claimButton": "gift_claim", "_collectButton": "gift_collect", "ItemBlock": "gift_item",
         "CoinsBlock": "gift_coins", "CoinsText": "gift_amount", "SkinSwatch": "gift_skin"}], [
-        node("Dim", rt(**STRETCH), [image("#1E1E2ACC", raycast=True)]),
+        # Opaque: the wheel and its title behind do not show through the prize.
+        node("Dim", rt(**STRETCH), [image("#2E2A3A", raycast=True)] + appear((0, 0))),
         node("Title", rt(amin=(0.5, 1), pivot=(0.5, 1), pos=(0, -260), size=(1000, 170)),
              [text("A GIFT FOR YOU!", 100, best=(50, 100)), shadow(0.5, -8), loc("gift_title")]),
-        node("Glow", rt(pos=(0, 150), size=(760, 760)), [image("#FFE6C450", radius=380, band=0)]),
+        node("Glow", rt(pos=(0, 150), size=(760, 760)), [image("#FFF6E6", radius=380, band=12)]),
         node("Picture", rt(pos=(0, 150), size=(700, 700)), [{"type": "RawImage", "color": WHITE,
                                                               "raycastTarget": False}], id="gift_preview"),
         node("Present", rt(pos=(0, -40), size=(260, 260)), [], [gift_icon(size=260)]),

@@ -4,11 +4,15 @@
 namespace engine {
 
 std::vector<Vec3> TubeRenderer::CurrentPoints() const {
-    if (_targets.empty()) return _points;
     std::vector<Vec3> out;
-    out.reserve(_targets.size());
-    for (const Ref<Transform>& t : _targets)
-        if (Transform* tr = t.Get()) out.push_back(tr->position());
+    if (_targets.empty()) {
+        out = _points;
+    } else {
+        out.reserve(_targets.size());
+        for (const Ref<Transform>& t : _targets)
+            if (Transform* tr = t.Get()) out.push_back(tr->position());
+    }
+    for (std::size_t i = 0; i < out.size() && i < _offsets.size(); ++i) out[i] += _offsets[i];
     return out;
 }
 

@@ -26,7 +26,11 @@ public:
     void SetTargets(std::vector<Ref<Transform>> targets) { _targets = std::move(targets); }
     /// Uses fixed world points (when there are no targets).
     void SetPoints(std::vector<Vec3> points) { _points = std::move(points); }
-    /// The world points of this frame.
+    /// Moves the drawn points by these world offsets, one per point (empty: none). The
+    /// targets stay where they are; only the skin is drawn elsewhere.
+    void SetOffsets(std::vector<Vec3> offsets) { _offsets = std::move(offsets); }
+    const std::vector<Vec3>& offsets() const { return _offsets; }
+    /// The world points of this frame (offsets applied).
     std::vector<Vec3> CurrentPoints() const;
     float radius() const { return _radius; }
     void SetRadius(float r) { _radius = r; }
@@ -38,6 +42,7 @@ public:
 private:
     std::vector<Ref<Transform>> _targets;
     std::vector<Vec3> _points;
+    std::vector<Vec3> _offsets;
     float _radius = 0.25f;
     int _sides = 16;
     int _subdivisions = 4;

@@ -12,6 +12,7 @@
 #include "src/bonus/FortuneItem.h"
 #include "src/content/ContentDataCostType.h"
 #include "src/core/Debug.h"
+#include "src/core/Format.h"
 #include "src/core/EngineConstants.h"
 #include "src/core/Services.h"
 #include "src/core/ServicesEvents.h"
@@ -124,8 +125,13 @@ void FortunaGameService::UpdateUI(bool onlyHide) {
         if (screen->ContinueButton) screen->ContinueButton->gameObject().SetActive(!onlyHide && !spins);
         if (screen->NoThanksButton) screen->NoThanksButton->gameObject().SetActive(!onlyHide && spins);
         if (screen->SpinsLeftText) {
-            const int left = Configs::Remote.Get().Data.FortunaSpinsCount - _spinsCount;
-            screen->SpinsLeftText->SetText(std::to_string(left < 0 ? 0 : left));
+            int left = Configs::Remote.Get().Data.FortunaSpinsCount - _spinsCount;
+            if (left < 0) left = 0;
+            // In words: a bare number under the button says nothing.
+            ILocalisationService* loc = Services::Localisation();
+            std::string text = left == 1 ? "1 SPIN LEFT" : "{0} SPINS LEFT";
+            if (loc) text = loc->GetLocalizedValue(left == 1 ? "spins_left_one" : "spins_left", text);
+            screen->SpinsLeftText->SetText(Format(text, left));
         }
     }
     if (showAds && !_spinRewardTracked) {

@@ -57,6 +57,12 @@
 #include "src/player/sausage/PlayerCollisionDetector.h"
 #include "src/player/sausage/PlayerController.h"
 #include "src/player/sausage/PlayerTriggerDetector.h"
+#include "src/player/sausage/SwipeAimView.h"
+#include "src/player/camera/LocationBackdrop.h"
+#include "src/mechanics/hazards/Spinner.h"
+#include "src/player/effects/BlobShadow.h"
+#include "src/ui/CountUpText.h"
+#include "src/ui/ScreenAppear.h"
 #include "src/game/levels/CyclicPermutation.h"
 #include "src/game/levels/LevelsService.h"
 #include "src/game/levels/LevelSolutions.h"
@@ -104,6 +110,12 @@ void RegisterAllComponents() {
     r.Register<BodyPartController>();
     r.Register<PlayerCollisionDetector>();
     r.Register<PlayerTriggerDetector>();
+    r.Register<SwipeAimView>();
+    r.Register<LocationBackdrop>();
+    r.Register<Spinner>();
+    r.Register<BlobShadow>();
+    r.Register<ScreenAppear>();
+    r.Register<CountUpText>();
     r.Register<ForkController>();
     r.Register<WinPlaneController>();
     r.Register<GameManagement::DeathObject>();

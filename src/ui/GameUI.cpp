@@ -23,6 +23,8 @@ void Tint(engine::Ref<engine::ui::Image>& image, bool on) {
     if (!image) return;
     const UISettings& ui = Configs::UI.Get();
     image->SetColor(on ? ui.ButtonOnColor : ui.ButtonOffColor);
+    // Off is said by a slash across the icon as well, not by a colour alone.
+    if (engine::Transform* slash = image->transform().Find(GameUI::OFF_SLASH_NAME)) slash->gameObject().SetActive(!on);
 }
 const RemoteConfigData* Remote() {
     IRemoteService* remote = Services::Remote();

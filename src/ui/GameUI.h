@@ -37,6 +37,8 @@ public:
 
     /// Opacity of the shop hint's dark overlay.
     static constexpr float SHOP_HINT_TINT = 0.7f;
+    /// The child of a toggle that crosses its icon out while the option is off.
+    static constexpr const char* OFF_SLASH_NAME = "Slash";
 
     engine::Ref<engine::ui::Button> RestartButton, SkipButton, PrivacyButton;
     engine::Ref<engine::GameObject> PlayerReceiverObject, OtherUIObjects;

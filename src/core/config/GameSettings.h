@@ -60,6 +60,7 @@ struct GameSettings : Config {
     engine::Vec3 CameraWinOffsetStage{0, 0, 0};   // victory camera follow offset, stage
     float PartMagnitudeForParticle = 2;           // smallest impact speed that plays the touch effect
     std::string SausageTouch;                     // effect: body part hits something
+    std::string SausageCut = "effects/SausageCut.json";  // effect: the sausage is cut (a kill)
     std::string SausageForkTouch;                 // effect: body part sticks to the fork
     std::string StarPickUp;                       // effect: star or power ball collected
     std::string KeyPickup;                        // effect: key collected
@@ -176,6 +177,7 @@ struct GameSettings : Config {
         f("CameraWinOffsetStage", CameraWinOffsetStage);
         f("PartMagnitudeForParticle", PartMagnitudeForParticle);
         f("SausageTouch", SausageTouch);
+        f("SausageCut", SausageCut);
         f("SausageForkTouch", SausageForkTouch);
         f("StarPickUp", StarPickUp);
         f("KeyPickup", KeyPickup);

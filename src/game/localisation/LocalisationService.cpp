@@ -1,11 +1,13 @@
 #include "src/game/localisation/LocalisationService.h"
 
+#include "engine/ui/Text.h"
 #include "src/core/Debug.h"
 #include "src/core/Services.h"
 #include "src/core/config/Configs.h"
 #include "src/game/localisation/LanguageMapping.h"
 #include "src/game/localisation/LocalisationSingleton.h"
 #include "src/platform/device/SystemLanguage.h"
+#include "src/platform/publisher/local/OverlayTexts.h"
 
 namespace GameManagement {
 
@@ -20,10 +22,35 @@ void LocalisationService::Awake() {
     Debug::Log("Localisation: system language " + ::SystemLanguage::Locale() + " -> " +
                Tavro::Localisation::LanguageName(_systemLanguage));
     LocalisationSingleton::SetLanguage(_systemLanguage);
+    // Every UI text is drawn in the language's face: Asian scripts are not in the European
+    // fonts the screens are authored with (a Japanese caption would show empty boxes).
+    if (_isAsianFont) {
+        FontFace face = LabelFont();
+        engine::ui::Text::SetFontOverride([face](const engine::ui::FontFace&) {
+            return engine::ui::FontFace{face.file, face.index};
+        });
+        _fontOverridden = true;
+    }
+    // The offline SDK's advert card and rating prompt speak the player's language too.
+    engine::Ref<LocalisationService> self(this);
+    OverlayTexts::SetSource({[](const std::string& id) { return LocalisationSingleton::GetText(id).value_or(""); },
+                             [self]() {
+                                 OverlayTexts::Face face;
+                                 if (!self) return face;
+                                 FontFace f = self->LabelFont();
+                                 face.regular = f.file;
+                                 face.bold = f.boldFile.empty() ? f.file : f.boldFile;
+                                 face.index = f.index;
+                                 return face;
+                             }});
 }
 
 void LocalisationService::OnDestroy() {
-    if (Instance.Get() == this) Instance = nullptr;
+    if (Instance.Get() == this) {
+        Instance = nullptr;
+        OverlayTexts::ClearSource();
+    }
+    if (_fontOverridden) engine::ui::Text::SetFontOverride(nullptr);
 }
 
 std::string LocalisationService::GetLocalizedValue(const std::string& id, const std::string& fallback) {

@@ -31,6 +31,7 @@ private:
     void OnDestroy() override;
 
     bool _isAsianFont = false;
+    bool _fontOverridden = false;  // this service put the language's face on every UI text
     Tavro::Localisation::LanguageType _systemLanguage = Tavro::Localisation::LanguageType::English;
 };
 

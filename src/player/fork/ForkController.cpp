@@ -27,6 +27,7 @@ void ForkController::fields(engine::Fields& f) {
     f("_winParticles", _winParticles)("_victoryParticles", _victoryParticles);
     f("_sausageParent", _sausageParent)("_funnelObject", _funnelObject);
     f("CurrentSizeType", CurrentSizeType)("LeftEye", LeftEye)("RightEye", RightEye)("Mouth", Mouth);
+    f("_prongsHalfWidth", _prongsHalfWidth);
 }
 
 // ---- Start-up ----------------------------------------------------------------------------
@@ -144,8 +145,37 @@ engine::Collider* ForkController::OwnCollider() const {
     return colliders.empty() ? nullptr : colliders.front();
 }
 
+bool ForkController::OverProngs(const Vec3& point) const {
+    if (_prongsHalfWidth <= 0) return true;
+    return std::abs(transform().InverseTransformPoint(point).x) <= _prongsHalfWidth;
+}
+
 void ForkController::OnTriggerEnter(engine::Collider& other) {
-    if (!ComesFromAbove(other.transform().position())) return;
+    Vec3 at = other.transform().position();
+    if (!ComesFromAbove(at)) return;
+    if (!OverProngs(at)) {
+        // Came down beside the prongs: it lands only if it gets over them while still inside.
+        _grazing.emplace_back(&other);
+        return;
+    }
+    TryLand(other);
+}
+
+void ForkController::OnTriggerStay(engine::Collider& other) {
+    auto it = std::find_if(_grazing.begin(), _grazing.end(),
+                           [&](const engine::Ref<engine::Collider>& c) { return c.Get() == &other; });
+    if (it == _grazing.end()) return;
+    Vec3 at = other.transform().position();
+    if (!OverProngs(at) || !ComesFromAbove(at)) return;
+    _grazing.erase(it);
+    TryLand(other);
+}
+
+void ForkController::OnTriggerExit(engine::Collider& other) {
+    std::erase_if(_grazing, [&](const engine::Ref<engine::Collider>& c) { return !c || c.Get() == &other; });
+}
+
+void ForkController::TryLand(engine::Collider& other) {
     engine::Transform* parent = other.transform().parent();
     if (!parent) return;
     PlayerController* sausage = parent->GetComponent<PlayerController>();

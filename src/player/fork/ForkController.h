@@ -48,6 +48,9 @@ public:
     engine::Transform* TopCenterPoint() const { return _topCenterPoint.Get(); }
     /// The landing test: does a part at `point` come from above the prongs?
     bool ComesFromAbove(const engine::Vec3& point) const;
+    /// Is a part at `point` over the prongs, between the outer edges of the outer ones? A part
+    /// that only grazes the outside of an outer prong touches the trigger but does not land.
+    bool OverProngs(const engine::Vec3& point) const;
 
 private:
     void Awake() override;
@@ -57,6 +60,11 @@ private:
     void OnDestroy() override;
     void Update() override;
     void OnTriggerEnter(engine::Collider& other) override;
+    /// A part that came down beside the prongs lands once it is over them, still inside.
+    void OnTriggerStay(engine::Collider& other) override;
+    void OnTriggerExit(engine::Collider& other) override;
+    /// The rest of the landing test, for a part that came from above over the prongs.
+    void TryLand(engine::Collider& other);
 
     void OnPlayerInitialized(PlayerController* player, engine::Transform* bodyCentre);
     engine::Routine DelayedInit();
@@ -82,4 +90,9 @@ private:
     engine::Ref<PlayerController> _landed;
     engine::EventToken _victoryToken;
     bool _waitingForPlayer = false;
+    /// Half the width across the outer edges of the outer prongs, in the fork's own units
+    /// (0: no limit, only the trigger).
+    float _prongsHalfWidth = 0;
+    /// Parts that came down into the trigger beside the prongs and are still inside it.
+    std::vector<engine::Ref<engine::Collider>> _grazing;
 };

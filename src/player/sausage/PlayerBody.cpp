@@ -3,6 +3,7 @@
 #include "engine/anim/Animation.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/CharacterJoint.h"
 #include "engine/physics/Rigidbody.h"
@@ -90,6 +91,70 @@ void PlayerController::SetSize(float multiplier, bool init, bool dontPushUp) {
     for (auto* j : joints) j->SetAutoConfigureConnectedAnchor(true);
     if (auto* skin = dynamic_cast<engine::TubeRenderer*>(_renderer.Get()))
         if (_defaultSkinRadius > 0) skin->SetRadius(_defaultSkinRadius * multiplier);
+}
+
+// ---- Skin lean ---------------------------------------------------------------------------
+
+void PlayerController::SetSkinLean(const std::vector<Vec3>& offsets) {
+    if (offsets.empty() && !_skinLeaned) return;
+    _skinLeaned = !offsets.empty();
+    if (auto* skin = dynamic_cast<engine::TubeRenderer*>(_renderer.Get())) skin->SetOffsets(offsets);
+    for (auto& [face, place] : _facePlaces) {
+        engine::Transform* t = face.Get();
+        if (!t) continue;
+        Vec3 local = place;
+        for (std::size_t i = 0; i < _bodyParts.size() && i < offsets.size(); ++i) {
+            engine::Transform* part = _bodyParts[i] ? &_bodyParts[i]->transform() : nullptr;
+            if (part && t->parent() == part) {
+                // The offset is in world units; the part's scale shrinks it into local ones.
+                Vec3 scale = part->lossyScale();
+                Vec3 d = part->InverseTransformDirection(offsets[i]);
+                local += Vec3(d.x / scale.x, d.y / scale.y, d.z / scale.z);
+            }
+        }
+        t->SetLocalPosition(local);
+    }
+}
+
+void PlayerController::RelaxSkin() {
+    // On the fork the chain hangs from one pinned part and settles in whatever bends its
+    // joints allow; the skin is drawn through a smoothed chain instead, eased in over a
+    // moment, so the sausage rests soft rather than in a stiff C or S.
+    const std::size_t n = _bodyParts.size();
+    if (n < 3) return;
+    _restBlend = std::min(1.0f, _restBlend + engine::Time::deltaTime() / REST_BLEND_SECONDS);
+    std::vector<Vec3> p(n);
+    for (std::size_t i = 0; i < n; ++i) p[i] = _bodyParts[i] ? _bodyParts[i]->position() : Vec3(0);
+    std::size_t pinned = n;
+    for (std::size_t i = 0; i < n; ++i)
+        if (_stick.part && _bodyParts[i].Get() == _stick.part.Get()) pinned = i;
+    // The relaxed pose: from the pinned part, each side drapes along the line to its end,
+    // keeping its length, with a little sag; the drawn chain goes halfway there. Without a
+    // pinned part (not yet on), the chain is only smoothed.
+    std::vector<Vec3> q = p;
+    if (pinned < n) {
+        for (int side : {-1, 1}) {
+            long end = side < 0 ? 0 : long(n) - 1;
+            if (long(pinned) == end) continue;
+            Vec3 toward = p[std::size_t(end)] - p[pinned];
+            if (glm::length(toward) < 1e-4f) continue;
+            toward = glm::normalize(toward);
+            float along = 0;
+            for (long i = long(pinned) + side; side < 0 ? i >= 0 : i < long(n); i += side) {
+                along += glm::length(p[std::size_t(i)] - p[std::size_t(i - side)]);
+                q[std::size_t(i)] = p[pinned] + toward * along + Vec3(0, -0.06f * along * along, 0);
+            }
+        }
+    }
+    for (int pass = 0; pass < 2; ++pass) {
+        std::vector<Vec3> next = q;
+        for (std::size_t i = 1; i + 1 < n; ++i)
+            if (i != pinned) next[i] = (q[i - 1] + q[i] * 2.0f + q[i + 1]) * 0.25f;
+        q = std::move(next);
+    }
+    std::vector<Vec3> offsets(n, Vec3(0));
+    for (std::size_t i = 0; i < n; ++i) offsets[i] = (q[i] - p[i]) * (0.5f * _restBlend);
+    SetSkinLean(offsets);
 }
 
 // ---- Colour ------------------------------------------------------------------------------

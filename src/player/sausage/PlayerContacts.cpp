@@ -22,6 +22,8 @@
 #include "src/player/effects/VFX.h"
 #include "src/player/face/EyeController.h"
 #include "src/player/sausage/PlayerController.h"
+#include "src/player/sausage/SausageRemains.h"
+#include "engine/render/TubeRenderer.h"
 
 using engine::Vec3;
 
@@ -168,6 +170,8 @@ void PlayerController::KillPlayer(const Vec3& force, engine::Rigidbody* nearRigi
         Haptics::Play(Haptics::HeavyImpact);
     }
 
+    ShowCut(nearRigidbody);
+
     const GameSettings& settings = Configs::Game.Get();
     if (settings.sausageBoomEnabled && !settings.sausageBoomPrefab.empty()) {
         Vec3 at = Position();
@@ -182,6 +186,29 @@ void PlayerController::KillPlayer(const Vec3& force, engine::Rigidbody* nearRigi
                 effect->transform().SetPosition(at);
     }
     gameObject().SetActive(false);
+}
+
+void PlayerController::ShowCut(engine::Rigidbody* nearRigidbody) {
+    // Where it was cut: the part the hazard touched, else the body centre.
+    int cut = _bodyParts.size() > 2 ? 2 : 0;
+    for (std::size_t i = 0; i < _bodyParts.size(); ++i)
+        if (nearRigidbody && _bodyParts[i].Get() == nearRigidbody) cut = int(i);
+    engine::Rigidbody* part = cut < int(_bodyParts.size()) ? _bodyParts[std::size_t(cut)].Get() : nullptr;
+    Vec3 at = part ? part->position() : Position();
+    GameSettings& settings = Configs::Game.Get();
+    VFX::Emit(settings.SausageCut, at);
+    if (!IsBot()) {
+        GameSound::PlaySound(settings.Audio_Sausage_HardHit);
+        Shake(0.35f, 1.6f, 14);
+    }
+    // The skin splits there and its halves fly apart; the bodies go off below as always.
+    if (auto* skin = dynamic_cast<engine::TubeRenderer*>(_renderer.Get())) {
+        std::vector<Vec3> points = skin->CurrentPoints();
+        // Near an end the cut moves inwards, so both halves read as pieces of sausage.
+        int n = int(points.size());
+        int cutPoint = n >= 4 ? std::clamp(cut, 2, n - 2) : std::clamp(cut, 1, std::max(1, n - 1));
+        SausageRemains::Spawn(*skin, points, cutPoint, gameObject().scene());
+    }
 }
 
 void PlayerController::LoseGame() {

@@ -1,6 +1,7 @@
 // PlayerController: lifecycle, Init, the per-step and per-frame bookkeeping and the stuck test.
 #include "src/player/sausage/PlayerController.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/anim/Animation.h"
@@ -82,6 +83,11 @@ void PlayerController::Awake() {
     }
     if (auto* skin = dynamic_cast<engine::TubeRenderer*>(_renderer.Get()))
         _defaultSkinRadius = skin->radius();
+    // The face's own places on its part, so it can be drawn moved with the skin (the eye
+    // components go on the fork; their objects stay).
+    for (engine::GameObject* g : {EyeLeft ? &EyeLeft->gameObject() : nullptr, Mouth.Get(),
+                                  EyeRight ? &EyeRight->gameObject() : nullptr})
+        if (g) _facePlaces.push_back({&g->transform(), g->transform().localPosition()});
     Stuck.OnUpdatedEvent.Subscribe(this, &PlayerController::OnStuck);
 }
 
@@ -181,14 +187,17 @@ void PlayerController::Update() {
     // The power-up drives the pupils itself while it runs.
     if (!IsPowered()) {
         float k = engine::Time::deltaTime() * 15;
+        // While aiming, the eyes open at least as wide as the aim guide asks.
+        float goal = std::max(_magnitude / 70 * 100, _aimPupils);
         for (EyeController* eye : Eyes()) {
             if (_isNearMiss)
                 eye->pupilSize = 0;
             else
-                eye->pupilSize = engine::math::Lerp(eye->pupilSize, _magnitude / 70 * 100, k);
+                eye->pupilSize = engine::math::Lerp(eye->pupilSize, goal, k);
         }
     }
     if (!_isDead && !_stickedOnFork) StuckTest();
+    if (_stickedOnFork) RelaxSkin();
 }
 
 void PlayerController::StuckTest() {

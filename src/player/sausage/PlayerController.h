@@ -23,6 +23,7 @@
 #include "engine/data/Fields.h"
 #include "src/core/Observable.h"
 #include "src/player/sausage/SizeType.h"
+#include "src/player/sausage/SwipeAim.h"
 
 namespace engine {
 class Rigidbody;
@@ -97,6 +98,17 @@ public:
     /// The part grabbed by the current swipe, -1 when none is armed.
     int ClosestBodyPartIndex() const { return _closestBodyPartIndex; }
 
+    /// What releasing the finger now would launch: the swipe's aim, the grabbed part, and the
+    /// centre of mass with the velocity it would leave with (the launch's own numbers).
+    struct LaunchPreview {
+        SwipeAim::Aim aim;
+        int grabbed = -1;
+        engine::Vec3 centre{0};
+        engine::Vec3 velocity{0};
+    };
+    /// False unless a swipe is armed that a release will launch (hold control launches as it goes).
+    bool PreviewLaunch(LaunchPreview& out) const;
+
     // ---- Size and colour -----------------------------------------------------------------
     void ApplySize(SizeType type, bool dontPushUp, bool dontChangeCamera);
     void SetSize(SizeType type, bool init, bool dontPushUp);
@@ -130,6 +142,13 @@ public:
     float PupilsSize() const;
     void SetPupilsSize(float size);
     void SetFaceActive(bool active);
+    /// The fork the eyes look at when nothing else holds them.
+    engine::Transform* ForkTransform() const { return _forkTransform.Get(); }
+    /// A pupil size the eyes open to at least (the aim guide's); negative: none.
+    void SetAimPupils(float size) { _aimPupils = size; }
+    /// Draws the skin (and the face on it) moved by these world offsets, one per body part;
+    /// empty: as the parts are. Drawing only: the bodies stay where they are.
+    void SetSkinLean(const std::vector<engine::Vec3>& offsets);
     void ChangeEmote(bool happy, bool sad);
     void PowerEmote(bool power);
     void InitForShop(engine::Transform* eyeTarget, bool randomiseEmotes, bool jumps);
@@ -162,8 +181,12 @@ private:
     void HoldSwipeMovement();
     void EndSwipeMovement();
     void Move(float magnitude, const engine::Vec2& direction, int grabbed, bool zeroVelocity);
-    /// Pointer position in screen widths.
-    static engine::Vec3 PointerInScreenWidths();
+    /// The launch force's divisor for the sausage's size (1 at the default size).
+    float SizeFactor() const;
+    /// The launch force's divisor for the time scale (clamped to at most 1).
+    static float LaunchTimeScale();
+    /// Pointer position in swipe units (pixels over the screen's shorter side).
+    static engine::Vec3 PointerInSwipeUnits();
     void SubscribeTouches();
     void UnsubscribeTouches();
 
@@ -176,6 +199,8 @@ private:
     void BodyPartStickAnimation(engine::Rigidbody* part, float duration, engine::Vec3 movement);
     void StepStickAnimation();
     engine::Routine DelayedLose(bool finish);
+    /// The kill on screen: a burst and the skin split where it was cut, the hit sound, the shake.
+    void ShowCut(engine::Rigidbody* nearRigidbody);
     void LoseWinGame();
     bool IsPowered() const;
 
@@ -186,6 +211,10 @@ private:
     void ChangeEmotesInShop();
     void ScheduleShopJump();
     std::vector<EyeController*> Eyes() const;
+    /// Draws the skin through a smoothed chain while the sausage rests on the fork.
+    void RelaxSkin();
+    static constexpr float REST_BLEND_SECONDS = 0.6f;
+    float _restBlend = 0;
 
     // Editor-set fields.
     bool _isBot = false;
@@ -205,6 +234,7 @@ private:
     engine::Vec3 _swipeDirection{0};
     float _swipeSpeed = 0;
     int _closestBodyPartIndex = -1;
+    bool _fingerDown = false;  // between a touch's start and its end (the aim guide's cue)
     engine::Ref<PowerSausage> _powerSausage;
     bool _stickedOnFork = false;
     float _lastFrameRotation = 0, _rotationDelta = 0;
@@ -223,6 +253,10 @@ private:
     float _defaultMass = 1;
     engine::Color _defaultColor{1, 1, 1, 1};
     float _defaultSkinRadius = 0;  // a tube skin is drawn in world units: it is scaled with the body
+    float _aimPupils = -1;
+    // The face's own places on its body part, for drawing it leaned with the skin.
+    std::vector<std::pair<engine::Ref<engine::Transform>, engine::Vec3>> _facePlaces;
+    bool _skinLeaned = false;
     engine::Ref<TargetObject> _targetObject;
     std::vector<engine::EventToken> _hitTokens;
     struct StickAnimation {

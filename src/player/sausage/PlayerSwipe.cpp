@@ -12,6 +12,7 @@
 #include "src/core/config/Configs.h"
 #include "src/game/audio/GameSound.h"
 #include "src/player/sausage/PlayerController.h"
+#include "src/player/sausage/SwipeAim.h"
 
 using engine::Vec2;
 using engine::Vec3;
@@ -25,10 +26,9 @@ Vec2 Flat(const Vec3& v) {
 }
 }  // namespace
 
-Vec3 PlayerController::PointerInScreenWidths() {
-    Vec2 p = engine::Input::mousePosition();
-    float w = float(std::max(1, engine::Screen::width()));
-    return {p.x / w, p.y / w, 0};
+Vec3 PlayerController::PointerInSwipeUnits() {
+    return SwipeAim::ToSwipeUnits(engine::Input::mousePosition(),
+                                  {float(engine::Screen::width()), float(engine::Screen::height())});
 }
 
 int PlayerController::FindClosestToTouchBodyPart(const Vec3& point) const {
@@ -47,10 +47,11 @@ int PlayerController::FindClosestToTouchBodyPart(const Vec3& point) const {
 }
 
 void PlayerController::StartSwipeMovement() {
+    _fingerDown = true;
     if (!_active) return;
     int grabbed = -1;
     if (!_isDead && !_stickedOnFork) {
-        _startSwipePosition = _lastSwipePosition = PointerInScreenWidths();
+        _startSwipePosition = _lastSwipePosition = PointerInSwipeUnits();
         _swipeSpeed = 0;
         if (engine::Camera* camera = engine::Camera::main()) {
             Vec2 pixel = engine::Input::mousePosition();
@@ -66,7 +67,7 @@ void PlayerController::StartSwipeMovement() {
 
 void PlayerController::HoldSwipeMovement() {
     if (!_active || !HoldControl() || _closestBodyPartIndex < 0) return;
-    Vec3 p = PointerInScreenWidths();
+    Vec3 p = PointerInSwipeUnits();
     float dt = engine::Time::deltaTime();
     float travelled = glm::length(p - _lastSwipePosition);
     _swipeSpeed = dt > 0 ? travelled / dt : 0;
@@ -80,24 +81,67 @@ void PlayerController::HoldSwipeMovement() {
 }
 
 void PlayerController::EndSwipeMovement() {
+    _fingerDown = false;
     if (!_active || BlockInput || _closestBodyPartIndex < 0) return;
     GameSettings& settings = Configs::Game.Get();
-    Vec3 p = PointerInScreenWidths();
-    float distance = glm::length(p - _startSwipePosition);
-    float power = settings.MaxSwipeDistance > 0 ? distance / settings.MaxSwipeDistance : 0;
+    SwipeAim::Aim aim =
+        SwipeAim::FromSwipe(_startSwipePosition, PointerInSwipeUnits(), settings.MaxSwipeDistance, settings.DeadZone);
     if (!HoldControl()) {
-        if (distance > 0) _swipeDirection = (p - _startSwipePosition) / distance;
+        if (aim.distance > 0) _swipeDirection = Vec3(aim.direction, 0);
     } else if (_swipeSpeed < 0.05f) {
         return;  // the finger had stopped: the forces given while it moved stay applied
     }
-    if (power < settings.DeadZone) return;
+    if (!aim.launches) return;
     if (_hook) ReleaseHookBySwipe(Flat(_swipeDirection));
-    Move(power, Flat(_swipeDirection), _closestBodyPartIndex, true);
+    Move(aim.power, Flat(_swipeDirection), _closestBodyPartIndex, true);
     _closestBodyPartIndex = -1;
 
     GameSound::PlaySound(settings.Audio_Swipe);
     if (IGameService* game = Services::Game())
         if (game->SausageSwiped().HasSubscribers()) game->SausageSwiped().Raise(Flat(_swipeDirection));
+}
+
+bool PlayerController::PreviewLaunch(LaunchPreview& out) const {
+    // Only a swipe that a release will launch as a whole; hold control launches as it goes.
+    if (!_fingerDown || !_active || BlockInput || _closestBodyPartIndex < 0 || _isDead || _stickedOnFork ||
+        HoldControl())
+        return false;
+    const GameSettings& settings = Configs::Game.Get();
+    out.aim = SwipeAim::FromSwipe(_startSwipePosition, PointerInSwipeUnits(), settings.MaxSwipeDistance,
+                                  settings.DeadZone);
+    out.grabbed = _closestBodyPartIndex;
+    // The launch sets every part still and gives the chain one physics step of force: the
+    // centre of mass leaves with that step's impulse over the chain's mass.
+    float mass = 0;
+    Vec3 weighted(0);
+    for (const auto& part : _bodyParts) {
+        if (!part) continue;
+        mass += part->mass();
+        weighted += part->position() * part->mass();
+    }
+    if (mass <= 0) return false;
+    out.centre = weighted / mass;
+    float force = SwipeAim::LaunchForce(out.aim.power, settings.MaxForcePower) / LaunchTimeScale() / SizeFactor();
+    // Under the dead zone a release launches nothing.
+    out.velocity = out.aim.launches ? Vec3(out.aim.direction, 0) * (force * engine::Time::fixedDeltaTime() / mass)
+                                    : Vec3(0);
+    return true;
+}
+
+float PlayerController::SizeFactor() const {
+    // Mass 0 -> 4, default mass -> 1 (a half-size sausage gets 2.5).
+    float b = 1;
+    engine::Rigidbody* centre = GetBodyCenterRigidbody();
+    if (!SausageSizeChangedByDebug && centre && _defaultMass > 0) b = 4 - 3 * (centre->mass() / _defaultMass);
+    if (b <= 0) b = 1;
+    return b;
+}
+
+float PlayerController::LaunchTimeScale() {
+    // Dividing by the clamped time scale keeps a launch as strong in slow motion.
+    float timeScale = engine::math::Clamp01(engine::Time::timeScale());
+    if (timeScale <= 0) timeScale = 1;
+    return timeScale;
 }
 
 bool PlayerController::Move(float magnitude, const Vec3& point, const Vec2& direction) {
@@ -129,15 +173,9 @@ void PlayerController::Move(float magnitude, const Vec2& direction, int grabbed,
         sum = float(n);
     }
 
-    float force = std::min(magnitude, 1.0f) * settings.MaxForcePower;
-    // Size factor: mass 0 -> 4, default mass -> 1 (a half-size sausage gets 2.5).
-    float b = 1;
-    engine::Rigidbody* centre = GetBodyCenterRigidbody();
-    if (!SausageSizeChangedByDebug && centre && _defaultMass > 0) b = 4 - 3 * (centre->mass() / _defaultMass);
-    if (b <= 0) b = 1;
-    // Dividing by the clamped time scale keeps a launch as strong in slow motion.
-    float timeScale = engine::math::Clamp01(engine::Time::timeScale());
-    if (timeScale <= 0) timeScale = 1;
+    float force = SwipeAim::LaunchForce(magnitude, settings.MaxForcePower);
+    float b = SizeFactor();
+    float timeScale = LaunchTimeScale();
 
     for (std::size_t i = 0; i < n; ++i) {
         engine::Rigidbody* part = _bodyParts[i];

@@ -15,9 +15,10 @@ void ShopContentListUI::UpdateItem(const std::string& id, const ShopContentListD
     }
     DrawPriceTag(*cell, data);
     const bool ads = data.Available && data.CostType == ContentDataCostType::Ads;
-    ShopContentListItemUI::Show(cell->CurrencyBlock, data.Available && !data.Unlocked &&
-                                                         data.CostType == ContentDataCostType::Currency);
-    ShopContentListItemUI::Show(cell->AdsBlock, ads && !data.Unlocked);
+    // The price shows on locked skins too (under the lock's veil): what it will cost once it comes.
+    ShopContentListItemUI::Show(cell->CurrencyBlock,
+                                !data.Unlocked && data.CostType == ContentDataCostType::Currency);
+    ShopContentListItemUI::Show(cell->AdsBlock, !data.Unlocked && data.CostType == ContentDataCostType::Ads);
     ShopContentListItemUI::Show(cell->VipGlow, ads);
     ShopContentListItemUI::Show(cell->VIPImage, ads);
     ShopContentListItemUI::Show(cell->LockBlock, !data.Available);
@@ -26,7 +27,15 @@ void ShopContentListUI::UpdateItem(const std::string& id, const ShopContentListD
 
 void ShopContentListUI::OnButtonClick(const std::string& id) {
     ShopContentListItemUI* cell = Item(id);
-    if (!cell || !cell->Active) return;
+    if (!cell) return;
+    if (!cell->Active) {
+        // Locked: the lock and its "how it comes" line pop again, so the tap is answered.
+        if (engine::GameObject* lock = cell->LockBlock.Get()) {
+            lock->SetActive(false);
+            lock->SetActive(true);
+        }
+        return;
+    }
     const bool owned = cell->Data.Unlocked;
     SelectItem(id);
     if (owned) ContentListUI::OnButtonClick(id);

@@ -150,3 +150,29 @@ TEST(Fork, ABotLandingFirstMakesThePlayerLose) {
 }
 
 }  // namespace
+
+TEST(Fork, APartThatOnlyGrazesTheOutsideOfAnOuterProngDoesNotLand) {
+    // The outer prongs' outer edges are 1.15 either side of the fork's centre line. A sausage
+    // whose nearest part comes down 0.4 beyond that edge touches the trigger (which reaches
+    // 1.3) but is beside the prongs; one whose part comes down just inside the edge lands.
+    struct Case {
+        const char* what;
+        float partX;  // where body part 0 comes down, right of the fork's centre line
+        bool lands;
+    } cases[] = {
+        {"beside the right outer prong", 1.15f + 0.4f, false},
+        {"just over the right outer prong", 1.0f, true},
+    };
+    for (const Case& c : cases) {
+        // Body part 0 sits 1.875 left of the root; the sausage lies level, so part 0 is nearest.
+        Level level(SausageAt({kForkX + c.partX + 1.875f, kTopY + 2.4f, 0}));
+        level.Begin();
+        PlayerController& s = *level.Sausage();
+        // Straight down, never sideways: it must not slide in over the prongs.
+        for (auto& p : s.BodyParts()) p->SetConstraints(p->constraints() | engine::FreezePositionX);
+        level.Frames(150);
+        EXPECT_EQ(s.OnFork(), c.lands) << c.what;
+        EXPECT_EQ(level.Fork()->OverProngs(level.Fork()->transform().position() + Vec3(c.partX, 2, 0)), c.lands)
+            << c.what;
+    }
+}

@@ -390,7 +390,7 @@ TEST(SausageBody, ATintIsBlendedFromTheDefaultColourForThisSausageOnly) {
     PlayerController& s = *level.Sausage();
     auto* skin = s.gameObject().GetComponentInChildren<engine::TubeRenderer>();
     auto* other = level.Sausage("Sausage2")->gameObject().GetComponentInChildren<engine::TubeRenderer>();
-    const engine::Color base = engine::Color::Hex(0xD9735B);
+    const engine::Color base = engine::Color::Hex(0xE8553A);
     auto near = [](engine::Color a, engine::Color b) {
         return std::fabs(a.r - b.r) < 1e-4f && std::fabs(a.g - b.g) < 1e-4f && std::fabs(a.b - b.b) < 1e-4f;
     };

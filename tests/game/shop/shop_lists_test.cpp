@@ -95,7 +95,7 @@ TEST_F(ShopLists, EachCellDrawsItsRecord) {
     EXPECT_TRUE(On(adverts.AlertBlock));
     EXPECT_FALSE(On(coins.AlertBlock));
     EXPECT_TRUE(On(locked.LockBlock));
-    EXPECT_FALSE(On(locked.CurrencyBlock));
+    EXPECT_TRUE(On(locked.CurrencyBlock)) << "a locked skin shows what it will cost";
     EXPECT_FALSE(locked.Active);
 
     // A change to one record redraws its cell.

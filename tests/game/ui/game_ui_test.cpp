@@ -145,7 +145,7 @@ TEST_F(HudWorld, TheShopPressSavesTheTutorialClearsTheTintAndRaisesOnShopButton)
     int raised = 0;
     auto token = hud->OnShopButton.Subscribe([&] { ++raised; });
 
-    Tap(Part("Other/Level"));  // the dimmed HUD under the hint does not play the level
+    Tap(Part("Other/Caption/Level"));  // the dimmed HUD under the hint does not play the level
     EXPECT_EQ(game->touches, 0);
     EXPECT_EQ(raised, 0);
 
@@ -162,7 +162,7 @@ TEST_F(HudWorld, TheShopPressSavesTheTutorialClearsTheTintAndRaisesOnShopButton)
     EXPECT_EQ(raised, 2);
     StartLevel();
     EXPECT_FALSE(Tint().enabled()) << "the hint is shown once";
-    Tap(Part("Other/Level"));
+    Tap(Part("Other/Caption/Level"));
     EXPECT_EQ(game->touches, 1) << "without the tint a press plays the level again";
     hud->OnShopButton.Unsubscribe(token);
 }

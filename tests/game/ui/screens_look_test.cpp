@@ -153,7 +153,7 @@ TEST_F(ScreensLook, DefeatAndEndScreens) {
     IUIController* ui = Services::UI();
     ui->HideAll();
     ui->Get<DefeatUI>()->SetActive(true);
-    Steps(2);
+    Steps(24);  // the panel has faded and slid in
     engine::Image defeat = Shot("forkfall_defeat.png");
     if (defeat.empty()) GTEST_SKIP() << "no GL context on this machine: nothing drawn";
     // The green "try again" pill 120 below the middle, the white "next" pill 360 below it.
@@ -161,7 +161,7 @@ TEST_F(ScreensLook, DefeatAndEndScreens) {
     EXPECT_LT(Distance(MeanColor(defeat, 270 - 100, 480 - 180 + 26), Color::Hex(0xFFFFFF)), 0.06f) << "next";
     ui->Get<DefeatUI>()->SetActive(false);
     ui->Get<EndScreenUI>()->SetActive(true);
-    Steps(2);
+    Steps(24);
     engine::Image end = Shot("forkfall_end.png");
     ASSERT_FALSE(end.empty());
     EXPECT_LT(Distance(MeanColor(end, 20, 880), Color::Hex(0xFFF3E0)), 0.04f)

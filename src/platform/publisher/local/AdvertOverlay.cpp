@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "src/platform/publisher/local/OverlayStyle.h"
+#include "src/platform/publisher/local/OverlayTexts.h"
 
 using engine::UiRect;
 using engine::Vec2;
@@ -55,11 +56,26 @@ void AdvertOverlay::Draw(engine::UiDrawList& list, Vec2 screen) const {
     UiRect card{c.x - 440 * s, c.y - 560 * s, 880 * s, 1120 * s};
     list.RoundedRect(card, 56 * s, st::Card, 6 * s);
     const bool rewarded = _kind == Kind::Rewarded;
-    engine::TextStyle title{
-        .size = 64 * s, .color = st::Ink, .alignX = 0.5f, .alignY = 0.5f, .font = engine::fonts::Bold};
-    list.Text({c.x, card.y + card.height - 130 * s}, rewarded ? "REWARDED ADVERT" : "ADVERT", title);
-    engine::TextStyle small{.size = 36 * s, .color = st::Soft, .alignX = 0.5f, .alignY = 0.5f};
-    list.Text({c.x, card.y + card.height - 220 * s}, _placement, small);
+    // Every word from the localisation data; the placement id stays internal.
+    const OverlayTexts::Face fonts = OverlayTexts::CurrentFace();
+    engine::TextStyle title{.size = 64 * s,
+                            .color = st::Ink,
+                            .alignX = 0.5f,
+                            .alignY = 0.5f,
+                            .font = fonts.bold.empty() ? engine::fonts::Bold : fonts.bold,
+                            .fontIndex = fonts.index};
+    list.Text({c.x, card.y + card.height - 130 * s},
+              rewarded ? OverlayTexts::Get("advert_rewarded_title", "BONUS VIDEO")
+                       : OverlayTexts::Get("advert_title", "ADVERT"),
+              title);
+    engine::TextStyle small{
+        .size = 40 * s, .color = st::Soft, .alignX = 0.5f, .alignY = 0.5f, .font = fonts.regular, .fontIndex = fonts.index};
+    const std::string purpose = rewarded ? OverlayTexts::PurposeId(_placement) : "";
+    if (!purpose.empty()) {
+        std::string words = OverlayTexts::Get(purpose, "");
+        small.size = OverlayTexts::FitSize(words, small.font, small.fontIndex, small.size, card.width - 80 * s);
+        list.Text({c.x, card.y + card.height - 220 * s}, words, small);
+    }
 
     // The "video": a big orange disc with a play triangle and the seconds left.
     Vec2 disc{c.x, c.y + 60 * s};
@@ -83,9 +99,12 @@ void AdvertOverlay::Draw(engine::UiDrawList& list, Vec2 screen) const {
         list.RoundedRect(UiRect{track.x, track.y, std::max(track.width * done, track.height), track.height},
                          18 * s, st::Green);
     std::string hint =
-        rewarded ? (_watched ? "Reward earned! Close to collect" : "Watch to the end for your reward")
-                 : "The game goes on when the advert ends";
-    engine::TextStyle hintStyle{.size = 40 * s, .color = st::Ink, .alignX = 0.5f, .alignY = 0.5f};
+        rewarded ? (_watched ? OverlayTexts::Get("advert_reward_earned", "Reward earned! Close to collect")
+                             : OverlayTexts::Get("advert_rewarded_hint", "Watch to the end for your reward"))
+                 : OverlayTexts::Get("advert_hint", "The game goes on when the advert ends");
+    engine::TextStyle hintStyle{
+        .size = 40 * s, .color = st::Ink, .alignX = 0.5f, .alignY = 0.5f, .font = fonts.regular, .fontIndex = fonts.index};
+    hintStyle.size = OverlayTexts::FitSize(hint, hintStyle.font, hintStyle.fontIndex, hintStyle.size, card.width - 80 * s);
     list.Text({c.x, card.y + 110 * s}, hint, hintStyle);
 
     // Close button: a white circle with a dark cross; it darkens while pressed.

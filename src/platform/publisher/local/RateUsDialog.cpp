@@ -1,6 +1,9 @@
 #include "src/platform/publisher/local/RateUsDialog.h"
 
+#include <algorithm>
+
 #include "src/platform/publisher/local/OverlayStyle.h"
+#include "src/platform/publisher/local/OverlayTexts.h"
 
 using engine::UiRect;
 using engine::Vec2;
@@ -40,20 +43,29 @@ void RateUsDialog::Draw(engine::UiDrawList& list, Vec2 screen) const {
     UiRect card = CardRect(screen);
     list.RoundedRect(card, 56 * s, st::Card, 6 * s);
     float cx = card.center().x;
+    const OverlayTexts::Face face = OverlayTexts::CurrentFace();
+    const std::string bold = face.bold.empty() ? engine::fonts::Bold : face.bold;
     engine::TextStyle title{
-        .size = 64 * s, .color = st::Ink, .alignX = 0.5f, .alignY = 0.5f, .font = engine::fonts::Bold};
-    list.Text({cx, card.y + card.height - 110 * s}, "Enjoying the game?", title);
+        .size = 60 * s, .color = st::Ink, .alignX = 0.5f, .alignY = 0.5f, .font = bold, .fontIndex = face.index};
+    const std::string question = OverlayTexts::Get("rate_us_title", "DO YOU LIKE THE GAME?");
+    title.size = OverlayTexts::FitSize(question, title.font, title.fontIndex, title.size, card.width - 80 * s);
+    list.Text({cx, card.y + card.height - 110 * s}, question, title);
     engine::TextStyle stars{.size = 110 * s, .color = st::Gold, .alignX = 0.5f, .alignY = 0.5f};
     list.Text({cx, card.y + card.height - 280 * s}, "\u2605\u2605\u2605\u2605\u2605", stars);
     engine::TextStyle label{
-        .size = 48 * s, .color = st::White, .alignX = 0.5f, .alignY = 0.5f, .font = engine::fonts::Bold};
+        .size = 44 * s, .color = st::White, .alignX = 0.5f, .alignY = 0.5f, .font = bold, .fontIndex = face.index};
     UiRect rate = RateButtonRect(screen);
     engine::Color rateFace = _rate.Pressed() ? engine::UiDrawList::BandColorFor(st::Green) : st::Green;
     list.RoundedRect(rate, rate.height * 0.5f, rateFace, 6 * s);
-    list.Text(rate.center(), "RATE", label);
+    const std::string rateWords = OverlayTexts::Get("rate_us", "RATE US");
+    const std::string laterWords = OverlayTexts::Get("later", "LATER");
+    // Both buttons' labels at one size, the size the longer one fits at.
+    label.size = std::min(OverlayTexts::FitSize(rateWords, bold, face.index, label.size, rate.width - 40 * s),
+                          OverlayTexts::FitSize(laterWords, bold, face.index, label.size, rate.width - 40 * s));
+    list.Text(rate.center(), rateWords, label);
     UiRect later = LaterButtonRect(screen);
     engine::Color laterFace = _later.Pressed() ? engine::UiDrawList::BandColorFor(st::White) : st::White;
     list.RoundedRect(later, later.height * 0.5f, laterFace, 6 * s);
     label.color = st::Ink;
-    list.Text(later.center(), "LATER", label);
+    list.Text(later.center(), laterWords, label);
 }
