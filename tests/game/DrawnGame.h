@@ -57,8 +57,6 @@ protected:
     }
     void TearDown() override {
         app.reset();
-        Tavro::Storage::Storage::Reset();
-        GameOptionsStore::Set(GameOptions{});
         std::filesystem::remove_all(dir);
     }
     /// Writes files into the data folder before the game starts.

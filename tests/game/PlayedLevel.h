@@ -70,10 +70,6 @@ struct PlayedLevel {
         engine::Physics::Attach(app->world());
         app->AddStartupHook(&RuntimeInit::Init);
         Storage::Reset();
-        // The remote values live in the shared configuration asset for the whole process;
-        // each game here starts from the shipped ones, as a fresh program would.
-        static const Tavro::Remote::RemoteConfig shipped = Configs::Remote.Get();
-        Configs::Remote.Get() = shipped;
         EXPECT_TRUE(app->Boot());
         for (int i = 0; i < 1200 && !LevelReady(); ++i) app->Step();
         EXPECT_TRUE(LevelReady()) << "the level did not load";
@@ -81,8 +77,6 @@ struct PlayedLevel {
     }
     ~PlayedLevel() {
         app.reset();
-        Storage::Reset();
-        GameOptionsStore::Set(GameOptions{});
         std::filesystem::remove_all(dataDir);
     }
     static bool LevelReady() {

@@ -32,7 +32,6 @@ protected:
         world.CreateObject("Analytics", scene)->AddComponent<AnalyticsEvents>();
         world.Frame(1.0 / 60);
     }
-    void TearDown() override { AnalyticsEvents::SetUnlockedItemsCounter(nullptr); }
 
     testing_support::TempDataDir dir;
     testing_support::LogCapture log;

@@ -134,8 +134,6 @@ public:
         : catalogue({content_test::Type("Skins", "skins")}, std::move(items),
                     {content_test::Level("Common", "common")}) {
         RegisterAllComponents();
-        static const Tavro::Remote::RemoteConfig shipped = Configs::Remote.Get();
-        Configs::Remote.Get() = shipped;
         engine::Random::InitState(7);
         world = std::make_unique<engine::World>();
         world->CreateScene("bonus test");

@@ -136,11 +136,7 @@ class Level {
 public:
     explicit Level(const std::function<void(engine::Json&)>& edit = {}) {
         RegisterAllComponents();
-        engine::Input::Reset();
         engine::Screen::SetSize(540, 960);
-        Configs::Game.Set(nullptr);
-        Configs::Remote.Set(nullptr);
-        PlayerController::SausageSizeChangedByDebug = false;
         engine::Physics::Attach(world);
         scene = world.CreateScene("SausageLevel");
         world.SetActiveScene(scene);
@@ -159,9 +155,6 @@ public:
     }
     ~Level() {
         GameCamerasRegistry::Register(nullptr);
-        Configs::Game.Set(nullptr);
-        Configs::Remote.Set(nullptr);
-        engine::Input::Reset();
     }
 
     /// First frame (every Start), then Init of every player sausage, as the game service does.

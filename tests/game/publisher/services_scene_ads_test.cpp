@@ -40,8 +40,6 @@ struct GameRun {
     }
     ~GameRun() {
         app.reset();
-        Tavro::Storage::Storage::Reset();
-        GameOptionsStore::Set(GameOptions{});
         std::filesystem::remove_all(dataDir);
     }
     void Frames(int n) {

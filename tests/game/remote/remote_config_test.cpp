@@ -19,16 +19,13 @@ using testing_support::LogCapture;
 
 namespace {
 
-/// A world whose build has `levelScenes` level scenes, with the remote-config asset
-/// restored afterwards.
+/// A world whose build has `levelScenes` level scenes.
 class RemoteFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::Assets::SetRoot(FORKFALL_ASSETS_DIR);
-        _saved = Configs::Remote.Get();
         SetLevelScenes(5);
     }
-    void TearDown() override { Configs::Remote.Set(std::make_shared<Tavro::Remote::RemoteConfig>(_saved)); }
     void SetLevelScenes(int n) {
         std::vector<std::string> build(std::size_t(14 + n), "scenes/none.json");
         world.SetBuildList(build);
@@ -36,7 +33,6 @@ protected:
     RemoteService* MakeService() { return world.CreateObject("Remote")->AddComponent<RemoteService>(); }
 
     engine::World world;
-    Tavro::Remote::RemoteConfig _saved;
 };
 
 using FakePublisher = testing_support::FakePublisherSdk;

@@ -98,10 +98,7 @@ protected:
         world = std::make_unique<engine::World>();
         scene = world->CreateScene("screen test");
     }
-    void TearDown() override {
-        world.reset();
-        engine::Input::Reset();
-    }
+    void TearDown() override { world.reset(); }
     /// Loads the UI scene with these screen templates, as a scene load does.
     void LoadScreens(const std::vector<std::string>& templates) {
         engine::Json doc = engine::Json::parse(R"({"objects": [{"name": "UI", "components": [
