@@ -233,21 +233,6 @@ bool GameService::IsEndScreen() const {
     return s && s->buildIndex == EngineConstants::END_SCREEN_INDEX;
 }
 
-// ---- Touches and shake -----------------------------------------------------------------
-
-void GameService::PlayerStartedClick() {
-    if (_screenTouchStarted.HasSubscribers()) _screenTouchStarted.Raise();
-}
-void GameService::PlayerHold() {
-    if (_screenTouchHold.HasSubscribers()) _screenTouchHold.Raise();
-}
-void GameService::PlayerEndedClick() {
-    if (_screenTouchEnded.HasSubscribers()) _screenTouchEnded.Raise();
-}
-void GameService::Shake(float duration, float amplitude, float frequency) {
-    _screenShake.Raise(duration, amplitude, frequency);
-}
-
 // ---- Settings --------------------------------------------------------------------------
 
 void GameService::ApplySoundSettings() {

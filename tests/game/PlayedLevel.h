@@ -87,13 +87,14 @@ struct PlayedLevel {
     void Steps(int n) {
         for (int i = 0; i < n; ++i) app->Step();
     }
-    /// One frame per event: the pointer pressed at `from`, dragged to `to`, let go.
-    void Swipe(engine::Vec2 from, engine::Vec2 to, int moves = 6) {
+    /// One frame per event: the pointer pressed at `from`, dragged to `to`, let go. Finger
+    /// 0 is the mouse; a touch screen numbers its fingers from 1.
+    void Swipe(engine::Vec2 from, engine::Vec2 to, int moves = 6, int finger = 0) {
         using K = engine::PointerEvent::Kind;
-        platform->queue.push_back({{K::Down, 0, from}});
+        platform->queue.push_back({{K::Down, finger, from}});
         for (int i = 1; i <= moves; ++i)
-            platform->queue.push_back({{K::Move, 0, from + (to - from) * (float(i) / float(moves))}});
-        platform->queue.push_back({{K::Up, 0, to}});
+            platform->queue.push_back({{K::Move, finger, from + (to - from) * (float(i) / float(moves))}});
+        platform->queue.push_back({{K::Up, finger, to}});
         Steps(moves + 3);
     }
     void Tap(engine::Vec2 at) { Swipe(at, at, 0); }

@@ -12,6 +12,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "src/core/DelayedCall.h"
+#include "src/core/GameplayEvents.h"
 #include "src/core/Services.h"
 #include "src/core/config/Configs.h"
 #include "src/game/audio/GameSound.h"
@@ -33,8 +34,7 @@ engine::Rigidbody* BodyOf(engine::Collider* c) {
 }
 
 void Shake(float duration, float amplitude, float frequency) {
-    if (IGameService* game = Services::Game())
-        if (game->ScreenShake().HasSubscribers()) game->ScreenShake().Raise(duration, amplitude, frequency);
+    GameplayEvents::Shake(duration, amplitude, frequency);
 }
 }  // namespace
 

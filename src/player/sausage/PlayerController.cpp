@@ -14,6 +14,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Drawable.h"
 #include "engine/render/TubeRenderer.h"
+#include "src/core/GameplayEvents.h"
 #include "src/core/Services.h"
 #include "src/core/ServicesEvents.h"
 #include "src/core/config/Configs.h"
@@ -125,22 +126,19 @@ void PlayerController::Init() {
 }
 
 void PlayerController::SubscribeTouches() {
-    IGameService* game = Services::Game();
-    if (!game || _touchesSubscribed) return;
-    game->ScreenTouchStarted().Subscribe(this, &PlayerController::StartSwipeMovement);
-    game->ScreenTouchHold().Subscribe(this, &PlayerController::HoldSwipeMovement);
-    game->ScreenTouchEnded().Subscribe(this, &PlayerController::EndSwipeMovement);
+    if (_touchesSubscribed) return;
+    GameplayEvents::TouchStarted.Subscribe(this, &PlayerController::StartSwipeMovement);
+    GameplayEvents::TouchHeld.Subscribe(this, &PlayerController::HoldSwipeMovement);
+    GameplayEvents::TouchEnded.Subscribe(this, &PlayerController::EndSwipeMovement);
     _touchesSubscribed = true;
 }
 
 void PlayerController::UnsubscribeTouches() {
     if (!_touchesSubscribed) return;
     _touchesSubscribed = false;
-    IGameService* game = Services::Game();
-    if (!game) return;
-    game->ScreenTouchStarted().Unsubscribe(this, &PlayerController::StartSwipeMovement);
-    game->ScreenTouchHold().Unsubscribe(this, &PlayerController::HoldSwipeMovement);
-    game->ScreenTouchEnded().Unsubscribe(this, &PlayerController::EndSwipeMovement);
+    GameplayEvents::TouchStarted.Unsubscribe(this, &PlayerController::StartSwipeMovement);
+    GameplayEvents::TouchHeld.Unsubscribe(this, &PlayerController::HoldSwipeMovement);
+    GameplayEvents::TouchEnded.Unsubscribe(this, &PlayerController::EndSwipeMovement);
 }
 
 void PlayerController::OnDisable() {

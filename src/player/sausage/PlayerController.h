@@ -158,12 +158,13 @@ protected:
 
 private:
     // Swipes (PlayerSwipe.cpp).
-    void StartSwipeMovement();
-    void HoldSwipeMovement();
-    void EndSwipeMovement();
+    // The touch's screen point (pixels) travels with each notification.
+    void StartSwipeMovement(engine::Vec2 pixel);
+    void HoldSwipeMovement(engine::Vec2 pixel);
+    void EndSwipeMovement(engine::Vec2 pixel);
     void Move(float magnitude, const engine::Vec2& direction, int grabbed, bool zeroVelocity);
-    /// Pointer position in screen widths.
-    static engine::Vec3 PointerInScreenWidths();
+    /// A screen point in screen widths (pixels divided by the screen width on both axes).
+    static engine::Vec3 InScreenWidths(engine::Vec2 pixel);
     void SubscribeTouches();
     void UnsubscribeTouches();
 

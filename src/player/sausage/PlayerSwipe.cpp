@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
+#include "src/core/GameplayEvents.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "src/core/Services.h"
@@ -25,8 +26,7 @@ Vec2 Flat(const Vec3& v) {
 }
 }  // namespace
 
-Vec3 PlayerController::PointerInScreenWidths() {
-    Vec2 p = engine::Input::mousePosition();
+Vec3 PlayerController::InScreenWidths(Vec2 p) {
     float w = float(std::max(1, engine::Screen::width()));
     return {p.x / w, p.y / w, 0};
 }
@@ -46,14 +46,13 @@ int PlayerController::FindClosestToTouchBodyPart(const Vec3& point) const {
     return best;
 }
 
-void PlayerController::StartSwipeMovement() {
+void PlayerController::StartSwipeMovement(Vec2 pixel) {
     if (!_active) return;
     int grabbed = -1;
     if (!_isDead && !_stickedOnFork) {
-        _startSwipePosition = _lastSwipePosition = PointerInScreenWidths();
+        _startSwipePosition = _lastSwipePosition = InScreenWidths(pixel);
         _swipeSpeed = 0;
         if (engine::Camera* camera = engine::Camera::main()) {
-            Vec2 pixel = engine::Input::mousePosition();
             // At a depth of minus the camera's z: the play plane z = 0 for a camera looking along +z.
             Vec3 world = camera->ScreenToWorldPoint({pixel.x, pixel.y, -camera->transform().position().z});
             grabbed = FindClosestToTouchBodyPart(world);
@@ -64,9 +63,9 @@ void PlayerController::StartSwipeMovement() {
     _closestBodyPartIndex = grabbed;
 }
 
-void PlayerController::HoldSwipeMovement() {
+void PlayerController::HoldSwipeMovement(Vec2 pixel) {
     if (!_active || !HoldControl() || _closestBodyPartIndex < 0) return;
-    Vec3 p = PointerInScreenWidths();
+    Vec3 p = InScreenWidths(pixel);
     float dt = engine::Time::deltaTime();
     float travelled = glm::length(p - _lastSwipePosition);
     _swipeSpeed = dt > 0 ? travelled / dt : 0;
@@ -79,10 +78,10 @@ void PlayerController::HoldSwipeMovement() {
     Move(_swipeSpeed * dt, Flat(_swipeDirection), _closestBodyPartIndex, false);
 }
 
-void PlayerController::EndSwipeMovement() {
+void PlayerController::EndSwipeMovement(Vec2 pixel) {
     if (!_active || BlockInput || _closestBodyPartIndex < 0) return;
     GameSettings& settings = Configs::Game.Get();
-    Vec3 p = PointerInScreenWidths();
+    Vec3 p = InScreenWidths(pixel);
     float distance = glm::length(p - _startSwipePosition);
     float power = settings.MaxSwipeDistance > 0 ? distance / settings.MaxSwipeDistance : 0;
     if (!HoldControl()) {
@@ -96,8 +95,7 @@ void PlayerController::EndSwipeMovement() {
     _closestBodyPartIndex = -1;
 
     GameSound::PlaySound(settings.Audio_Swipe);
-    if (IGameService* game = Services::Game())
-        if (game->SausageSwiped().HasSubscribers()) game->SausageSwiped().Raise(Flat(_swipeDirection));
+    GameplayEvents::SausageSwiped.Raise(Flat(_swipeDirection));
 }
 
 bool PlayerController::Move(float magnitude, const Vec3& point, const Vec2& direction) {

@@ -20,6 +20,7 @@
 #include "engine/ui/Text.h"
 #include "src/content/ContentSingleton.h"
 #include "src/core/GameOptionsStore.h"
+#include "src/core/GameplayEvents.h"
 #include "src/core/config/Configs.h"
 #include "src/core/storage/Storage.h"
 #include "src/game/SceneService.h"
@@ -92,6 +93,7 @@ struct Pristine {
         PlayerController::SausageSizeChangedByDebug = false;
         AnalyticsEvents::SetUnlockedItemsCounter(nullptr);
         engine::Random::InitState(1);
+        GameplayEvents::Clear();  // a test's handlers must not outlive what they point at
     }
 
     std::string assetsRoot, dataPath;
