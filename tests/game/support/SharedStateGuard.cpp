@@ -24,7 +24,6 @@
 #include "src/core/config/Configs.h"
 #include "src/core/storage/Storage.h"
 #include "src/game/SceneService.h"
-#include "src/game/analytics/AnalyticsEvents.h"
 #include "src/game/localisation/LocalisationSingleton.h"
 #include "src/platform/device/SystemLanguage.h"
 #include "src/player/sausage/PlayerController.h"
@@ -91,7 +90,6 @@ struct Pristine {
         SystemLanguage::SetOverride(language);
         GameManagement::SceneService::Loaded3DSchemeIndex = loaded3DScheme;
         PlayerController::SausageSizeChangedByDebug = false;
-        AnalyticsEvents::SetUnlockedItemsCounter(nullptr);
         engine::Random::InitState(1);
         GameplayEvents::Clear();  // a test's handlers must not outlive what they point at
     }
