@@ -1,5 +1,7 @@
 #include "src/game/localisation/LocalisationService.h"
 
+#include "engine/render/UiDrawList.h"
+#include "engine/ui/Text.h"
 #include "src/core/Debug.h"
 #include "src/core/Services.h"
 #include "src/core/config/Configs.h"
@@ -20,10 +22,23 @@ void LocalisationService::Awake() {
     Debug::Log("Localisation: system language " + ::SystemLanguage::Locale() + " -> " +
                Tavro::Localisation::LanguageName(_systemLanguage));
     LocalisationSingleton::SetLanguage(_systemLanguage);
+    if (_isAsianFont) DrawScreenTextsIn(LabelFont());
 }
 
 void LocalisationService::OnDestroy() {
     if (Instance.Get() == this) Instance = nullptr;
+    if (_drawsScreenTexts) engine::ui::Text::SetFontOverride(nullptr);
+}
+
+void LocalisationService::DrawScreenTextsIn(const FontFace& face) {
+    if (face.file.empty()) return;  // no font installed at all: the renderer's default stays
+    std::string bold = face.boldFile.empty() ? face.file : face.boldFile;
+    engine::ui::Text::SetFontOverride([face, bold](const engine::ui::FontFace& requested) {
+        // The screens ask for the default faces; a bold request keeps its weight.
+        bool isBold = requested.path == engine::fonts::Bold;
+        return engine::ui::FontFace{isBold ? bold : face.file, face.index};
+    });
+    _drawsScreenTexts = true;
 }
 
 std::string LocalisationService::GetLocalizedValue(const std::string& id, const std::string& fallback) {
