@@ -7,5 +7,5 @@
 void TargetObject::OnTriggerEnter(engine::Collider& other) {
     if (_connected || !other.gameObject().CompareTag(GameObjectTags::BodyPart)) return;
     if (PlayerController* player = PlayerController::Instance)
-        _connected = player->ConnectTargetObject(this, _offset);
+        _connected = player->Carry(&transform(), _tag, _offset);
 }

@@ -20,9 +20,6 @@
 #include "src/core/config/Configs.h"
 #include "src/core/config/GameLayers.h"
 #include "src/core/storage/Storage.h"
-#include "src/mechanics/challenge/TargetObject.h"
-#include "src/mechanics/power/PowerSausage.h"
-#include "src/mechanics/switches/HookObject.h"
 #include "src/player/face/EyeController.h"
 #include "src/player/sausage/BodyPartController.h"
 
@@ -70,7 +67,6 @@ Vec3 PlayerController::Position() const {
 
 void PlayerController::Awake() {
     if (!IsBot()) Instance = this;
-    _powerSausage = GetComponent<PowerSausage>();
     if (_bodyParts.size() < 3)
         engine::Log::Error("PlayerController '" + gameObject().name +
                            "' needs at least three body parts, has " + std::to_string(_bodyParts.size()));

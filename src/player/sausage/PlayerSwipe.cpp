@@ -73,7 +73,7 @@ void PlayerController::HoldSwipeMovement(Vec2 pixel) {
         _swipeDirection = glm::normalize(p - _lastSwipePosition);
         _lastSwipePosition = p;
     }
-    if (_hook) ReleaseHookBySwipe(Flat(_swipeDirection));
+    if (_hook) LetGo(Flat(_swipeDirection));
     // The distance the finger travelled this frame, in screen widths.
     Move(_swipeSpeed * dt, Flat(_swipeDirection), _closestBodyPartIndex, false);
 }
@@ -90,7 +90,7 @@ void PlayerController::EndSwipeMovement(Vec2 pixel) {
         return;  // the finger had stopped: the forces given while it moved stay applied
     }
     if (power < settings.DeadZone) return;
-    if (_hook) ReleaseHookBySwipe(Flat(_swipeDirection));
+    if (_hook) LetGo(Flat(_swipeDirection));
     Move(power, Flat(_swipeDirection), _closestBodyPartIndex, true);
     _closestBodyPartIndex = -1;
 
