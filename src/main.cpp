@@ -3,7 +3,7 @@
 
 #include <CLI/CLI.hpp>
 
-#include "src/core/GameApp.h"
+#include "src/app/GameApp.h"
 #include "src/core/ReplayContext.h"
 
 int main(int argc, char** argv) {

@@ -4,7 +4,6 @@
 
 #include "engine/core/Routine.h"
 #include "engine/core/SceneManager.h"
-#include "src/core/Bootstrap.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "src/bonus/FortunaController.h"
@@ -35,7 +34,7 @@ void FortunaGameService::Start() {
     // The wheel scene opened on its own (--scene 8, no bootstrap): start a visit right there,
     // after the game's own start, which hides every screen.
     engine::Scene* active = engine::SceneManager::GetActiveScene();
-    if (!Bootstrap::Instance && active && active->buildIndex == EngineConstants::FORTUNA_GAME_INDEX) {
+    if (!Services::Boot() && active && active->buildIndex == EngineConstants::FORTUNA_GAME_INDEX) {
         StartRoutine([](FortunaGameService* self) -> engine::Routine {
             co_await engine::NextFrame();
             co_await engine::NextFrame();

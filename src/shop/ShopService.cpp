@@ -11,7 +11,6 @@
 #include "engine/physics/Rigidbody.h"
 #include "src/content/ContentSingleton.h"
 #include "src/content/ShopUtils.h"
-#include "src/core/Bootstrap.h"
 #include "src/core/Debug.h"
 #include "src/core/EngineConstants.h"
 #include "src/core/Services.h"
@@ -43,7 +42,7 @@ void ShopService::Start() {
     Init();
     // The shop scene opened on its own (--scene 6, no bootstrap): show the shop right there.
     engine::Scene* active = engine::SceneManager::GetActiveScene();
-    if (!Bootstrap::Instance && active && active->buildIndex == EngineConstants::SHOP_INDEX) {
+    if (!Services::Boot() && active && active->buildIndex == EngineConstants::SHOP_INDEX) {
         // After the game's own start, which hides every screen.
         StartRoutine([](ShopService* self) -> engine::Routine {
             co_await engine::NextFrame();  // the game service starts a frame late

@@ -10,7 +10,7 @@
 #include "engine/core/Engine.h"
 #include "src/core/Bootstrap.h"
 #include "src/core/EngineConstants.h"
-#include "src/core/GameApp.h"
+#include "src/app/GameApp.h"
 #include "src/core/Services.h"
 #include "src/core/config/Configs.h"
 #include "src/game/audio/AudioService.h"

@@ -17,7 +17,7 @@
 #include "src/bonus/FortunaController.h"
 #include "src/bonus/FortunaGameService.h"
 #include "src/bonus/GiftBoxService.h"
-#include "src/core/GameApp.h"
+#include "src/app/GameApp.h"
 #include "src/core/EngineConstants.h"
 #include "src/core/Services.h"
 #include "src/core/ServicesEvents.h"

@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
-#include "src/core/GameApp.h"
+#include "src/app/GameApp.h"
 #include "src/core/config/Configs.h"
 #include "src/shop/ShopService.h"
 #include "tests/game/content/ContentFixture.h"

@@ -15,7 +15,7 @@
 #include "engine/data/SceneFile.h"
 #include "engine/input/Input.h"
 #include "engine/ui/RectTransform.h"
-#include "src/core/GameApp.h"
+#include "src/app/GameApp.h"
 #include "src/core/Services.h"
 #include "src/game/levels/LevelEvent.h"
 #include "src/game/remote/RemoteConfigData.h"

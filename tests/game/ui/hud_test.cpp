@@ -17,7 +17,7 @@
 #include "engine/ui/Image.h"
 #include "src/core/Bootstrap.h"
 #include "src/core/EngineConstants.h"
-#include "src/core/GameApp.h"
+#include "src/app/GameApp.h"
 #include "src/core/GameOptionsStore.h"
 #include "src/core/GameplayEvents.h"
 #include "src/core/Services.h"

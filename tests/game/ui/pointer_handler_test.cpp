@@ -6,7 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/ui/UiComponents.h"
-#include "src/core/GameApp.h"
+#include "src/app/GameApp.h"
 #include "src/ui/PointerHandler.h"
 
 namespace {

@@ -1,16 +1,13 @@
-// The game's entry: registers every component type that scene files may name, wires the
-// start-up hook and the result line, and runs the application.
+// GameOptions: the options of the game itself, beside the runtime's (engine::AppOptions).
+// The composition root (src/app/GameApp) reads them from the command line.
 #pragma once
 
 #include <string>
-
-#include "engine/app/AppOptions.h"
 
 namespace CLI {
 class App;
 }
 
-/// Options of the game itself (beside the runtime's).
 struct GameOptions {
     std::string remoteConfigDir;  // folder of the remote texts (default: <data dir>/remote)
     int level = -1;               // start with this saved level number (-1: as saved)
@@ -18,9 +15,3 @@ struct GameOptions {
     std::string ads;              // adverts of the offline SDK: always, never, skip (empty: the player decides)
     void AddTo(CLI::App& cli);
 };
-
-/// Registers every component type of the engine and the game (idempotent).
-void RegisterAllComponents();
-
-/// Runs the game with the given options; returns the process exit code.
-int RunGame(const engine::AppOptions& options, const GameOptions& game);
