@@ -1,6 +1,11 @@
 #include "src/mechanics/power/PowerSausage.h"
 
+#include "engine/data/Fields.h"
 #include "src/player/sausage/PlayerController.h"
+
+void PowerSausage::fields(engine::Fields& f) {
+    f("IsPowerSausage", IsPowerSausage);
+}
 
 void PowerSausage::Awake() {
     _player = GetComponent<PlayerController>();

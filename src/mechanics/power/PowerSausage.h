@@ -7,14 +7,16 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
-#include "engine/data/Fields.h"
 
+namespace engine {
+class Fields;
+}
 class PlayerController;
 
 class PowerSausage final : public engine::Component {
 public:
     static constexpr const char* TypeName = "PowerSausage";
-    void fields(engine::Fields& f) { f("IsPowerSausage", IsPowerSausage); }
+    void fields(engine::Fields& f);
 
     /// Power mode is on (set in the scene: the sausage starts powered).
     bool IsPowerSausage = false;

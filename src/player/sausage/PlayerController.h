@@ -24,11 +24,11 @@
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
-#include "engine/data/Fields.h"
 #include "src/core/Observable.h"
 #include "src/player/sausage/SizeType.h"
 
 namespace engine {
+class Fields;
 class Rigidbody;
 class Collider;
 class Transform;
