@@ -15,7 +15,6 @@
 #include "src/core/ServicesEvents.h"
 #include "src/core/config/Configs.h"
 #include "src/core/storage/Storage.h"
-#include "src/game/SceneService.h"
 #include "src/game/analytics/AnalyticsEvents.h"
 #include "src/ui/CoinsUI.h"
 #include "src/ui/bonus/FortunaGameUI.h"
@@ -227,8 +226,7 @@ void FortunaGameService::FortunaGameClose() {
     // the wheel is still being unloaded: tell it once the service is free.
     StartRoutine([](FortunaGameService* self) -> engine::Routine {
         co_await engine::Until([] {
-            return !GameManagement::SceneService::Instance ||
-                   !GameManagement::SceneService::Instance->IsBusy();
+            return !Services::Scene() || !Services::Scene()->IsBusy();
         });
         self->OnFortunaGameClosed.Raise();
     }(this));

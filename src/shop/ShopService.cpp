@@ -17,7 +17,6 @@
 #include "src/core/ServicesEvents.h"
 #include "src/core/config/Configs.h"
 #include "src/core/storage/Storage.h"
-#include "src/game/SceneService.h"
 #include "src/game/analytics/AnalyticsEvents.h"
 #include "src/game/audio/GameSound.h"
 #include "src/player/sausage/PlayerController.h"
@@ -179,7 +178,7 @@ engine::Routine ShopService::LoadShopScene() {
     // The offer unloads the level just before opening: wait until the scene service is free,
     // as it turns a second request down while one runs.
     co_await engine::Until([] {
-        return !GameManagement::SceneService::Instance || !GameManagement::SceneService::Instance->IsBusy();
+        return !Services::Scene() || !Services::Scene()->IsBusy();
     });
     if (ISceneService* s = Services::Scene())
         co_await s->LoadScene(EngineConstants::SHOP_INDEX, false, false);

@@ -82,6 +82,7 @@ public:
     int BuildIndex() const override { return 0; }
     int ActiveSceneBuildIndex() const override { return 0; }
     bool IsRestart() const override { return false; }
+    bool IsBusy() const override { return false; }
     std::vector<int> loaded;
     int unloads = 0;
 
