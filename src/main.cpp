@@ -5,7 +5,7 @@
 
 #include <CLI/CLI.hpp>
 
-#include "src/core/GameApp.h"
+#include "src/app/GameApp.h"
 #include "src/core/ReplayContext.h"
 #include "src/tools/Bench.h"
 #include "src/tools/CheckLevels.h"

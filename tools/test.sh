@@ -11,6 +11,11 @@ tools/setup.sh ci
 # A test that fails is run once more before it counts, so that one rare timing hiccup on a
 # loaded machine does not hide the rest; a real fault fails both times.
 ctest --preset ci -j "$(nproc)" --timeout 600 --repeat until-pass:2
+# The game tests once more in a shuffled order, so that no test leans on what another left
+# behind. The seed is printed; TEST_SEED=<seed> tools/test.sh repeats that order.
+seed="${TEST_SEED:-$(( (RANDOM * 32768 + RANDOM) % 99999 + 1 ))}"
+echo "game tests shuffled with seed $seed"
+(cd build-ci/tests && ./game_tests --gtest_shuffle --gtest_random_seed="$seed" --gtest_brief=1)
 
 # The sanitizer build: any report (memory error, undefined behaviour, a leak of ours) fails
 # the test that hit it. The asan test preset sets the sanitizer options: the leak checker

@@ -5,7 +5,6 @@
 #include "engine/core/Routine.h"
 #include "engine/core/SceneManager.h"
 #include "src/core/Counters.h"
-#include "src/core/Bootstrap.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "src/bonus/FortunaController.h"
@@ -18,7 +17,6 @@
 #include "src/core/ServicesEvents.h"
 #include "src/core/config/Configs.h"
 #include "src/core/storage/Storage.h"
-#include "src/game/SceneService.h"
 #include "src/game/analytics/AnalyticsEvents.h"
 #include "src/ui/CoinsUI.h"
 #include "src/ui/bonus/FortunaGameUI.h"
@@ -37,7 +35,7 @@ void FortunaGameService::Start() {
     // The wheel scene opened on its own (--scene 8, no bootstrap): start a visit right there,
     // after the game's own start, which hides every screen.
     engine::Scene* active = engine::SceneManager::GetActiveScene();
-    if (!Bootstrap::Instance && active && active->buildIndex == EngineConstants::FORTUNA_GAME_INDEX) {
+    if (!Services::Boot() && active && active->buildIndex == EngineConstants::FORTUNA_GAME_INDEX) {
         StartRoutine([](FortunaGameService* self) -> engine::Routine {
             co_await engine::NextFrame();
             co_await engine::NextFrame();
@@ -235,8 +233,7 @@ void FortunaGameService::FortunaGameClose() {
     // the wheel is still being unloaded: tell it once the service is free.
     StartRoutine([](FortunaGameService* self) -> engine::Routine {
         co_await engine::Until([] {
-            return !GameManagement::SceneService::Instance ||
-                   !GameManagement::SceneService::Instance->IsBusy();
+            return !Services::Scene() || !Services::Scene()->IsBusy();
         });
         self->OnFortunaGameClosed.Raise();
     }(this));

@@ -34,6 +34,13 @@ bool ShopUtils::IsUnlocked(const std::string& dataId) {
     return Stored(dataId, state) && state.Unlocked;
 }
 
+int ShopUtils::UnlockedCount() {
+    int count = 0;
+    for (const ContentData& item : ContentSingleton::Data())
+        if (IsUnlocked(item.Id)) ++count;
+    return count;
+}
+
 bool ShopUtils::IsAvaible(const std::string& dataId) {
     ShopContentDataState state;
     return Stored(dataId, state) && state.Avaible;

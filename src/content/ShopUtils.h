@@ -17,6 +17,8 @@ public:
     static engine::Template GetContentPrefab(const std::string& dataId);
     /// Owned: the catalogue marks it Unlocked or its stored state does.
     static bool IsUnlocked(const std::string& dataId);
+    /// The number of catalogue items the player owns (what the item analytics report).
+    static int UnlockedCount();
     /// Offered to the player (stored Avaible), so the shop may sell it although not owned.
     static bool IsAvaible(const std::string& dataId);
     /// The stored state, or a default one (which is not stored).

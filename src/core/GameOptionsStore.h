@@ -2,7 +2,7 @@
 // advert mode).
 #pragma once
 
-#include "src/core/GameApp.h"
+#include "src/core/GameOptions.h"
 
 class GameOptionsStore {
 public:

@@ -8,7 +8,7 @@
 
 #include "engine/app/AppOptions.h"
 #include "engine/input/Replay.h"
-#include "src/core/GameApp.h"
+#include "src/core/GameOptions.h"
 
 /// Names of the options given explicitly on the command line ("level", "ads", "lang",
 /// "seed", "width", "height"); those win over a replay's header.

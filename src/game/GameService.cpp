@@ -238,21 +238,6 @@ bool GameService::IsEndScreen() const {
     return s && s->buildIndex == EngineConstants::END_SCREEN_INDEX;
 }
 
-// ---- Touches and shake -----------------------------------------------------------------
-
-void GameService::PlayerStartedClick() {
-    if (_screenTouchStarted.HasSubscribers()) _screenTouchStarted.Raise();
-}
-void GameService::PlayerHold() {
-    if (_screenTouchHold.HasSubscribers()) _screenTouchHold.Raise();
-}
-void GameService::PlayerEndedClick() {
-    if (_screenTouchEnded.HasSubscribers()) _screenTouchEnded.Raise();
-}
-void GameService::Shake(float duration, float amplitude, float frequency) {
-    _screenShake.Raise(duration, amplitude, frequency);
-}
-
 // ---- Settings --------------------------------------------------------------------------
 
 void GameService::ApplySoundSettings() {
@@ -298,8 +283,8 @@ engine::Routine GameService::FadeMusic(float targetValue, float time) {
     float start = audio->MusicVolume();
     float t = 0;
     while (t < time) {
-        // Game time divided by the time scale: the fade runs on unscaled time.
-        t = std::min(t + engine::Time::deltaTime() / std::max(engine::Time::timeScale(), 0.001f), time);
+        // Real time: the fade goes on while the game is paused or slowed down.
+        t = std::min(t + engine::Time::unscaledDeltaTime(), time);
         if (IAudioService* a = Services::Audio())
             a->SetMusicVolume(start + (targetValue - start) * (t / time));
         co_await engine::NextFrame();

@@ -1,5 +1,5 @@
 // GameService: runs the life of one loaded scene. Initialises a level once the scene
-// service has loaded it, prepares the player's sausages, relays touches, ends the level
+// service has loaded it, prepares the player's sausages, ends the level
 // with a victory or a defeat and moves on to the next scene. It also owns the music,
 // sound and haptic toggles, the automatic change of location and the green-screen mode.
 // The payout of coins and keys lives in GameRewards.cpp, the steps that follow a victory in
@@ -35,21 +35,12 @@ public:
     void SetStartFromLevelMenu(bool value) override { _startFromLevelMenu = value; }
     bool IsGameOver() const override { return _gameOver; }
     const EpisodeInfo& GetEpisodeInfo() const override { return _episodeInfo; }
-    engine::Event<>& ScreenTouchStarted() override { return _screenTouchStarted; }
-    engine::Event<>& ScreenTouchHold() override { return _screenTouchHold; }
-    engine::Event<>& ScreenTouchEnded() override { return _screenTouchEnded; }
-    engine::Event<engine::Transform*>& ForkInitialized() override { return _forkInitialized; }
-    engine::Event<engine::Vec2>& SausageSwiped() override { return _sausageSwiped; }
-    engine::Event<float, float, float>& ScreenShake() override { return _screenShake; }
     const std::vector<PlayerController*>& PlayerControllers() const override { return _playerControllers; }
     void Init() override;
     void DeInit() override;
     void Victory() override;
     void Defeat() override;
     void Restart() override;
-    void PlayerStartedClick() override;
-    void PlayerHold() override;
-    void PlayerEndedClick() override;
     void ToggleSound() override;
     void ToggleMusic() override;
     void ToggleHaptic() override;
@@ -87,7 +78,6 @@ public:
     static int RewardCoins(int multiplier);
     /// The model the unlock box shows for a new mechanic.
     static const std::string& CheckForDeathAndReturn(const UnlockMechanicData& entry);
-    void Shake(float duration, float amplitude, float frequency);
     /// The location that follows winning `level` in the automatic cycle (None: unchanged).
     static LocationType NextLocationAfter(int level, int changeColorSchemeAfter);
 
@@ -146,10 +136,6 @@ private:
 
     int _level = 0;
     EpisodeInfo _episodeInfo;
-    engine::Event<> _screenTouchStarted, _screenTouchHold, _screenTouchEnded;
-    engine::Event<engine::Transform*> _forkInitialized;
-    engine::Event<engine::Vec2> _sausageSwiped;
-    engine::Event<float, float, float> _screenShake;
     std::vector<PlayerController*> _playerControllers;
     bool _startFromLevelMenu = false;
     bool _gameOver = false;

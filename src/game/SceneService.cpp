@@ -1,7 +1,6 @@
 #include "src/game/SceneService.h"
 
 #include "engine/core/SceneManager.h"
-#include "src/core/Bootstrap.h"
 #include "src/core/Debug.h"
 #include "src/core/EngineConstants.h"
 #include "src/core/Services.h"
@@ -19,7 +18,7 @@ void SceneService::Awake() {
 
 void SceneService::Start() {
     // Opened without the bootstrap scene: the scene that is open is the current one.
-    if (!Bootstrap::Instance) {
+    if (!Services::Boot()) {
         engine::Scene* active = engine::SceneManager::GetActiveScene();
         _currentBuildIndex = active ? active->buildIndex : -1;
         ServicesEvents::SceneLoaded();

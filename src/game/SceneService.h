@@ -36,7 +36,7 @@ public:
     /// Number of scenes in the build.
     static int ScenesCount();
     /// A load or unload is running.
-    bool IsBusy() const { return _busy; }
+    bool IsBusy() const override { return _busy; }
 
 private:
     void Awake() override;

@@ -1,5 +1,6 @@
 #include "src/player/PlayerClickReceiver.h"
 
+#include "src/core/GameplayEvents.h"
 #include "src/core/Services.h"
 #include "src/player/camera/GameCameras.h"
 
@@ -10,19 +11,25 @@ bool PlayerClickReceiver::InTransition() {
     return cameras && cameras->IsCameraTransition();
 }
 
-void PlayerClickReceiver::OnPlayerClick() {
-    if (InTransition()) return;
-    if (IGameService* game = Services::Game()) game->PlayerStartedClick();
+void PlayerClickReceiver::Press(int finger, engine::Vec2 point) {
+    if (_finger != -1 || InTransition()) return;
+    _finger = finger;
+    _lastPoint = point;
+    GameplayEvents::TouchStarted.Raise(point);
 }
 
-void PlayerClickReceiver::OnPlayerHold() {
+void PlayerClickReceiver::Hold(int finger, engine::Vec2 point) {
+    if (finger != _finger) return;
+    _lastPoint = point;
     if (InTransition()) return;
-    if (IGameService* game = Services::Game()) game->PlayerHold();
+    GameplayEvents::TouchHeld.Raise(point);
 }
 
-void PlayerClickReceiver::OnPlayerEndClick() {
+void PlayerClickReceiver::Release(int finger, engine::Vec2 point) {
+    if (finger != _finger) return;
+    _finger = -1;
     if (InTransition()) return;
-    if (IGameService* game = Services::Game()) game->PlayerEndedClick();
+    GameplayEvents::TouchEnded.Raise(point);
 }
 
 void PlayerClickReceiver::OnEnable() {
@@ -36,6 +43,7 @@ void PlayerClickReceiver::OnEnable() {
 }
 
 void PlayerClickReceiver::OnDisable() {
+    _finger = -1;  // a surface switched off mid-swipe never hears that finger's release
     if (!_listening) return;
     if (IInputService* input = Services::Input()) {
         input->OnPressed().Unsubscribe(this, &PlayerClickReceiver::Pressed);

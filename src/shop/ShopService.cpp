@@ -11,7 +11,6 @@
 #include "engine/physics/Rigidbody.h"
 #include "src/content/ContentSingleton.h"
 #include "src/content/ShopUtils.h"
-#include "src/core/Bootstrap.h"
 #include "src/core/Debug.h"
 #include "src/core/EngineConstants.h"
 #include "src/core/Counters.h"
@@ -19,7 +18,6 @@
 #include "src/core/ServicesEvents.h"
 #include "src/core/config/Configs.h"
 #include "src/core/storage/Storage.h"
-#include "src/game/SceneService.h"
 #include "src/game/analytics/AnalyticsEvents.h"
 #include "src/game/audio/GameSound.h"
 #include "src/player/sausage/PlayerController.h"
@@ -44,7 +42,7 @@ void ShopService::Start() {
     Init();
     // The shop scene opened on its own (--scene 6, no bootstrap): show the shop right there.
     engine::Scene* active = engine::SceneManager::GetActiveScene();
-    if (!Bootstrap::Instance && active && active->buildIndex == EngineConstants::SHOP_INDEX) {
+    if (!Services::Boot() && active && active->buildIndex == EngineConstants::SHOP_INDEX) {
         // After the game's own start, which hides every screen.
         StartRoutine([](ShopService* self) -> engine::Routine {
             co_await engine::NextFrame();  // the game service starts a frame late
@@ -181,7 +179,7 @@ engine::Routine ShopService::LoadShopScene() {
     // The offer unloads the level just before opening: wait until the scene service is free,
     // as it turns a second request down while one runs.
     co_await engine::Until([] {
-        return !GameManagement::SceneService::Instance || !GameManagement::SceneService::Instance->IsBusy();
+        return !Services::Scene() || !Services::Scene()->IsBusy();
     });
     if (ISceneService* s = Services::Scene())
         co_await s->LoadScene(EngineConstants::SHOP_INDEX, false, false);

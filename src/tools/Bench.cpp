@@ -10,7 +10,7 @@
 #include <CLI/CLI.hpp>
 
 #include "engine/core/Log.h"
-#include "src/core/GameApp.h"
+#include "src/app/GameApp.h"
 #include "src/tools/LevelFiles.h"
 #include "src/tools/LevelRun.h"
 

@@ -8,7 +8,7 @@
 #include <CLI/CLI.hpp>
 
 #include "engine/core/Log.h"
-#include "src/core/GameApp.h"
+#include "src/app/GameApp.h"
 #include "src/tools/LevelFiles.h"
 #include "src/tools/LevelRun.h"
 #include "src/tools/StartOverlaps.h"

@@ -15,7 +15,7 @@
 #include "src/content/ContentSingleton.h"
 #include "src/core/Bootstrap.h"
 #include "src/core/EngineConstants.h"
-#include "src/core/GameApp.h"
+#include "src/app/GameApp.h"
 #include "src/core/GameOptionsStore.h"
 #include "src/core/ReplayContext.h"
 #include "src/core/Services.h"

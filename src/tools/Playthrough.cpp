@@ -15,7 +15,7 @@
 #include "src/content/ContentSingleton.h"
 #include "src/content/ShopUtils.h"
 #include "src/core/EngineConstants.h"
-#include "src/core/GameApp.h"
+#include "src/app/GameApp.h"
 #include "src/core/Services.h"
 #include "src/core/storage/Storage.h"
 #include "src/tools/FreeWay.h"

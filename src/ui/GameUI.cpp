@@ -1,5 +1,6 @@
 #include "src/ui/GameUI.h"
 
+#include "src/core/GameplayEvents.h"
 #include "src/core/Services.h"
 #include "src/core/ServicesEvents.h"
 #include "src/core/config/Configs.h"
@@ -48,26 +49,16 @@ void GameUI::Awake() {
         _shopButton->Button->onClick().AddListener([this] { OnShopButtonPressed(); });
     if (PrivacyButton) PrivacyButton->onClick().AddListener([this] { OnPrivacyButton(); });
     _initToken = ServicesEvents::OnInit.Subscribe(this, [this] { OnLevelInit(); });
+    _swipeToken = GameplayEvents::SausageSwiped.Subscribe(this, [this](engine::Vec2 v) { OnSausageSwiped(v); });
     OnLevelInit();
 }
 
 void GameUI::OnDestroy() {
     ServicesEvents::OnInit.Unsubscribe(_initToken);
-    if (_swipeSource && Services::Game() == _swipeSource)
-        _swipeSource->SausageSwiped().Unsubscribe(_swipeToken);
-}
-
-void GameUI::SubscribeSwipes() {
-    // The game service may come after the UI scene; follow whichever one exists now.
-    IGameService* game = Services::Game();
-    if (game == _swipeSource) return;
-    _swipeSource = game;
-    if (game)
-        _swipeToken = game->SausageSwiped().Subscribe(this, [this](engine::Vec2 v) { OnSausageSwiped(v); });
+    GameplayEvents::SausageSwiped.Unsubscribe(_swipeToken);
 }
 
 void GameUI::OnEnable() {
-    SubscribeSwipes();
     if (_levelText) _levelText->Refresh();
     const bool shop = ShopButtonAllowed();
     Show(_shopButton, shop);

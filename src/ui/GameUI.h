@@ -63,7 +63,6 @@ private:
     void OnSausageSwiped(engine::Vec2);
     engine::Routine ShowSkipLater(float seconds);
     void SetOptionsShown(bool shown);
-    void SubscribeSwipes();
     bool ShopButtonAllowed() const;
     void SetTint(float alpha);
     void OnShopButtonPressed();
@@ -80,5 +79,4 @@ private:
     engine::Ref<engine::ui::Image> _tintImage;
     engine::RoutineHandle _skipDelay;
     engine::EventToken _initToken, _swipeToken;
-    IGameService* _swipeSource = nullptr;
 };

@@ -43,6 +43,8 @@
 #include "src/ui/bonus/FortunaGameUI.h"
 #include "src/ui/bonus/GiftBoxUI.h"
 #include "src/ui/shop/ShopUI.h"
+#include "src/ui/CountUpText.h"
+#include "src/ui/ScreenAppear.h"
 
 void RegisterUiScreenComponents() {
     engine::RegisterUiComponents();
@@ -51,6 +53,8 @@ void RegisterUiScreenComponents() {
     r.Register<TransitionController>();
     r.Register<UIController>();
     r.Register<SaveFailedNotice>();
+    r.Register<ScreenAppear>();
+    r.Register<CountUpText>();
     r.Register<UIService>();
     r.Register<ButtonApearAnimation>();
     r.Register<PointerHandler>();

@@ -17,7 +17,7 @@
 #include "engine/render/SdlPlatform.h"
 #include "src/core/Bootstrap.h"
 #include "src/core/EngineConstants.h"
-#include "src/core/GameApp.h"
+#include "src/app/GameApp.h"
 #include "src/core/GameOptionsStore.h"
 #include "src/core/Services.h"
 #include "src/core/storage/Storage.h"
@@ -57,8 +57,6 @@ protected:
     }
     void TearDown() override {
         app.reset();
-        Tavro::Storage::Storage::Reset();
-        GameOptionsStore::Set(GameOptions{});
         std::filesystem::remove_all(dir);
     }
     /// Writes files into the data folder before the game starts.

@@ -20,21 +20,12 @@ public:
     void SetStartFromLevelMenu(bool) override {}
     bool IsGameOver() const override { return false; }
     const EpisodeInfo& GetEpisodeInfo() const override { return _episode; }
-    engine::Event<>& ScreenTouchStarted() override { return _started; }
-    engine::Event<>& ScreenTouchHold() override { return _hold; }
-    engine::Event<>& ScreenTouchEnded() override { return _ended; }
-    engine::Event<engine::Transform*>& ForkInitialized() override { return _fork; }
-    engine::Event<engine::Vec2>& SausageSwiped() override { return _swiped; }
-    engine::Event<float, float, float>& ScreenShake() override { return _shake; }
     const std::vector<PlayerController*>& PlayerControllers() const override { return _players; }
     void Init() override {}
     void DeInit() override {}
     void Victory() override {}
     void Defeat() override {}
     void Restart() override {}
-    void PlayerStartedClick() override {}
-    void PlayerHold() override {}
-    void PlayerEndedClick() override {}
     void ToggleSound() override {}
     void ToggleMusic() override {}
     void ToggleHaptic() override {}
@@ -51,10 +42,6 @@ protected:
 
 private:
     EpisodeInfo _episode;
-    engine::Event<> _started, _hold, _ended;
-    engine::Event<engine::Transform*> _fork;
-    engine::Event<engine::Vec2> _swiped;
-    engine::Event<float, float, float> _shake;
     std::vector<PlayerController*> _players;
 };
 

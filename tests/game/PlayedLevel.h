@@ -19,7 +19,7 @@
 #include "engine/ui/RectTransform.h"
 #include "src/core/Bootstrap.h"
 #include "src/core/EngineConstants.h"
-#include "src/core/GameApp.h"
+#include "src/app/GameApp.h"
 #include "src/core/GameOptionsStore.h"
 #include "src/core/Services.h"
 #include "src/core/config/Configs.h"
@@ -70,10 +70,6 @@ struct PlayedLevel {
         engine::Physics::Attach(app->world());
         app->AddStartupHook(&RuntimeInit::Init);
         Storage::Reset();
-        // The remote values live in the shared configuration asset for the whole process;
-        // each game here starts from the shipped ones, as a fresh program would.
-        static const Tavro::Remote::RemoteConfig shipped = Configs::Remote.Get();
-        Configs::Remote.Get() = shipped;
         EXPECT_TRUE(app->Boot());
         for (int i = 0; i < 1200 && !LevelReady(); ++i) app->Step();
         EXPECT_TRUE(LevelReady()) << "the level did not load";
@@ -81,8 +77,6 @@ struct PlayedLevel {
     }
     ~PlayedLevel() {
         app.reset();
-        Storage::Reset();
-        GameOptionsStore::Set(GameOptions{});
         std::filesystem::remove_all(dataDir);
     }
     static bool LevelReady() {
@@ -93,13 +87,14 @@ struct PlayedLevel {
     void Steps(int n) {
         for (int i = 0; i < n; ++i) app->Step();
     }
-    /// One frame per event: the pointer pressed at `from`, dragged to `to`, let go.
-    void Swipe(engine::Vec2 from, engine::Vec2 to, int moves = 6) {
+    /// One frame per event: the pointer pressed at `from`, dragged to `to`, let go. Finger
+    /// 0 is the mouse; a touch screen numbers its fingers from 1.
+    void Swipe(engine::Vec2 from, engine::Vec2 to, int moves = 6, int finger = 0) {
         using K = engine::PointerEvent::Kind;
-        platform->queue.push_back({{K::Down, 0, from}});
+        platform->queue.push_back({{K::Down, finger, from}});
         for (int i = 1; i <= moves; ++i)
-            platform->queue.push_back({{K::Move, 0, from + (to - from) * (float(i) / float(moves))}});
-        platform->queue.push_back({{K::Up, 0, to}});
+            platform->queue.push_back({{K::Move, finger, from + (to - from) * (float(i) / float(moves))}});
+        platform->queue.push_back({{K::Up, finger, to}});
         Steps(moves + 3);
     }
     void Tap(engine::Vec2 at) { Swipe(at, at, 0); }

@@ -18,7 +18,7 @@
 #include "engine/data/Assets.h"
 #include "engine/data/SceneFile.h"
 #include "engine/physics/Physics.h"
-#include "src/core/GameApp.h"
+#include "src/app/GameApp.h"
 
 namespace fs = std::filesystem;
 

@@ -25,6 +25,8 @@ public:
     std::shared_ptr<T> Shared() const { return _config; }
     /// Replaces the asset (null: load again on the next Get).
     void Set(std::shared_ptr<T> config) { _config = std::move(config); }
+    /// The asset held now, without loading it (null before the first Get).
+    const std::shared_ptr<T>& Held() const { return _config; }
     const std::string& Path() const { return _path; }
 
 private:

@@ -1,4 +1,5 @@
-// The game service: runs the loaded level, its outcome and the player's toggles.
+// The game service: runs the loaded level, its outcome and the player's toggles. The
+// touches, launches and shakes inside a level travel on GameplayEvents.
 #pragma once
 
 #include <vector>
@@ -23,21 +24,12 @@ public:
     virtual void SetStartFromLevelMenu(bool value) = 0;
     virtual bool IsGameOver() const = 0;
     virtual const EpisodeInfo& GetEpisodeInfo() const = 0;
-    virtual engine::Event<>& ScreenTouchStarted() = 0;
-    virtual engine::Event<>& ScreenTouchHold() = 0;
-    virtual engine::Event<>& ScreenTouchEnded() = 0;
-    virtual engine::Event<engine::Transform*>& ForkInitialized() = 0;
-    virtual engine::Event<engine::Vec2>& SausageSwiped() = 0;
-    virtual engine::Event<float, float, float>& ScreenShake() = 0;
     virtual const std::vector<PlayerController*>& PlayerControllers() const = 0;
     virtual void Init() = 0;
     virtual void DeInit() = 0;
     virtual void Victory() = 0;
     virtual void Defeat() = 0;
     virtual void Restart() = 0;
-    virtual void PlayerStartedClick() = 0;
-    virtual void PlayerHold() = 0;
-    virtual void PlayerEndedClick() = 0;
     virtual void ToggleSound() = 0;
     virtual void ToggleMusic() = 0;
     virtual void ToggleHaptic() = 0;

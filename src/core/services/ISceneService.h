@@ -14,4 +14,6 @@ public:
     virtual int BuildIndex() const = 0;
     virtual int ActiveSceneBuildIndex() const = 0;
     virtual bool IsRestart() const = 0;
+    /// A load or unload is running; a new load asked for now is turned down.
+    virtual bool IsBusy() const = 0;
 };

@@ -6,8 +6,11 @@
 //
 // Reading is tolerant of what outside files do: a missing member keeps the field's
 // current value, an unknown member is ignored. A member of the wrong type (or a number
-// out of the field's range) is an error; in lenient mode only that member is skipped and
-// the problem is reported, in strict mode the whole read fails with JsonRecordError.
+// out of the field's range) is an error; in strict mode the whole read fails with
+// JsonRecordError. In lenient mode only what is wrong is lost, at every depth: a wrong
+// member keeps its field's value, a nested record is read member by member, and a bad
+// element of a list (or entry of a dictionary) is dropped while the good ones stay. Each
+// loss is reported with its path ("Shop.list[1]: Value.Unlocked: expected true or false").
 #pragma once
 
 #include <cmath>
@@ -58,24 +61,31 @@ struct IsVector<std::vector<T, A>> : std::true_type {};
 class Reader;
 template <class T>
 void ReadValue(const Json& j, T& out);
+template <class T>
+void ReadLenient(const Json& j, T& out, const std::string& path, std::vector<std::string>* problems);
 
 /// Visitor that fills a record's fields from a JSON object.
 class Reader {
 public:
-    Reader(const Json& source, bool lenient, std::vector<std::string>* problems = nullptr)
-        : _source(source), _lenient(lenient), _problems(problems) {}
+    Reader(const Json& source, bool lenient, std::vector<std::string>* problems = nullptr,
+           std::string prefix = "")
+        : _source(source), _lenient(lenient), _problems(problems), _prefix(std::move(prefix)) {}
 
     template <class T>
     Reader& operator()(const char* name, T& field) {
         auto it = _source.find(name);
         if (it == _source.end()) return *this;
+        std::string path = _prefix + name;
         try {
             T value = field;  // read into a copy: a failed member leaves the field untouched
-            ReadValue(*it, value);
+            if (_lenient)
+                ReadLenient(*it, value, path, _problems);
+            else
+                ReadValue(*it, value);
             field = std::move(value);
         } catch (const JsonRecordError& e) {
-            std::string what = std::string(name) + ": " + e.what();
-            if (!_lenient) throw JsonRecordError(what);
+            std::string what = path + ": " + e.what();
+            if (!_lenient) throw JsonRecordError(std::string(name) + ": " + e.what());
             if (_problems) _problems->push_back(what);
         }
         return *this;
@@ -85,6 +95,7 @@ private:
     const Json& _source;
     bool _lenient;
     std::vector<std::string>* _problems;
+    std::string _prefix;
 };
 
 /// Visitor that writes a record's fields into a JSON object, in visiting order.
@@ -129,12 +140,14 @@ Writer& Writer::operator()(const char* name, const T& field) {
     return *this;
 }
 
-/// Reads a record's fields from `source`, which must be a JSON object.
+/// Reads a record's fields from `source`, which must be a JSON object. `prefix` goes in
+/// front of the member names in the problems reported.
 template <class T>
-void ReadRecord(const Json& source, T& record, bool lenient, std::vector<std::string>* problems = nullptr) {
+void ReadRecord(const Json& source, T& record, bool lenient, std::vector<std::string>* problems = nullptr,
+                const std::string& prefix = "") {
     if (!source.is_object())
         throw JsonRecordError("expected an object, got " + std::string(source.type_name()));
-    Reader r(source, lenient, problems);
+    Reader r(source, lenient, problems, prefix);
     record.visit(r);
 }
 
@@ -204,6 +217,39 @@ void ReadValue(const Json& j, T& out) {
         T record{};  // a nested record starts from its own defaults
         ReadRecord(j, record, false);
         out = std::move(record);
+    }
+}
+
+/// Reads `j` into `out` losing only what is wrong inside it (see the file comment); throws
+/// JsonRecordError only when `j` itself has the wrong shape. Losses go to `problems`.
+template <class T>
+void ReadLenient(const Json& j, T& out, const std::string& path, std::vector<std::string>* problems) {
+    if constexpr (detail::IsVector<T>::value) {
+        if (!j.is_array()) throw JsonRecordError("expected an array, got " + std::string(j.type_name()));
+        T list;
+        list.reserve(j.size());
+        for (std::size_t i = 0; i < j.size(); ++i) {
+            typename T::value_type item{};
+            try {
+                ReadValue(j[i], item);  // an element is whole or dropped
+                list.push_back(std::move(item));
+            } catch (const JsonRecordError& e) {
+                if (problems) problems->push_back(path + "[" + std::to_string(i) + "]: dropped, " + e.what());
+            }
+        }
+        out = std::move(list);
+    } else if constexpr (detail::IsListRecord<T>::value) {
+        if (!j.is_object()) throw JsonRecordError("expected an object, got " + std::string(j.type_name()));
+        T dict;
+        auto it = j.find("list");
+        if (it != j.end()) ReadLenient(*it, dict.list, path + ".list", problems);
+        out = std::move(dict);
+    } else if constexpr (detail::IsRecord<T>::value) {
+        T record{};  // a nested record starts from its own defaults
+        ReadRecord(j, record, true, problems, path + ".");
+        out = std::move(record);
+    } else {
+        ReadValue(j, out);
     }
 }
 

@@ -74,6 +74,19 @@ void RepairFolder(const std::string& path) {
     std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
 }
 
+// A save that lost something on load is written back without it at the next save: the
+// player (or support) keeps the file as it was.
+void KeepCopy(const std::string& path) {
+    std::string copy = path + ".lossy-" + TimeStamp();
+    std::error_code ec;
+    for (int n = 2; std::filesystem::exists(copy, ec); ++n) copy = path + ".lossy-" + TimeStamp() + "-" + std::to_string(n);
+    std::filesystem::copy_file(path, copy, ec);
+    if (ec)
+        Debug::LogError("Save file read with losses; no copy of it could be kept (" + ec.message() + ")");
+    else
+        Debug::LogWarning("Save file read with losses; kept the file as it was in " + copy);
+}
+
 StorageData Parse(const std::string& text, const std::string& path) {
     std::vector<std::string> problems;
     std::optional<StorageData> record = Storage::FromJson(text, &problems);
@@ -81,7 +94,8 @@ StorageData Parse(const std::string& text, const std::string& path) {
         PutAside(path, "corrupt", "not a JSON object");
         return StorageData{};
     }
-    for (const auto& p : problems) Debug::LogWarning("Save file member ignored, default kept: " + p);
+    for (const auto& p : problems) Debug::LogWarning("Save file: " + p + " (left out, the rest is kept)");
+    if (!problems.empty()) KeepCopy(path);
     return *record;
 }
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "src/content/ShopUtils.h"
 #include "src/core/Debug.h"
 #include "src/core/Services.h"
 #include "src/core/storage/Storage.h"
@@ -9,11 +10,6 @@
 #include "src/platform/publisher/Publisher.h"
 
 namespace {
-
-std::function<int()>& UnlockedCounter() {
-    static std::function<int()> counter;
-    return counter;
-}
 
 const char* StatusName(AnalyticsEvents::ProgressionStatus status) {
     switch (status) {
@@ -110,14 +106,14 @@ int AnalyticsEvents::SourceOf(ContentDataCostType costType) {
 }
 
 void AnalyticsEvents::TrackItemUnlocked(const AnalyticsItem& item, bool isGift) {
-    int count = UnlockedItemsCount();
+    int count = ShopUtils::UnlockedCount();
     int source = isGift ? SOURCE_FREE : SourceOf(item.CostType);
     if (IPublisherSdk* sdk = Publisher::Sdk()) sdk->ItemGained(item.Name, count, source);
     Debug::LogFormat("Analytics:ItemUnlocked: {0},{1},{2}", item.Name, count, source);
 }
 
 void AnalyticsEvents::TrackItemRewardLoss(const AnalyticsItem& item) {
-    int count = UnlockedItemsCount();
+    int count = ShopUtils::UnlockedCount();
     int source = SourceOf(item.CostType);
     if (IPublisherSdk* sdk = Publisher::Sdk()) sdk->ItemLost(item.Name, count, source);
     Debug::LogFormat("Analytics:ItemLoss: {0},{1},{2}", item.Name, count, source);
@@ -136,10 +132,3 @@ void AnalyticsEvents::TrackFortuneSpinRewardShown() {
     RewardShown(GameManagement::AdsService::GET_SPIN_RV_ID, "Analytics:FortuneSpinRewardShown");
 }
 
-void AnalyticsEvents::SetUnlockedItemsCounter(std::function<int()> counter) {
-    UnlockedCounter() = std::move(counter);
-}
-
-int AnalyticsEvents::UnlockedItemsCount() {
-    return UnlockedCounter() ? UnlockedCounter()() : 0;
-}

@@ -4,7 +4,6 @@
 // the economy code wherever coins, keys or items change hands.
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "src/core/GameEventsListener.h"
@@ -58,8 +57,6 @@ public:
 
     /// The source code of an item that was not a gift, from its cost type.
     static int SourceOf(ContentDataCostType costType);
-    /// The catalogue installs the count of its unlocked items here (0 until it does).
-    static void SetUnlockedItemsCounter(std::function<int()> counter);
 
     /// Logs and sends one progression event for `level`.
     static void SendProgression(ProgressionStatus status, int level);
@@ -75,7 +72,6 @@ private:
     /// The game service's level; without one, the saved level when the level started
     /// (a victory moves the saved number on before this listener hears of it).
     int PlayedLevel() const;
-    static int UnlockedItemsCount();
 
     int _startedLevel = 0;
 };

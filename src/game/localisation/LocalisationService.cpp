@@ -1,5 +1,6 @@
 #include "src/game/localisation/LocalisationService.h"
 
+#include "engine/render/UiDrawList.h"
 #include "engine/ui/Text.h"
 #include "src/core/Debug.h"
 #include "src/core/Services.h"
@@ -24,13 +25,7 @@ void LocalisationService::Awake() {
     LocalisationSingleton::SetLanguage(_systemLanguage);
     // Every UI text is drawn in the language's face: Asian scripts are not in the European
     // fonts the screens are authored with (a Japanese caption would show empty boxes).
-    if (_isAsianFont) {
-        FontFace face = LabelFont();
-        engine::ui::Text::SetFontOverride([face](const engine::ui::FontFace&) {
-            return engine::ui::FontFace{face.file, face.index};
-        });
-        _fontOverridden = true;
-    }
+    if (_isAsianFont) DrawScreenTextsIn(LabelFont());
     // The offline SDK's advert card and rating prompt speak the player's language too.
     engine::Ref<LocalisationService> self(this);
     OverlayTexts::SetSource({[](const std::string& id) { return LocalisationSingleton::GetText(id).value_or(""); },
@@ -50,7 +45,18 @@ void LocalisationService::OnDestroy() {
         Instance = nullptr;
         OverlayTexts::ClearSource();
     }
-    if (_fontOverridden) engine::ui::Text::SetFontOverride(nullptr);
+    if (_drawsScreenTexts) engine::ui::Text::SetFontOverride(nullptr);
+}
+
+void LocalisationService::DrawScreenTextsIn(const FontFace& face) {
+    if (face.file.empty()) return;  // no font installed at all: the renderer's default stays
+    std::string bold = face.boldFile.empty() ? face.file : face.boldFile;
+    engine::ui::Text::SetFontOverride([face, bold](const engine::ui::FontFace& requested) {
+        // The screens ask for the default faces; a bold request keeps its weight.
+        bool isBold = requested.path == engine::fonts::Bold;
+        return engine::ui::FontFace{isBold ? bold : face.file, face.index};
+    });
+    _drawsScreenTexts = true;
 }
 
 std::string LocalisationService::GetLocalizedValue(const std::string& id, const std::string& fallback) {

@@ -3,7 +3,9 @@
 // localisation tables of the current language (the offline stand-in for the publisher's
 // translation tables). When created, the service reads the system language (or --lang),
 // decides whether labels need the Asian font, and sets the localisation library to that
-// language, so every label and localised text starts in it.
+// language, so every label and localised text starts in it. For Chinese, Japanese and
+// Korean it also draws every text of the screens (translated or set by code) in the Asian
+// font's face for the language, bold texts in its bold file, until it is destroyed.
 #pragma once
 
 #include "engine/core/Component.h"
@@ -30,8 +32,10 @@ private:
     void Awake() override;
     void OnDestroy() override;
 
+    void DrawScreenTextsIn(const FontFace& face);
+
     bool _isAsianFont = false;
-    bool _fontOverridden = false;  // this service put the language's face on every UI text
+    bool _drawsScreenTexts = false;
     Tavro::Localisation::LanguageType _systemLanguage = Tavro::Localisation::LanguageType::English;
 };
 

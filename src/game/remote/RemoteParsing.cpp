@@ -5,7 +5,7 @@ namespace RemoteParsing {
 LevelsData ParseLevelsOr(const std::string& text, const LevelsData& fallback, int levelSceneCount) {
     if (text.empty()) return fallback;
     try {
-        LevelsData data = Parse<LevelsData>(text, "OrderOfLevels");
+        LevelsData data = Parse<LevelsData>(text, "OrderOfLevels", false);
         std::string problem = data.Problem(levelSceneCount);
         if (!problem.empty()) throw std::runtime_error("OrderOfLevels cannot be played: " + problem);
         return data;

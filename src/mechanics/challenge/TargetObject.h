@@ -5,15 +5,15 @@
 #include <string>
 
 #include "engine/core/Component.h"
-#include "engine/data/Fields.h"
+
+namespace engine {
+class Fields;
+}
 
 class TargetObject final : public engine::Component {
 public:
     static constexpr const char* TypeName = "TargetObject";
-    void fields(engine::Fields& f) {
-        f("_tag", _tag);
-        f("_offset", _offset);
-    }
+    void fields(engine::Fields& f);
 
     /// The name of the place this object belongs to.
     const std::string& Tag() const { return _tag; }

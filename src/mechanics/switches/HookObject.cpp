@@ -21,7 +21,11 @@ void HookObject::OnCollisionEnter(const engine::Collision& collision) {
     if (_connectedPlayer || !collision.collider) return;
     if (!collision.collider->gameObject().CompareTag(GameObjectTags::BodyPart)) return;
     PlayerController* player = PlayerController::Instance;
-    if (!player || !player->StickBodyPartOnHook(collision.collider, this)) return;
+    engine::Ref<HookObject> self(this);
+    auto letGo = [self](engine::Vec2 push) {
+        if (self) self->DisconnectPlayer(push);
+    };
+    if (!player || !player->HangOn(collision.collider, this, _freezePlayer, letGo)) return;
     if (!_freezePlayer) ConnectPlayer(collision.rigidbody);
     _connectedPlayer = true;
     OnPlayerConnected.Raise();

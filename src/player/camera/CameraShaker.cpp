@@ -1,7 +1,7 @@
 #include "src/player/camera/CameraShaker.h"
 
 #include "engine/core/Transform.h"
-#include "src/core/Services.h"
+#include "src/core/GameplayEvents.h"
 
 void CameraShaker::Awake() {
     _camera = gameObject().GetComponent<engine::VirtualCamera>();
@@ -11,16 +11,14 @@ void CameraShaker::Awake() {
 
 void CameraShaker::Start() {
     CameraReset();
-    if (IGameService* game = Services::Game()) {
-        game->ScreenShake().Subscribe(this, &CameraShaker::OnScreenShake);
-        _subscribed = true;
-    }
+}
+
+void CameraShaker::OnEnable() {
+    GameplayEvents::ScreenShake.Subscribe(this, &CameraShaker::OnScreenShake);
 }
 
 void CameraShaker::OnDisable() {
-    if (!_subscribed) return;
-    if (IGameService* game = Services::Game()) game->ScreenShake().Unsubscribe(this, &CameraShaker::OnScreenShake);
-    _subscribed = false;
+    GameplayEvents::ScreenShake.Unsubscribe(this, &CameraShaker::OnScreenShake);
 }
 
 void CameraShaker::ShakeCamera(float duration) { ShakeCamera(duration, DefaultShakeAmplitude, DefaultShakeFrequency); }

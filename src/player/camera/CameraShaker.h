@@ -1,4 +1,5 @@
-// CameraShaker: turns the game's screen-shake notification into noise on a virtual camera.
+// CameraShaker: turns the gameplay hub's screen shakes into noise on a virtual camera while
+// it is enabled.
 // Shakes are not queued: each one resets the noise to idle when its own time is up.
 #pragma once
 
@@ -27,6 +28,7 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+    void OnEnable() override;
     void OnDisable() override;
 
 private:
@@ -38,5 +40,4 @@ private:
     engine::Ref<engine::VirtualCamera> _camera;
     engine::Vec3 _initialPosition{0, 0, 0};
     engine::Quat _initialRotation{1, 0, 0, 0};
-    bool _subscribed = false;
 };

@@ -9,6 +9,7 @@
 #include "engine/core/Transform.h"
 #include "engine/data/SceneFile.h"
 #include "engine/physics/Collider.h"
+#include "src/core/GameplayEvents.h"
 #include "src/core/Services.h"
 #include "src/core/ServicesEvents.h"
 #include "src/core/Waits.h"
@@ -83,7 +84,7 @@ engine::Routine ForkController::DelayedInit() {
     _victory = copy(_victoryParticles.Get());
     _win = copy(_winParticles.Get());
     if (IGameCameras* cameras = GameCamerasRegistry::Current()) cameras->InitLongLevelCamera(this);
-    if (IGameService* game = Services::Game()) game->ForkInitialized().Raise(&transform());
+    GameplayEvents::ForkInitialized.Raise(&transform());
     _forks.clear();
     for (ForkController* fork : engine::FindObjectsOfType<ForkController>()) _forks.push_back(fork);
 }
@@ -206,8 +207,7 @@ engine::Routine ForkController::Landing(engine::Ref<PlayerController> sausage) {
     if (sausage && sausage->IsBot()) {
         if (PlayerController* player = PlayerController::Instance) player->LoseGame();
     } else {
-        if (IGameService* game = Services::Game())
-            if (game->ScreenShake().HasSubscribers()) game->ScreenShake().Raise(0.4f, 2, 15);
+        GameplayEvents::Shake(0.4f, 2, 15);
         if (_winParticles) {
             _winParticles->transform().SetParent(nullptr, true);
             _winParticles->SetActive(true);

@@ -12,13 +12,11 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "src/core/DelayedCall.h"
+#include "src/core/GameplayEvents.h"
 #include "src/core/Services.h"
 #include "src/core/config/Configs.h"
 #include "src/game/audio/GameSound.h"
 #include "src/game/feedback/Haptics.h"
-#include "src/mechanics/challenge/TargetObject.h"
-#include "src/mechanics/power/PowerSausage.h"
-#include "src/mechanics/switches/HookObject.h"
 #include "src/player/effects/VFX.h"
 #include "src/player/face/EyeController.h"
 #include "src/player/sausage/PlayerController.h"
@@ -35,13 +33,17 @@ engine::Rigidbody* BodyOf(engine::Collider* c) {
 }
 
 void Shake(float duration, float amplitude, float frequency) {
-    if (IGameService* game = Services::Game())
-        if (game->ScreenShake().HasSubscribers()) game->ScreenShake().Raise(duration, amplitude, frequency);
+    GameplayEvents::Shake(duration, amplitude, frequency);
 }
 }  // namespace
 
-bool PlayerController::IsPowered() const {
-    return _powerSausage && _powerSausage->IsPowerSausage;
+void PlayerController::SetPowered(bool on) {
+    if (_powered == on) return;
+    _powered = on;
+    if (on)
+        OnPowerOn.Raise();
+    else
+        OnPowerOff.Raise();
 }
 
 // ---- The fork ----------------------------------------------------------------------------
@@ -50,10 +52,9 @@ void PlayerController::StickBodyPartOnFork(engine::Collider* part, engine::Colli
                                            const Vec3& down) {
     if (onFork) return;
     if (_hook) {  // the fork wins over a hook
-        Hook(_hookPart, _hookObject, false);
-        if (_hookObject) _hookObject->DisconnectPlayer({0, 0});
-        _hookObject.Reset();
-        _hook = false;
+        float releasedAt = _hookReleaseTime;
+        LetGo({0, 0});
+        _hookReleaseTime = releasedAt;  // only a swipe starts the dead zone
     }
     const GameSettings& settings = Configs::Game.Get();
     engine::Rigidbody* body = BodyOf(part);
@@ -79,7 +80,7 @@ void PlayerController::StickBodyPartOnFork(engine::Collider* part, engine::Colli
 
 void PlayerController::BodyPartStickAnimation(engine::Rigidbody* part, float duration, Vec3 movement) {
     EndNearMiss();
-    if (_powerSausage) _powerSausage->ForceStopPowerSausage();
+    SetPowered(false);
     PlayMouth(MouthWinAnimations);
     float scale = CurrentSizeType == SizeType::Reduce ? Configs::Game.Get().ReduceSize : 1.0f;
     _stick.part = part;
@@ -97,29 +98,32 @@ void PlayerController::StepStickAnimation() {
 
 // ---- Hooks -------------------------------------------------------------------------------
 
-bool PlayerController::StickBodyPartOnHook(engine::Collider* part, HookObject* hookObject) {
+bool PlayerController::HangOn(engine::Collider* part, engine::Component* holder, bool pinPart,
+                              std::function<void(engine::Vec2 push)> onLetGo) {
     if (_hook) return false;
     // Just flung off a hook: no catching one again at once (real time, so slow motion does not stretch it).
     if (engine::Time::realtimeSinceStartup() - _hookReleaseTime < DEAD_ZONE_HOOK_TIME) return false;
     _hook = true;
-    Hook(part, hookObject, true);
-    _hookObject = hookObject;
+    if (pinPart)
+        if (engine::Rigidbody* body = BodyOf(part)) body->SetIsKinematic(true);
+    _hangPinned = pinPart;
+    _hangHolder = holder;
     _hookPart = part;
+    _onLetGo = std::move(onLetGo);
     return true;
 }
 
-void PlayerController::Hook(engine::Collider* part, HookObject* hookObject, bool active) {
-    if (active && _hookObject) return;
-    if (!hookObject || !hookObject->FreezePlayer()) return;
-    if (engine::Rigidbody* body = BodyOf(part)) body->SetIsKinematic(active);
-}
-
-void PlayerController::ReleaseHookBySwipe(const engine::Vec2& direction) {
-    Hook(_hookPart, _hookObject, false);
-    if (_hookObject) _hookObject->DisconnectPlayer(direction);
-    _hookObject.Reset();
+void PlayerController::LetGo(const engine::Vec2& push) {
+    if (_hangPinned)
+        if (engine::Rigidbody* body = BodyOf(_hookPart)) body->SetIsKinematic(false);
+    std::function<void(engine::Vec2)> onLetGo = std::move(_onLetGo);
+    bool holderAlive = _hangHolder.Get() != nullptr;
+    _onLetGo = nullptr;
+    _hangHolder.Reset();
+    _hangPinned = false;
     _hookReleaseTime = engine::Time::realtimeSinceStartup();
     _hook = false;
+    if (onLetGo && holderAlive) onLetGo(push);
 }
 
 // ---- Hits --------------------------------------------------------------------------------
@@ -236,22 +240,20 @@ void PlayerController::EndNearMiss() {
 
 // ---- Carried target objects --------------------------------------------------------------
 
-bool PlayerController::ConnectTargetObject(TargetObject* target, float offset) {
+bool PlayerController::Carry(engine::Transform* item, const std::string& place, float offset) {
     engine::Transform* centre = GetBodyCenterTransform();
-    if (_isTargetObjectConnected || !target || !centre) return false;
-    engine::Transform& t = target->transform();
-    t.SetParent(centre, true);
-    t.SetLocalPosition({0, 0, offset / 100});
-    t.SetLocalRotation(engine::math::Euler({0, 90, 90}));
-    _targetObject = target;
-    _isTargetObjectConnected = true;
+    if (_isCarrying || !item || !centre) return false;
+    item->SetParent(centre, true);
+    item->SetLocalPosition({0, 0, offset / 100});
+    item->SetLocalRotation(engine::math::Euler({0, 90, 90}));
+    _carried = item;
+    _carriedPlace = place;
+    _isCarrying = true;
     return true;
 }
 
-bool PlayerController::DisconnectTargetObject(const std::string& placeTag, TargetObject*& target) {
-    target = nullptr;
-    if (!_isTargetObjectConnected || !_targetObject || _targetObject->Tag() != placeTag) return false;
-    target = _targetObject.Get();
-    _isTargetObjectConnected = false;
-    return true;
+engine::Transform* PlayerController::DropAt(const std::string& place) {
+    if (!_isCarrying || !_carried || _carriedPlace != place) return nullptr;
+    _isCarrying = false;
+    return _carried.Get();
 }

@@ -15,14 +15,12 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Drawable.h"
 #include "engine/render/TubeRenderer.h"
+#include "src/core/GameplayEvents.h"
 #include "src/core/Services.h"
 #include "src/core/ServicesEvents.h"
 #include "src/core/config/Configs.h"
 #include "src/core/config/GameLayers.h"
 #include "src/core/storage/Storage.h"
-#include "src/mechanics/challenge/TargetObject.h"
-#include "src/mechanics/power/PowerSausage.h"
-#include "src/mechanics/switches/HookObject.h"
 #include "src/player/face/EyeController.h"
 #include "src/player/sausage/BodyPartController.h"
 
@@ -70,7 +68,6 @@ Vec3 PlayerController::Position() const {
 
 void PlayerController::Awake() {
     if (!IsBot()) Instance = this;
-    _powerSausage = GetComponent<PowerSausage>();
     if (_bodyParts.size() < 3)
         engine::Log::Error("PlayerController '" + gameObject().name +
                            "' needs at least three body parts, has " + std::to_string(_bodyParts.size()));
@@ -131,22 +128,19 @@ void PlayerController::Init() {
 }
 
 void PlayerController::SubscribeTouches() {
-    IGameService* game = Services::Game();
-    if (!game || _touchesSubscribed) return;
-    game->ScreenTouchStarted().Subscribe(this, &PlayerController::StartSwipeMovement);
-    game->ScreenTouchHold().Subscribe(this, &PlayerController::HoldSwipeMovement);
-    game->ScreenTouchEnded().Subscribe(this, &PlayerController::EndSwipeMovement);
+    if (_touchesSubscribed) return;
+    GameplayEvents::TouchStarted.Subscribe(this, &PlayerController::StartSwipeMovement);
+    GameplayEvents::TouchHeld.Subscribe(this, &PlayerController::HoldSwipeMovement);
+    GameplayEvents::TouchEnded.Subscribe(this, &PlayerController::EndSwipeMovement);
     _touchesSubscribed = true;
 }
 
 void PlayerController::UnsubscribeTouches() {
     if (!_touchesSubscribed) return;
     _touchesSubscribed = false;
-    IGameService* game = Services::Game();
-    if (!game) return;
-    game->ScreenTouchStarted().Unsubscribe(this, &PlayerController::StartSwipeMovement);
-    game->ScreenTouchHold().Unsubscribe(this, &PlayerController::HoldSwipeMovement);
-    game->ScreenTouchEnded().Unsubscribe(this, &PlayerController::EndSwipeMovement);
+    GameplayEvents::TouchStarted.Unsubscribe(this, &PlayerController::StartSwipeMovement);
+    GameplayEvents::TouchHeld.Unsubscribe(this, &PlayerController::HoldSwipeMovement);
+    GameplayEvents::TouchEnded.Unsubscribe(this, &PlayerController::EndSwipeMovement);
 }
 
 void PlayerController::OnDisable() {

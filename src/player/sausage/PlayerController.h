@@ -6,6 +6,9 @@
 // Body part 2 (the third) is the body centre: the sausage's position, the camera target,
 // the attachment bone and the part whose rotation is watched.
 //
+// Mechanics use the sausage through a small general surface (hang on something, carry
+// something to a named place, power mode); the sausage knows no mechanic.
+//
 // The implementation is split by subject:
 //   PlayerController.cpp  lifecycle, Init, per-step and per-frame bookkeeping, stuck test
 //   PlayerSwipe.cpp       arming, holding and releasing a swipe; the launch force
@@ -13,6 +16,7 @@
 //   PlayerContacts.cpp    sticking to the fork, hooks, hits, death, near misses, carried objects
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,12 +24,12 @@
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
-#include "engine/data/Fields.h"
 #include "src/core/Observable.h"
 #include "src/player/sausage/SizeType.h"
 #include "src/player/sausage/SwipeAim.h"
 
 namespace engine {
+class Fields;
 class Rigidbody;
 class Collider;
 class Transform;
@@ -34,12 +38,6 @@ class Drawable;
 class Animation;
 }  // namespace engine
 class EyeController;
-namespace GameManagement {
-class HookObject;
-}
-using GameManagement::HookObject;
-class TargetObject;
-class PowerSausage;
 
 class PlayerController : public engine::Component {
 public:
@@ -119,11 +117,16 @@ public:
     /// True while a segment of the chain passes through an obstacle.
     Observable<bool> Stuck{false};
 
-    // ---- Sticking, hooks, death -------------------------------------------------------
+    // ---- Sticking, hanging, death --------------------------------------------------------
     void StickBodyPartOnFork(engine::Collider* part, engine::Collider* forkCollider,
                              const engine::Vec3& down);
-    /// Hangs the sausage on a hook; false while it already hangs or has just left one.
-    bool StickBodyPartOnHook(engine::Collider* part, HookObject* hookObject);
+    /// Hangs the sausage by `part` on `holder` (a hook); false while it already hangs or has
+    /// let go of something less than DEAD_ZONE_HOOK_TIME real seconds ago. With `pinPart`
+    /// the part is held still (made kinematic) until the sausage lets go. It lets go at the
+    /// next swipe (`onLetGo` gets the swipe's direction) or on the fork (a zero push);
+    /// `onLetGo` is not called once `holder` is gone.
+    bool HangOn(engine::Collider* part, engine::Component* holder, bool pinPart,
+                std::function<void(engine::Vec2 push)> onLetGo);
     bool IsHooked() const { return _hook; }
     void KillPlayer(const engine::Vec3& force, engine::Rigidbody* nearRigidbody, bool finish);
     /// The mouth pulls a sad face and the game service ends the level in defeat.
@@ -131,10 +134,24 @@ public:
     void StartNearMiss(engine::Transform* target);
     void EndNearMiss();
     bool IsNearMiss() const { return _isNearMiss; }
-    bool IsTargetObjectConnected() const { return _isTargetObjectConnected; }
-    bool ConnectTargetObject(TargetObject* target, float offset);
-    bool DisconnectTargetObject(const std::string& placeTag, TargetObject*& target);
+    /// Carries `item` on the body centre (local position (0, 0, offset / 100), turned by
+    /// (0, 90, 90) degrees) until it is dropped at the place named `place`; false while it
+    /// carries something already.
+    bool Carry(engine::Transform* item, const std::string& place, float offset);
+    /// The carried item if `place` is the place it belongs to, else null. The item stays
+    /// attached to the body: the place moves it where it belongs.
+    engine::Transform* DropAt(const std::string& place);
+    bool IsCarrying() const { return _isCarrying; }
     engine::Event<> OnLoseAction;
+
+    // ---- Power mode ------------------------------------------------------------------
+    /// A powered sausage cannot be killed and leaves its pupils to the power-up.
+    bool IsPowered() const { return _powered; }
+    /// Switches power mode; a change raises OnPowerOn or OnPowerOff. Sticking on the fork
+    /// switches it off.
+    void SetPowered(bool on);
+    engine::Event<> OnPowerOn;
+    engine::Event<> OnPowerOff;
 
     // ---- Face -------------------------------------------------------------------------
     void SetLookToCenter(bool value);
@@ -168,7 +185,7 @@ protected:
     bool onFork = false;
     bool _isDead = false;
     bool _active = true;
-    bool _isTargetObjectConnected = false;
+    bool _isCarrying = false;
     engine::Vec2 _direction{0, 0};
     float _magnitude = 0;
     std::vector<engine::Rigidbody*> _rigidbodies;
@@ -177,23 +194,24 @@ protected:
 
 private:
     // Swipes (PlayerSwipe.cpp).
-    void StartSwipeMovement();
-    void HoldSwipeMovement();
-    void EndSwipeMovement();
+    // The touch's screen point (pixels) travels with each notification.
+    void StartSwipeMovement(engine::Vec2 pixel);
+    void HoldSwipeMovement(engine::Vec2 pixel);
+    void EndSwipeMovement(engine::Vec2 pixel);
     void Move(float magnitude, const engine::Vec2& direction, int grabbed, bool zeroVelocity);
     /// The launch force's divisor for the sausage's size (1 at the default size).
     float SizeFactor() const;
     /// The launch force's divisor for the time scale (clamped to at most 1).
     static float LaunchTimeScale();
-    /// Pointer position in swipe units (pixels over the screen's shorter side).
-    static engine::Vec3 PointerInSwipeUnits();
+    /// A screen point in swipe units (pixels over the screen's shorter side).
+    static engine::Vec3 InSwipeUnits(engine::Vec2 pixel);
     void SubscribeTouches();
     void UnsubscribeTouches();
 
     // Contacts (PlayerContacts.cpp).
     void PlayHitSound(float speed);
-    void ReleaseHookBySwipe(const engine::Vec2& direction);
-    void Hook(engine::Collider* part, HookObject* hookObject, bool active);
+    /// Lets go of what the sausage hangs on, pushing it along `push`.
+    void LetGo(const engine::Vec2& push);
     /// The stick animation: the pinned part slides along `movement` over `duration`, one
     /// move per physics step (run from FixedUpdate so that no step is skipped).
     void BodyPartStickAnimation(engine::Rigidbody* part, float duration, engine::Vec3 movement);
@@ -202,7 +220,6 @@ private:
     /// The kill on screen: a burst and the skin split where it was cut, the hit sound, the shake.
     void ShowCut(engine::Rigidbody* nearRigidbody);
     void LoseWinGame();
-    bool IsPowered() const;
 
     // Body and face (PlayerBody.cpp).
     void OnStuck(bool stuck);
@@ -235,7 +252,8 @@ private:
     float _swipeSpeed = 0;
     int _closestBodyPartIndex = -1;
     bool _fingerDown = false;  // between a touch's start and its end (the aim guide's cue)
-    engine::Ref<PowerSausage> _powerSausage;
+    engine::Vec2 _fingerPixel{0};  // where the finger was last seen, in screen pixels
+    bool _powered = false;
     bool _stickedOnFork = false;
     float _lastFrameRotation = 0, _rotationDelta = 0;
     bool _isNearMiss = false;
@@ -243,8 +261,10 @@ private:
     bool _isResting = false;
     float _lastHitSoundTime = -1e9f;
     engine::Ref<engine::Transform> _forkTransform;
-    engine::Ref<HookObject> _hookObject;
+    engine::Ref<engine::Component> _hangHolder;
     engine::Ref<engine::Collider> _hookPart;
+    bool _hangPinned = false;
+    std::function<void(engine::Vec2)> _onLetGo;
     bool _hook = false;
     float _hookReleaseTime = -1e9f;
     bool _inited = false;
@@ -257,7 +277,8 @@ private:
     // The face's own places on its body part, for drawing it leaned with the skin.
     std::vector<std::pair<engine::Ref<engine::Transform>, engine::Vec3>> _facePlaces;
     bool _skinLeaned = false;
-    engine::Ref<TargetObject> _targetObject;
+    engine::Ref<engine::Transform> _carried;
+    std::string _carriedPlace;
     std::vector<engine::EventToken> _hitTokens;
     struct StickAnimation {
         engine::Ref<engine::Rigidbody> part;

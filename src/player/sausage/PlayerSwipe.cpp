@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
+#include "src/core/GameplayEvents.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "src/core/Services.h"
@@ -26,9 +27,8 @@ Vec2 Flat(const Vec3& v) {
 }
 }  // namespace
 
-Vec3 PlayerController::PointerInSwipeUnits() {
-    return SwipeAim::ToSwipeUnits(engine::Input::mousePosition(),
-                                  {float(engine::Screen::width()), float(engine::Screen::height())});
+Vec3 PlayerController::InSwipeUnits(Vec2 pixel) {
+    return SwipeAim::ToSwipeUnits(pixel, {float(engine::Screen::width()), float(engine::Screen::height())});
 }
 
 int PlayerController::FindClosestToTouchBodyPart(const Vec3& point) const {
@@ -46,15 +46,15 @@ int PlayerController::FindClosestToTouchBodyPart(const Vec3& point) const {
     return best;
 }
 
-void PlayerController::StartSwipeMovement() {
+void PlayerController::StartSwipeMovement(Vec2 pixel) {
     _fingerDown = true;
+    _fingerPixel = pixel;
     if (!_active) return;
     int grabbed = -1;
     if (!_isDead && !_stickedOnFork) {
-        _startSwipePosition = _lastSwipePosition = PointerInSwipeUnits();
+        _startSwipePosition = _lastSwipePosition = InSwipeUnits(pixel);
         _swipeSpeed = 0;
         if (engine::Camera* camera = engine::Camera::main()) {
-            Vec2 pixel = engine::Input::mousePosition();
             // At a depth of minus the camera's z: the play plane z = 0 for a camera looking along +z.
             Vec3 world = camera->ScreenToWorldPoint({pixel.x, pixel.y, -camera->transform().position().z});
             grabbed = FindClosestToTouchBodyPart(world);
@@ -65,9 +65,10 @@ void PlayerController::StartSwipeMovement() {
     _closestBodyPartIndex = grabbed;
 }
 
-void PlayerController::HoldSwipeMovement() {
+void PlayerController::HoldSwipeMovement(Vec2 pixel) {
+    _fingerPixel = pixel;  // the aim guide follows the finger in every control mode
     if (!_active || !HoldControl() || _closestBodyPartIndex < 0) return;
-    Vec3 p = PointerInSwipeUnits();
+    Vec3 p = InSwipeUnits(pixel);
     float dt = engine::Time::deltaTime();
     float travelled = glm::length(p - _lastSwipePosition);
     _swipeSpeed = dt > 0 ? travelled / dt : 0;
@@ -75,30 +76,30 @@ void PlayerController::HoldSwipeMovement() {
         _swipeDirection = glm::normalize(p - _lastSwipePosition);
         _lastSwipePosition = p;
     }
-    if (_hook) ReleaseHookBySwipe(Flat(_swipeDirection));
+    if (_hook) LetGo(Flat(_swipeDirection));
     // The distance the finger travelled this frame, in screen widths.
     Move(_swipeSpeed * dt, Flat(_swipeDirection), _closestBodyPartIndex, false);
 }
 
-void PlayerController::EndSwipeMovement() {
+void PlayerController::EndSwipeMovement(Vec2 pixel) {
     _fingerDown = false;
+    _fingerPixel = pixel;
     if (!_active || BlockInput || _closestBodyPartIndex < 0) return;
     GameSettings& settings = Configs::Game.Get();
     SwipeAim::Aim aim =
-        SwipeAim::FromSwipe(_startSwipePosition, PointerInSwipeUnits(), settings.MaxSwipeDistance, settings.DeadZone);
+        SwipeAim::FromSwipe(_startSwipePosition, InSwipeUnits(pixel), settings.MaxSwipeDistance, settings.DeadZone);
     if (!HoldControl()) {
         if (aim.distance > 0) _swipeDirection = Vec3(aim.direction, 0);
     } else if (_swipeSpeed < 0.05f) {
         return;  // the finger had stopped: the forces given while it moved stay applied
     }
     if (!aim.launches) return;
-    if (_hook) ReleaseHookBySwipe(Flat(_swipeDirection));
+    if (_hook) LetGo(Flat(_swipeDirection));
     Move(aim.power, Flat(_swipeDirection), _closestBodyPartIndex, true);
     _closestBodyPartIndex = -1;
 
     GameSound::PlaySound(settings.Audio_Swipe);
-    if (IGameService* game = Services::Game())
-        if (game->SausageSwiped().HasSubscribers()) game->SausageSwiped().Raise(Flat(_swipeDirection));
+    GameplayEvents::SausageSwiped.Raise(Flat(_swipeDirection));
 }
 
 bool PlayerController::PreviewLaunch(LaunchPreview& out) const {
@@ -107,7 +108,7 @@ bool PlayerController::PreviewLaunch(LaunchPreview& out) const {
         HoldControl())
         return false;
     const GameSettings& settings = Configs::Game.Get();
-    out.aim = SwipeAim::FromSwipe(_startSwipePosition, PointerInSwipeUnits(), settings.MaxSwipeDistance,
+    out.aim = SwipeAim::FromSwipe(_startSwipePosition, InSwipeUnits(_fingerPixel), settings.MaxSwipeDistance,
                                   settings.DeadZone);
     out.grabbed = _closestBodyPartIndex;
     // The launch sets every part still and gives the chain one physics step of force: the

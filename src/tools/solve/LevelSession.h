@@ -13,7 +13,7 @@
 #include "engine/app/AppOptions.h"
 #include "engine/core/Math.h"
 #include "engine/input/Replay.h"
-#include "src/core/GameApp.h"
+#include "src/app/GameApp.h"
 
 namespace solve {
 

@@ -9,7 +9,9 @@
 #include "src/game/LevelTypes.h"
 #include "src/game/analytics/AnalyticsEvents.h"
 #include "src/game/levels/EpisodeInfo.h"
+#include "src/content/ShopUtils.h"
 #include "tests/game/FakePublisherSdk.h"
+#include "tests/game/content/ContentFixture.h"
 #include "tests/game/TestSupport.h"
 
 namespace {
@@ -32,7 +34,6 @@ protected:
         world.CreateObject("Analytics", scene)->AddComponent<AnalyticsEvents>();
         world.Frame(1.0 / 60);
     }
-    void TearDown() override { AnalyticsEvents::SetUnlockedItemsCounter(nullptr); }
 
     testing_support::TempDataDir dir;
     testing_support::LogCapture log;
@@ -58,7 +59,12 @@ TEST_F(AnalyticsFixture, LevelMomentsReportTheLevelBeingPlayedNotTheSavedOne) {
 }
 
 TEST_F(AnalyticsFixture, EconomyOperationsSendTheirCallAndLogTheirLine) {
-    AnalyticsEvents::SetUnlockedItemsCounter([] { return 7; });
+    // The item events report how many items the player owns: 2 free ones, 5 unlocked of 7 sold.
+    std::vector<ContentData> items;
+    for (int i = 0; i < 9; ++i)
+        items.push_back(content_test::Item("item" + std::to_string(i), "id" + std::to_string(i), "skins", i < 2));
+    content_test::Catalogue catalogue({content_test::Type("Skins", "skins")}, items, {});
+    for (int i = 2; i < 7; ++i) ShopUtils::Unlock("id" + std::to_string(i));
     const auto currency = static_cast<ContentDataCostType>(1);
     const auto ads = static_cast<ContentDataCostType>(2);
     const auto iap = static_cast<ContentDataCostType>(3);

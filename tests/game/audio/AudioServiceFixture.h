@@ -25,10 +25,6 @@ protected:
         service = world->CreateObject("Audio Service")->AddComponent<GameManagement::AudioService>();
         lines.clear();
     }
-    void TearDown() override {
-        Configs::Game.Set(nullptr);
-        AudioTest::TearDown();
-    }
 
     /// A record of the given clips ("a", "b"... under sounds/).
     static AudioServiceData Record(

@@ -10,7 +10,7 @@
 #include "engine/core/Engine.h"
 #include "src/core/Bootstrap.h"
 #include "src/core/EngineConstants.h"
-#include "src/core/GameApp.h"
+#include "src/app/GameApp.h"
 #include "src/core/Services.h"
 #include "src/core/config/Configs.h"
 #include "src/game/audio/AudioService.h"
@@ -23,7 +23,6 @@ TEST(ServicesScene, AudioFeedbackAndLocalisationComeUpAndTheAudioContainerIsKept
     testing_support::TempDataDir data;
     testing_support::LogCapture log;
     SystemLanguage::SetOverride("es");
-    Configs::Game.Set(nullptr);
     engine::AppOptions options;
     options.headless = true;
     options.assetsDir = FORKFALL_ASSETS_DIR;
@@ -48,7 +47,6 @@ TEST(ServicesScene, AudioFeedbackAndLocalisationComeUpAndTheAudioContainerIsKept
     app->Step();
     EXPECT_FALSE(log.Has("Error: ")) << "no errors from the three services";
     app.reset();
-    SystemLanguage::SetOverride("");
 }
 
 }  // namespace

@@ -17,7 +17,7 @@
 #include "src/bonus/FortunaController.h"
 #include "src/bonus/FortunaGameService.h"
 #include "src/bonus/GiftBoxService.h"
-#include "src/core/GameApp.h"
+#include "src/app/GameApp.h"
 #include "src/core/EngineConstants.h"
 #include "src/core/Services.h"
 #include "src/core/ServicesEvents.h"
@@ -82,6 +82,7 @@ public:
     int BuildIndex() const override { return 0; }
     int ActiveSceneBuildIndex() const override { return 0; }
     bool IsRestart() const override { return false; }
+    bool IsBusy() const override { return false; }
     std::vector<int> loaded;
     int unloads = 0;
 
@@ -134,8 +135,6 @@ public:
         : catalogue({content_test::Type("Skins", "skins")}, std::move(items),
                     {content_test::Level("Common", "common")}) {
         RegisterAllComponents();
-        static const Tavro::Remote::RemoteConfig shipped = Configs::Remote.Get();
-        Configs::Remote.Get() = shipped;
         engine::Random::InitState(7);
         world = std::make_unique<engine::World>();
         world->CreateScene("bonus test");

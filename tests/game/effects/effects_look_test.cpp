@@ -13,7 +13,7 @@
 #include "engine/render/Image.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/render/SdlPlatform.h"
-#include "src/core/GameApp.h"
+#include "src/app/GameApp.h"
 #include "src/core/config/Configs.h"
 #include "src/player/effects/VFX.h"
 #include "tests/game/TestSupport.h"

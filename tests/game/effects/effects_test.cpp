@@ -6,7 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/data/SceneFile.h"
 #include "engine/render/ParticleSystem.h"
-#include "src/core/GameApp.h"
+#include "src/app/GameApp.h"
 #include "src/core/config/Configs.h"
 #include "src/player/effects/EffectAsset.h"
 #include "src/player/effects/EffectSettings.h"

@@ -7,7 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/render/TrailRenderer.h"
-#include "src/core/GameApp.h"
+#include "src/app/GameApp.h"
 #include "src/core/config/Configs.h"
 #include "src/player/effects/TrailGUID.h"
 #include "src/player/effects/TrailIds.h"

@@ -21,7 +21,6 @@ protected:
         Haptics::ResetRecord();
         At(10);
     }
-    void TearDown() override { Configs::Game.Set(nullptr); }
     /// Sets the game clock.
     void At(double seconds) { engine::Time::State().time = seconds; }
 

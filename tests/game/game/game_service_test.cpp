@@ -9,7 +9,7 @@
 #include "engine/physics/Physics.h"
 #include "src/core/Bootstrap.h"
 #include "src/core/EngineConstants.h"
-#include "src/core/GameApp.h"
+#include "src/app/GameApp.h"
 #include "src/core/GameOptionsStore.h"
 #include "src/core/Services.h"
 #include "src/core/ServicesEvents.h"
@@ -82,3 +82,24 @@ TEST(GameService, TheLevelsCoinsAndKeysAreBankedOnce) {
 }
 
 }  // namespace
+
+// The music fade runs on real time: it reaches its target on time at any time scale,
+// paused (0) included.
+TEST(GameService, TheMusicFadeReachesItsTargetInRealTimeAtAnyTimeScale) {
+    LevelRun run;
+    GameService* game = GameService::Instance;
+    IAudioService* audio = Services::Audio();
+    ASSERT_NE(audio, nullptr);
+    float target = 0.2f;
+    for (float scale : {0.0f, 0.5f, 1.8f}) {
+        SCOPED_TRACE(scale);
+        engine::Time::SetTimeScale(scale);
+        audio->SetMusicVolume(1);
+        game->SetMusicVolume(target, 1.0f);
+        run.Steps(30);  // half a second
+        EXPECT_NEAR(audio->MusicVolume(), 0.5f * (1 + target), 0.05f);
+        run.Steps(32);
+        EXPECT_FLOAT_EQ(audio->MusicVolume(), target);
+        target += 0.2f;
+    }
+}

@@ -14,16 +14,10 @@ namespace {
 class LevelsServiceTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        _savedRemote = Configs::Remote.Get();
-        _savedLoop = Configs::Game.Get().LoopLevelsAfter;
         world.SetBuildList(std::vector<std::string>(14 + 6, "scenes/none.json"));
         auto* g = world.CreateObject("Services");
         remote = g->AddComponent<RemoteService>();
         levels = g->AddComponent<LevelsService>();
-    }
-    void TearDown() override {
-        Configs::Remote.Set(std::make_shared<Tavro::Remote::RemoteConfig>(_savedRemote));
-        Configs::Game.Get().LoopLevelsAfter = _savedLoop;
     }
     void Apply(const std::string& order, const std::string& special = "") {
         RemoteGameConfig c;
@@ -36,8 +30,6 @@ protected:
     engine::World world;
     RemoteService* remote = nullptr;
     LevelsService* levels = nullptr;
-    Tavro::Remote::RemoteConfig _savedRemote;
-    int _savedLoop = 0;
 };
 }  // namespace
 

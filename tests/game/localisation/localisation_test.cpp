@@ -35,15 +35,6 @@ bool CjkInstalled() {
 
 class LocalisationTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        Configs::Game.Set(nullptr);  // the shipped settings (fonts)
-        LocalisationSingleton::Reset();
-    }
-    void TearDown() override {
-        SystemLanguage::SetOverride("");
-        LocalisationSingleton::Reset();
-        Configs::Game.Set(nullptr);
-    }
     /// Creates the service as the services scene does, with the system language `code`.
     GameManagement::LocalisationService* Start(const std::string& code) {
         SystemLanguage::SetOverride(code);

@@ -18,8 +18,9 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
-#include "src/core/GameApp.h"
+#include "src/app/GameApp.h"
 #include "src/core/Services.h"
+#include "src/core/GameplayEvents.h"
 #include "src/core/ServicesEvents.h"
 #include "src/core/config/Configs.h"
 #include "src/game/LevelTypes.h"
@@ -44,7 +45,7 @@ public:
 
     void Awake() override {
         Services::Register<IGameService>(this);
-        _shake.Subscribe(this, [this](float d, float a, float f) { shakes.push_back({d, a, f}); });
+        GameplayEvents::ScreenShake.Subscribe(this, [this](float d, float a, float f) { shakes.push_back({d, a, f}); });
     }
     int Level() const override { return 1; }
     LocationType Location() const override { return LocationType::Kitchen; }
@@ -53,12 +54,6 @@ public:
     void SetStartFromLevelMenu(bool) override {}
     bool IsGameOver() const override { return victories + defeats > 0; }
     const EpisodeInfo& GetEpisodeInfo() const override { return _episode; }
-    engine::Event<>& ScreenTouchStarted() override { return _started; }
-    engine::Event<>& ScreenTouchHold() override { return _hold; }
-    engine::Event<>& ScreenTouchEnded() override { return _ended; }
-    engine::Event<engine::Transform*>& ForkInitialized() override { return _forkInitialized; }
-    engine::Event<Vec2>& SausageSwiped() override { return _swiped; }
-    engine::Event<float, float, float>& ScreenShake() override { return _shake; }
     const std::vector<PlayerController*>& PlayerControllers() const override { return players; }
     void Init() override {}
     void DeInit() override {}
@@ -71,9 +66,6 @@ public:
         ServicesEvents::Defeat();
     }
     void Restart() override {}
-    void PlayerStartedClick() override { _started.Raise(); }
-    void PlayerHold() override { _hold.Raise(); }
-    void PlayerEndedClick() override { _ended.Raise(); }
     void ToggleSound() override {}
     void ToggleMusic() override {}
     void ToggleHaptic() override {}
@@ -86,10 +78,6 @@ public:
     void SausageOnFork(PlayerController* sausage) override { onFork.push_back(sausage); }
 
 private:
-    engine::Event<> _started, _hold, _ended;
-    engine::Event<engine::Transform*> _forkInitialized;
-    engine::Event<Vec2> _swiped;
-    engine::Event<float, float, float> _shake;
     EpisodeInfo _episode;
 };
 
@@ -136,11 +124,7 @@ class Level {
 public:
     explicit Level(const std::function<void(engine::Json&)>& edit = {}) {
         RegisterAllComponents();
-        engine::Input::Reset();
         engine::Screen::SetSize(540, 960);
-        Configs::Game.Set(nullptr);
-        Configs::Remote.Set(nullptr);
-        PlayerController::SausageSizeChangedByDebug = false;
         engine::Physics::Attach(world);
         scene = world.CreateScene("SausageLevel");
         world.SetActiveScene(scene);
@@ -159,9 +143,6 @@ public:
     }
     ~Level() {
         GameCamerasRegistry::Register(nullptr);
-        Configs::Game.Set(nullptr);
-        Configs::Remote.Set(nullptr);
-        engine::Input::Reset();
     }
 
     /// First frame (every Start), then Init of every player sausage, as the game service does.
@@ -201,17 +182,14 @@ public:
         return {p.x, p.y};
     }
 
-    /// A touch at `from`, held for a frame, moved to `to` and released there.
+    /// A touch at `from`, held for a frame, moved to `to` and released there, as the
+    /// gameplay touch surface reports it.
     void Swipe(Vec2 from, Vec2 to) {
-        using K = engine::PointerEvent::Kind;
-        engine::Input::Feed({K::Down, 0, from});
-        game->PlayerStartedClick();
-        game->PlayerHold();
+        GameplayEvents::TouchStarted.Raise(from);
+        GameplayEvents::TouchHeld.Raise(from);
         Frame();
-        engine::Input::Feed({K::Move, 0, to});
-        game->PlayerHold();
-        engine::Input::Feed({K::Up, 0, to});
-        game->PlayerEndedClick();
+        GameplayEvents::TouchHeld.Raise(to);
+        GameplayEvents::TouchEnded.Raise(to);
     }
 
     int victories() const { return game->victories; }

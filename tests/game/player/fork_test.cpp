@@ -50,11 +50,9 @@ TEST(Fork, ADropFromAboveSticksSlidesDownAndWinsOnceAfterTheStraightening) {
         << mouth->playingClip();
 
     // A touch on a sausage stuck on the fork arms nothing.
-    engine::Input::Feed({engine::PointerEvent::Kind::Down, 0, level.Pixel(s.Position())});
-    level.game->PlayerStartedClick();
+    GameplayEvents::TouchStarted.Raise(level.Pixel(s.Position()));
     EXPECT_EQ(s.ClosestBodyPartIndex(), -1);
-    engine::Input::Feed({engine::PointerEvent::Kind::Up, 0, level.Pixel(s.Position())});
-    level.game->PlayerEndedClick();
+    GameplayEvents::TouchEnded.Raise(level.Pixel(s.Position()));
 
     // The pinned part slides SausageStickDisance (2) down the fork's axis in SausageStickTime.
     level.RunUntil([&] { return engine::Time::time() > stuckAt + 1.6f; });

@@ -23,7 +23,6 @@ protected:
             [this](engine::Vec2 p) { log += "R(" + std::to_string(int(p.x)) + ")"; });
         Frame();  // Start switches sampling on
     }
-    void TearDown() override { engine::Input::SetOverUIQuery(nullptr); }
     void Frame(std::initializer_list<PointerEvent> events = {}) {
         engine::Input::BeginFrame();
         for (auto& e : events) engine::Input::Feed(e);

@@ -11,6 +11,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "src/game/audio/GameSound.h"
 #include "src/mechanics/challenge/TargetObject.h"
+#include "src/mechanics/power/PowerSausage.h"
 #include "src/mechanics/switches/HookObject.h"
 #include "src/player/face/EyeController.h"
 #include "src/player/sausage/BodyPartController.h"
@@ -151,10 +152,10 @@ TEST(SausageHooks, AHookHoldsThePartUntilASwipeAndCannotCatchAgainFor0_1RealSeco
     auto* farHook = engine::GameObject::Find("Far Hook")->GetComponent<HookObject>();
     engine::Collider* part = s.BodyColliders()[0];
     level.Frame(0.05);
-    EXPECT_FALSE(s.StickBodyPartOnHook(part, farHook)) << "0.05 s after letting go";
+    EXPECT_FALSE(s.HangOn(part, farHook, true, {})) << "0.05 s after letting go";
     level.Frame(0.06);
-    EXPECT_TRUE(s.StickBodyPartOnHook(part, farHook)) << "0.11 s after letting go";
-    EXPECT_FALSE(s.StickBodyPartOnHook(part, farHook)) << "already hanging";
+    EXPECT_TRUE(s.HangOn(part, farHook, true, {})) << "0.11 s after letting go";
+    EXPECT_FALSE(s.HangOn(part, farHook, true, {})) << "already hanging";
 }
 
 TEST(Stars, APlayerPartCollectsTheStarOnceAndABotsPartNothing) {
@@ -183,25 +184,56 @@ TEST(Stars, APlayerPartCollectsTheStarOnceAndABotsPartNothing) {
     }
 }
 
-TEST(SausageBody, ATargetObjectIsCarriedOnTheBodyCentreUntilItsOwnPlace) {
+TEST(SausageBody, AnObjectIsCarriedOnTheBodyCentreUntilItsOwnPlace) {
     Level level;
     level.Begin();
     PlayerController& s = *level.Sausage();
     engine::GameObject* box = level.world.CreateObject("Parcel", level.scene);
-    auto* target = box->AddComponent<TargetObject>();
-    target->SetTag("Mailbox");
-    ASSERT_TRUE(s.ConnectTargetObject(target, 50));
+    ASSERT_TRUE(s.Carry(&box->transform(), "Mailbox", 50));
     EXPECT_EQ(box->transform().parent(), s.GetBodyCenterTransform());
     EXPECT_EQ(box->transform().localPosition(), Vec3(0, 0, 0.5f));
-    EXPECT_FALSE(s.ConnectTargetObject(target, 50)) << "one at a time";
+    EXPECT_FALSE(s.Carry(&box->transform(), "Mailbox", 50)) << "one at a time";
 
-    TargetObject* out = target;
-    EXPECT_FALSE(s.DisconnectTargetObject("Bin", out));
-    EXPECT_EQ(out, nullptr);
-    EXPECT_TRUE(s.IsTargetObjectConnected()) << "the wrong place leaves it carried";
-    EXPECT_TRUE(s.DisconnectTargetObject("Mailbox", out));
-    EXPECT_EQ(out, target);
-    EXPECT_FALSE(s.IsTargetObjectConnected());
+    EXPECT_EQ(s.DropAt("Bin"), nullptr);
+    EXPECT_TRUE(s.IsCarrying()) << "the wrong place leaves it carried";
+    EXPECT_EQ(s.DropAt("Mailbox"), &box->transform());
+    EXPECT_FALSE(s.IsCarrying());
+}
+
+// A target object asks the sausage to carry it to the place its tag names.
+TEST(SausageBody, ATargetObjectTouchedByABodyPartIsCarriedToItsPlace) {
+    Level level([](engine::Json& doc) {
+        doc["objects"].push_back({{"name", "Parcel"},
+                                  {"transform", {{"position", {-1.575f, 1.8f, 0}}}},
+                                  {"components",
+                                   {{{"type", "TargetObject"}, {"_tag", "Mailbox"}, {"_offset", 50}},
+                                    {{"type", "SphereCollider"}, {"isTrigger", true}, {"radius", 1.5f}}}}});
+    });
+    level.Begin();
+    PlayerController& s = *level.Sausage();
+    ASSERT_TRUE(level.RunUntil([&] { return s.IsCarrying(); }, 60));
+    auto* parcel = engine::GameObject::Find("Parcel")->GetComponent<TargetObject>();
+    EXPECT_TRUE(parcel->Connected());
+    EXPECT_EQ(s.DropAt("Mailbox"), &parcel->transform());
+}
+
+// Power mode lives on the sausage; the power component drives it and follows it.
+TEST(SausagePower, APoweredSausageIsNotKilledAndTheForkSwitchesThePowerOff) {
+    Level level;
+    level.Begin();
+    PlayerController& s = *level.Sausage();
+    auto* power = s.gameObject().AddComponent<PowerSausage>();
+    int offs = 0;
+    power->OnPowerOff.Subscribe([&] { ++offs; });
+    power->PowerOn();
+    EXPECT_TRUE(s.IsPowered());
+    EXPECT_TRUE(power->IsPowerSausage);
+    s.KillPlayer({0, 0, 0}, nullptr, false);
+    EXPECT_FALSE(s.IsDead()) << "powered";
+    s.StickBodyPartOnFork(s.BodyColliders()[2], nullptr, {0, -1, 0});
+    EXPECT_FALSE(s.IsPowered());
+    EXPECT_FALSE(power->IsPowerSausage);
+    EXPECT_EQ(offs, 1);
 }
 
 TEST(SausageBody, AnObstacleBetweenTwoPartsSwapsThePartCollidersForTheCapsuleButTheForkDoesNot) {

@@ -29,7 +29,7 @@ Launch SwipeFrom(Level& level, int part, Vec2 delta,
     if (prepare) prepare(s);
     level.Frame();
     Launch out;
-    level.game->SausageSwiped().Subscribe([&](Vec2) { ++out.swiped; });
+    auto swiped = GameplayEvents::SausageSwiped.Subscribe([&](Vec2) { ++out.swiped; });
     auto token = GameSound::Played.Subscribe([&](const void* record) {
         if (record == &Configs::Game.Get().Audio_Swipe) ++out.sounds;
     });
@@ -38,6 +38,7 @@ Launch SwipeFrom(Level& level, int part, Vec2 delta,
     level.PhysicsSteps(3);
     out.momentum = Momentum(s);
     GameSound::Played.Unsubscribe(token);
+    GameplayEvents::SausageSwiped.Unsubscribe(swiped);
     return out;
 }
 
@@ -81,11 +82,9 @@ TEST(SausageSwipe, TheTouchedPartIsGrabbedAndLeads) {
 
     s.SetGravityActive(false);
     Vec2 at = level.Pixel(s.BodyParts()[5]->position());
-    engine::Input::Feed({engine::PointerEvent::Kind::Down, 0, at});
-    level.game->PlayerStartedClick();
+    GameplayEvents::TouchStarted.Raise(at);
     EXPECT_EQ(s.ClosestBodyPartIndex(), 5);
-    engine::Input::Feed({engine::PointerEvent::Kind::Up, 0, at + Vec2(0, 0.3f * kScreenWidth)});
-    level.game->PlayerEndedClick();
+    GameplayEvents::TouchEnded.Raise(at + Vec2(0, 0.3f * kScreenWidth));
     EXPECT_EQ(s.ClosestBodyPartIndex(), -1);
     level.PhysicsSteps(2);
     // The grabbed end rises faster than the far end.
@@ -129,24 +128,20 @@ TEST(SausageSwipe, HoldControlPushesWhileTheFingerMovesAndReleasesOnlyAMovingFin
         PlayerController& s = *level.Sausage();
         s.SetGravityActive(false);
         level.Frame();
-        using K = engine::PointerEvent::Kind;
         Vec2 at = level.Pixel(s.Position());
-        engine::Input::Feed({K::Down, 0, at});
-        level.game->PlayerStartedClick();
+        GameplayEvents::TouchStarted.Raise(at);
         for (int i = 0; i < 10; ++i) {  // 0.01 screen widths up per frame
             at += Vec2(0, 0.01f * kScreenWidth);
-            engine::Input::Feed({K::Move, 0, at});
-            level.game->PlayerHold();
+            GameplayEvents::TouchHeld.Raise(at);
             level.Frame();
         }
         if (stopFirst)
             for (int i = 0; i < 3; ++i) {
-                level.game->PlayerHold();
+                GameplayEvents::TouchHeld.Raise(at);
                 level.Frame();
             }
         Vec3 held = Momentum(s);
-        engine::Input::Feed({K::Up, 0, at});
-        level.game->PlayerEndedClick();
+        GameplayEvents::TouchEnded.Raise(at);
         level.PhysicsSteps(3);
         Vec3 after = Momentum(s);
         // Each moving frame pushed with 0.01 x MaxForcePower for a step.

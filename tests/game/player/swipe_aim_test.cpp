@@ -4,6 +4,7 @@
 #include "tests/game/player/SausageLevel.h"
 
 #include "engine/physics/Rigidbody.h"
+#include "src/core/GameplayEvents.h"
 #include "src/player/sausage/SwipeAim.h"
 #include "src/player/sausage/SwipeAimView.h"
 
@@ -79,10 +80,10 @@ TEST(SwipeAim, TheGuideShowsTheLaunchARelaseGives) {
         Vec2 from = level.Pixel(s.BodyParts()[2]->position());
         Vec2 to = from + delta * 540.0f;
         engine::Input::Feed({K::Down, 0, from});
-        level.game->PlayerStartedClick();
+        GameplayEvents::TouchStarted.Raise(from);
         level.Frame();
         engine::Input::Feed({K::Move, 0, to});
-        level.game->PlayerHold();
+        GameplayEvents::TouchHeld.Raise(to);
         level.Frame();
 
         PlayerController::LaunchPreview preview;
@@ -93,7 +94,7 @@ TEST(SwipeAim, TheGuideShowsTheLaunchARelaseGives) {
         EXPECT_EQ(view->DotPositions().empty(), !preview.aim.launches);
 
         engine::Input::Feed({K::Up, 0, to});
-        level.game->PlayerEndedClick();
+        GameplayEvents::TouchEnded.Raise(to);
         level.PhysicsSteps(1);
         Vec3 v = CentreOfMassVelocity(s);
         EXPECT_NEAR(v.x, preview.velocity.x, 0.02f + 0.02f * glm::length(preview.velocity)) << delta.x;

@@ -26,7 +26,6 @@ protected:
         engine::Screen::SetSize(540, 960);
         GameOptionsStore::Set(GameOptions{});
     }
-    void TearDown() override { GameOptionsStore::Set(GameOptions{}); }
 
     LocalPublisher* Make(const std::string& adsOption = "", bool interactive = true) {
         GameOptions options;
@@ -114,7 +113,6 @@ TEST_F(PublisherFixture, TheOverUIAnswerChainsToThePreviousOne) {
     }
     uiHit = false;
     EXPECT_FALSE(engine::Input::IsPointerOverUI(0));
-    engine::Input::SetOverUIQuery(nullptr);
 }
 
 TEST_F(PublisherFixture, EachAdsModeGivesItsAvailabilityAndOutcome) {

@@ -9,7 +9,7 @@
 #include "engine/app/Application.h"
 #include "engine/core/Engine.h"
 #include "src/core/Bootstrap.h"
-#include "src/core/GameApp.h"
+#include "src/app/GameApp.h"
 #include "src/core/GameOptionsStore.h"
 #include "src/core/Services.h"
 #include "src/core/ServicesEvents.h"
@@ -40,8 +40,6 @@ struct GameRun {
     }
     ~GameRun() {
         app.reset();
-        Tavro::Storage::Storage::Reset();
-        GameOptionsStore::Set(GameOptions{});
         std::filesystem::remove_all(dataDir);
     }
     void Frames(int n) {

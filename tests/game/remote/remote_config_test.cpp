@@ -22,16 +22,13 @@ using testing_support::LogCapture;
 
 namespace {
 
-/// A world whose build has `levelScenes` level scenes, with the remote-config asset
-/// restored afterwards.
+/// A world whose build has `levelScenes` level scenes.
 class RemoteFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::Assets::SetRoot(FORKFALL_ASSETS_DIR);
-        _saved = Configs::Remote.Get();
         SetLevelScenes(5);
     }
-    void TearDown() override { Configs::Remote.Set(std::make_shared<Tavro::Remote::RemoteConfig>(_saved)); }
     void SetLevelScenes(int n) {
         std::vector<std::string> build(std::size_t(14 + n), "scenes/none.json");
         world.SetBuildList(build);
@@ -39,7 +36,6 @@ protected:
     RemoteService* MakeService() { return world.CreateObject("Remote")->AddComponent<RemoteService>(); }
 
     engine::World world;
-    Tavro::Remote::RemoteConfig _saved;
 };
 
 using FakePublisher = testing_support::FakePublisherSdk;
@@ -75,15 +71,36 @@ TEST_F(RemoteFixture, EmptyAndBrokenTextsSelectTheFallback) {
         {"{\"KeysLevels\":[1,2", true},
         {"[1,2]", true},
         {"null", true},
-        {R"({"KeysLevels":"3"})", true},
-        {R"({"KeysLevels":[1.5]})", true},
-        {R"({"KeysLevels":[99999999999]})", true},
     };
     for (const Case& c : cases) {
         LogCapture log;
         auto r = RemoteParsing::ParseOr(c.text, fallback, "RemoteSpecialLevels");
         EXPECT_EQ(r.KeysLevels, (std::vector<int>{4})) << c.text;
         EXPECT_EQ(log.Has("Exception: RemoteSpecialLevels could not be parsed"), c.logs) << c.text;
+    }
+}
+
+// A remote text is read member by member, as the save is: what is mistyped is lost (with a
+// warning), everything else in the text still applies.
+TEST_F(RemoteFixture, AMistypedMemberLosesOnlyItself) {
+    RemoteConfigData asset;
+    asset.RateUsAfterLevel = 99;
+    LogCapture log;
+    RemoteConfigData parsed = RemoteParsing::ParseOr<RemoteConfigData>(
+        R"({"Locations3D":true,"RateUsAfterLevel":"7","ChestCoins":[5,"x",15]})", asset, "RemoteConfigData");
+    EXPECT_TRUE(parsed.Locations3D);
+    EXPECT_EQ(parsed.RateUsAfterLevel, 5) << "the record's default, as for a missing member";
+    EXPECT_EQ(parsed.ChestCoins, (std::vector<int>{5, 15})) << "a bad element is dropped";
+    EXPECT_TRUE(log.Has("Warning: RemoteConfigData: RateUsAfterLevel: expected a whole number"));
+    EXPECT_TRUE(log.Has("Warning: RemoteConfigData: ChestCoins[1]: dropped"));
+    EXPECT_FALSE(log.Has("Exception: "));
+
+    RemoteSpecialLevelsData fallback;
+    fallback.KeysLevels = {4};
+    for (const char* text : {R"({"KeysLevels":"3","FortuneLevels":[6]})", R"({"KeysLevels":[99999999999],"FortuneLevels":[6]})"}) {
+        auto r = RemoteParsing::ParseOr<RemoteSpecialLevelsData>(text, fallback, "RemoteSpecialLevels");
+        EXPECT_TRUE(r.KeysLevels.empty()) << text;
+        EXPECT_EQ(r.FortuneLevels, (std::vector<int>{6})) << text;
     }
 }
 

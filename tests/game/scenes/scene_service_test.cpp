@@ -50,7 +50,6 @@ class SceneServiceTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::Assets::SetRoot(FORKFALL_ASSETS_DIR);
-        _savedRemote = Configs::Remote.Get();
         std::vector<std::string> build;
         for (int i = 0; i < 17; ++i) build.push_back("scenes/" + std::to_string(i) + ".json");
         world.SetBuildList(build);
@@ -80,8 +79,6 @@ protected:
     void TearDown() override {
         g_steps = nullptr;
         ServicesEvents::OnSceneLoaded.Unsubscribe(_hubToken);
-        SceneService::Loaded3DSchemeIndex = -1;
-        Configs::Remote.Set(std::make_shared<Tavro::Remote::RemoteConfig>(_savedRemote));
     }
     /// Runs frames until the service is idle again; records when the cover lifts.
     void RunLoad() {
@@ -128,7 +125,6 @@ protected:
     std::int64_t _stepsAtLoad = 0;
     bool _uncovered = false;
     bool _covered = false;
-    Tavro::Remote::RemoteConfig _savedRemote;
 };
 
 }  // namespace

@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
-#include "src/core/GameApp.h"
+#include "src/app/GameApp.h"
 #include "src/core/config/Configs.h"
 #include "src/shop/ShopService.h"
 #include "tests/game/content/ContentFixture.h"
@@ -82,12 +82,8 @@ public:
         engine::GameObject* services = engine::GameObject::Create("Services");
         ads = services->AddComponent<ScriptedAds>();
         shop = services->AddComponent<ShopService>();
-        // Each test starts from the shipped remote values, whatever an earlier one set.
-        static const Tavro::Remote::RemoteConfig shipped = Configs::Remote.Get();
-        Configs::Remote.Get() = shipped;
     }
     ~ShopWorld() {
-        Configs::Remote.Get().ShopData = {};
         world.reset();
     }
     ContentData* Get(const std::string& id) { return ContentSingleton::GetContentDataById(id); }

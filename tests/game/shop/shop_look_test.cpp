@@ -19,7 +19,7 @@
 #include "src/core/Bootstrap.h"
 #include "src/content/ShopUtils.h"
 #include "src/core/EngineConstants.h"
-#include "src/core/GameApp.h"
+#include "src/app/GameApp.h"
 #include "src/core/GameOptionsStore.h"
 #include "src/core/Services.h"
 #include "src/core/storage/Storage.h"

@@ -119,6 +119,40 @@ TEST(Storage, TolerantReading) {
     }
 }
 
+// One bad entry of a dictionary or a list loses that entry only; the file as it was is
+// kept beside the save, since the next save writes the record without the lost parts.
+TEST(Storage, ABadNestedEntryIsDroppedAndTheRestIsKept) {
+    TempDataDir dir;
+    LogCapture log;
+    const std::string text =
+        R"({"Level":4,"Shop":{"list":[{"Key":"a","Value":{"Unlocked":true,"Avaible":false,"Paid":2}},)"
+        R"({"Key":"b","Value":{"Unlocked":1,"Avaible":false,"Paid":0}},)"
+        R"({"Key":"c","Value":{"Unlocked":false,"Avaible":true,"Paid":1}}]},)"
+        R"("Inventory":{"list":[{"Key":"skins","Value":7},{"Key":"hats","Value":"cap"}]},)"
+        R"("KeyCollectedAtLevel":[3,"x",5],"ContentNotificationsList":["n1",2,"n3"]})";
+    dir.Write("storage.json", text);
+    StorageData& d = Storage::Data();
+    EXPECT_EQ(d.Level, 4);
+    ASSERT_EQ(d.Shop.Count(), 2u);
+    EXPECT_EQ(d.Shop["a"], (ShopContentDataState{true, false, 2}));
+    EXPECT_EQ(d.Shop["c"], (ShopContentDataState{false, true, 1}));
+    EXPECT_FALSE(d.Shop.ContainsKey("b"));
+    ASSERT_EQ(d.Inventory.Count(), 1u);
+    EXPECT_EQ(d.Inventory["hats"], "cap");
+    EXPECT_EQ(d.KeyCollectedAtLevel, (std::vector<int>{3, 5}));
+    EXPECT_EQ(d.ContentNotificationsList, (std::vector<std::string>{"n1", "n3"}));
+    EXPECT_TRUE(log.Has("Warning: Save file: Shop.list[1]: dropped, Value: Unlocked: expected true or false"));
+    EXPECT_EQ(log.Count("Warning: Save file: "), 4);
+    auto copies = AsideFiles(dir, "lossy");
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(dir.Read(copies[0]), text);
+    ASSERT_TRUE(Storage::Save());
+    EXPECT_EQ(dir.Read(copies[0]), text) << "the copy outlives the next save";
+    Storage::Reset();
+    EXPECT_EQ(Storage::Data().Shop.Count(), 2u);
+    EXPECT_EQ(AsideFiles(dir, "lossy").size(), 1u) << "a clean load keeps no copy";
+}
+
 TEST(Storage, ADeeplyNestedUnknownMemberIsIgnored) {
     TempDataDir dir;
     dir.Write("storage.json",
@@ -260,7 +294,7 @@ TEST(Storage, NumbersOutsideTheirRangeAreBroughtBackWhenLoaded) {
         EXPECT_EQ(d.Location, c.location);
         EXPECT_GE(d.EpisodeCoins, 0);
         if (c.warning)
-            EXPECT_TRUE(log.Has(std::string("Warning: Save file member ignored, default kept: ") + c.warning));
+            EXPECT_TRUE(log.Has(std::string("Warning: Save file: ") + c.warning));
         else
             EXPECT_FALSE(log.Has("Warning:"));
     }

@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "src/core/GameApp.h"
+#include "src/app/GameApp.h"
 #include "src/tools/CheckLevels.h"
 
 namespace {

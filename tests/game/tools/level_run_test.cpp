@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "src/core/GameApp.h"
+#include "src/app/GameApp.h"
 #include "src/tools/LevelFiles.h"
 #include "src/tools/LevelRun.h"
 

@@ -15,7 +15,7 @@
 #include "engine/data/SceneFile.h"
 #include "engine/input/Input.h"
 #include "engine/ui/RectTransform.h"
-#include "src/core/GameApp.h"
+#include "src/app/GameApp.h"
 #include "src/core/Services.h"
 #include "src/game/levels/LevelEvent.h"
 #include "src/game/remote/RemoteConfigData.h"
@@ -98,10 +98,7 @@ protected:
         world = std::make_unique<engine::World>();
         scene = world->CreateScene("screen test");
     }
-    void TearDown() override {
-        world.reset();
-        engine::Input::Reset();
-    }
+    void TearDown() override { world.reset(); }
     /// Loads the UI scene with these screen templates, as a scene load does.
     void LoadScreens(const std::vector<std::string>& templates) {
         engine::Json doc = engine::Json::parse(R"({"objects": [{"name": "UI", "components": [

@@ -13,7 +13,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "src/core/GameApp.h"
+#include "src/app/GameApp.h"
 #include "src/core/Services.h"
 #include "src/core/ServicesEvents.h"
 #include "src/core/storage/Storage.h"
@@ -25,6 +25,7 @@
 #include "tests/game/FakeRemote.h"
 #include "tests/game/ui/ScreenWorld.h"
 #include "tests/game/NullGameService.h"
+#include "src/core/GameplayEvents.h"
 #include "tests/game/TestSupport.h"
 
 namespace {
@@ -37,7 +38,12 @@ public:
     int level = 1;
     int touches = 0;  // presses that reached the level's touch surface
     int Level() const override { return level; }
-    void PlayerStartedClick() override { ++touches; }
+
+private:
+    void Awake() override {
+        NullGameService::Awake();
+        GameplayEvents::TouchStarted.Subscribe(this, [this](engine::Vec2) { ++touches; });
+    }
 };
 
 using testing_support::FakeRemote;
@@ -122,7 +128,7 @@ TEST_F(HudWorld, ASwipeHidesTheMenuTogglesAndShopAndTheNextLevelBringsThemBack) 
     StartLevel();
     const char* beforeSwipe[] = {"Other/Menu", "Other/Music", "Other/Sound", "Other/Vibration", "Other/Shop"};
     for (const char* path : beforeSwipe) EXPECT_TRUE(Shown(path)) << path;
-    game->SausageSwiped().Raise({0.3f, 0.8f});
+    GameplayEvents::SausageSwiped.Raise({0.3f, 0.8f});
     for (const char* path : beforeSwipe) EXPECT_FALSE(Shown(path)) << path << " after the swipe";
     EXPECT_TRUE(hud->RestartButton->gameObject().activeSelf());
 

@@ -1,6 +1,6 @@
 // The gameplay HUD and the victory screen on the real scenes, driven through the same
-// pointer path a player uses: a press on the HUD's touch surface reaches the game
-// service's touch notifications, the option toggles flip and save their settings (and
+// pointer path a player uses: a press on the HUD's touch surface reaches the gameplay
+// hub's touches, the option toggles flip and save their settings (and
 // do not touch the level), and a victory shows its screen over the hidden HUD.
 #include <gtest/gtest.h>
 
@@ -17,8 +17,9 @@
 #include "engine/ui/Image.h"
 #include "src/core/Bootstrap.h"
 #include "src/core/EngineConstants.h"
-#include "src/core/GameApp.h"
+#include "src/app/GameApp.h"
 #include "src/core/GameOptionsStore.h"
+#include "src/core/GameplayEvents.h"
 #include "src/core/Services.h"
 #include "src/core/config/Configs.h"
 #include "src/core/storage/Storage.h"
@@ -63,36 +64,57 @@ TEST(Hud, ShownAtTheLevelStartWithTheCounter) {
     }
 }
 
-TEST(Hud, TouchSurfaceDrivesTheGameServiceAndTheFirstSwipeSwapsTheButtons) {
+// A touch screen numbers its fingers from 1 and sends no mouse events; the mouse is finger 0.
+TEST(Hud, TheFirstFingerOnTheTouchSurfaceDrivesTheSwipeWhateverItsId) {
+    for (int finger : {0, 1, 3}) {
+        SCOPED_TRACE(finger);
+        HudRun run;
+        GameUI* hud = ScreenOf<GameUI>();
+        ASSERT_NE(hud, nullptr);
+        std::vector<engine::Vec2> started, held, ended;
+        auto a = GameplayEvents::TouchStarted.Subscribe([&](engine::Vec2 p) { started.push_back(p); });
+        auto b = GameplayEvents::TouchHeld.Subscribe([&](engine::Vec2 p) { held.push_back(p); });
+        auto c = GameplayEvents::TouchEnded.Subscribe([&](engine::Vec2 p) { ended.push_back(p); });
+        EXPECT_TRUE(Child(*hud, "Other/Music")->activeSelf());
+        EXPECT_FALSE(hud->RestartButton->gameObject().activeSelf());
+        run.Swipe({270, 420}, {150, 250}, 6, finger);
+        GameplayEvents::TouchStarted.Unsubscribe(a);
+        GameplayEvents::TouchHeld.Unsubscribe(b);
+        GameplayEvents::TouchEnded.Unsubscribe(c);
+        // The finger's own positions travel with the touches.
+        EXPECT_EQ(started, std::vector<engine::Vec2>{engine::Vec2(270, 420)});
+        ASSERT_FALSE(held.empty());
+        EXPECT_EQ(held.back(), engine::Vec2(150, 250));
+        EXPECT_EQ(ended, std::vector<engine::Vec2>{engine::Vec2(150, 250)});
+        // The swipe flung the sausage: options go, the restart button comes.
+        EXPECT_FALSE(Child(*hud, "Other/Music")->activeSelf());
+        EXPECT_TRUE(hud->RestartButton->gameObject().activeSelf());
+    }
+}
+
+TEST(Hud, ASecondFingerIsIgnoredWhileTheFirstDrivesTheSwipe) {
     HudRun run;
-    GameService* game = GameService::Instance;
-    GameUI* hud = ScreenOf<GameUI>();
-    ASSERT_NE(hud, nullptr);
-    int started = 0, held = 0, ended = 0;
-    auto a = game->ScreenTouchStarted().Subscribe([&] { ++started; });
-    auto b = game->ScreenTouchHold().Subscribe([&] { ++held; });
-    auto c = game->ScreenTouchEnded().Subscribe([&] { ++ended; });
-    EXPECT_TRUE(Child(*hud, "Other/Music")->activeSelf());
-    EXPECT_FALSE(hud->RestartButton->gameObject().activeSelf());
-    run.Swipe({270, 420}, {150, 250});
-    game->ScreenTouchStarted().Unsubscribe(a);
-    game->ScreenTouchHold().Unsubscribe(b);
-    game->ScreenTouchEnded().Unsubscribe(c);
-    EXPECT_EQ(started, 1);
-    EXPECT_GE(held, 1);
-    EXPECT_EQ(ended, 1);
-    // The swipe flung the sausage: options go, the restart button comes.
-    EXPECT_FALSE(Child(*hud, "Other/Music")->activeSelf());
-    EXPECT_TRUE(hud->RestartButton->gameObject().activeSelf());
+    using K = engine::PointerEvent::Kind;
+    std::vector<engine::Vec2> started, ended;
+    auto a = GameplayEvents::TouchStarted.Subscribe([&](engine::Vec2 p) { started.push_back(p); });
+    auto c = GameplayEvents::TouchEnded.Subscribe([&](engine::Vec2 p) { ended.push_back(p); });
+    run.platform->queue.push_back({{K::Down, 2, {300, 500}}});
+    run.platform->queue.push_back({{K::Down, 1, {100, 100}}, {K::Move, 2, {280, 450}}});
+    run.platform->queue.push_back({{K::Move, 1, {120, 130}}, {K::Up, 1, {120, 130}}});
+    run.platform->queue.push_back({{K::Up, 2, {200, 300}}});
+    run.Steps(6);
+    GameplayEvents::TouchStarted.Unsubscribe(a);
+    GameplayEvents::TouchEnded.Unsubscribe(c);
+    EXPECT_EQ(started, std::vector<engine::Vec2>{engine::Vec2(300, 500)});
+    EXPECT_EQ(ended, std::vector<engine::Vec2>{engine::Vec2(200, 300)});
 }
 
 TEST(Hud, TogglesFlipAndSaveTheirSettingsWithoutTouchingTheLevel) {
     HudRun run;
-    GameService* game = GameService::Instance;
     GameUI* hud = ScreenOf<GameUI>();
     ASSERT_NE(hud, nullptr);
     int touches = 0;
-    auto token = game->ScreenTouchStarted().Subscribe([&] { ++touches; });
+    auto token = GameplayEvents::TouchStarted.Subscribe([&](engine::Vec2) { ++touches; });
     struct Case {
         const char* path;
         bool StorageData::*flag;
@@ -107,7 +129,7 @@ TEST(Hud, TogglesFlipAndSaveTheirSettingsWithoutTouchingTheLevel) {
         EXPECT_FALSE(Storage::Data().*c.flag);
         EXPECT_EQ(button->GetComponent<engine::ui::Image>()->color(), Configs::UI.Get().ButtonOffColor);
     }
-    game->ScreenTouchStarted().Unsubscribe(token);
+    GameplayEvents::TouchStarted.Unsubscribe(token);
     EXPECT_EQ(touches, 0) << "a press on a toggle is not a touch on the level";
     Storage::Reset();  // read back from the save file
     EXPECT_FALSE(Storage::Data().MusicOn);

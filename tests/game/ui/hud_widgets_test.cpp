@@ -14,7 +14,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
-#include "src/core/GameApp.h"
+#include "src/app/GameApp.h"
 #include "src/ui/PowerBar.h"
 #include "src/ui/StarController.h"
 #include "src/ui/StarElement.h"

@@ -6,7 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/ui/UiComponents.h"
-#include "src/core/GameApp.h"
+#include "src/app/GameApp.h"
 #include "src/ui/PointerHandler.h"
 
 namespace {
@@ -32,10 +32,7 @@ protected:
         GameObject::Create("EventSystem")->AddComponent<EventSystem>();
         handler->OnScrollEvent.Subscribe([this](Vec2 v) { raised.push_back(v); });
     }
-    void TearDown() override {
-        world.reset();
-        Input::Reset();
-    }
+    void TearDown() override { world.reset(); }
     void Frame(std::initializer_list<PointerEvent> events = {}) {
         Input::BeginFrame();
         for (const PointerEvent& e : events) Input::Feed(e);

@@ -9,7 +9,7 @@
 #include "engine/core/FindObjects.h"
 #include "engine/data/SceneFile.h"
 #include "engine/input/Input.h"
-#include "src/core/GameApp.h"
+#include "src/app/GameApp.h"
 #include "src/core/Services.h"
 #include "src/core/ServicesEvents.h"
 #include "src/ui/CoinsUI.h"

@@ -16,7 +16,7 @@
 #include "engine/render/SdlPlatform.h"
 #include "src/core/Bootstrap.h"
 #include "src/core/EngineConstants.h"
-#include "src/core/GameApp.h"
+#include "src/app/GameApp.h"
 #include "src/core/GameOptionsStore.h"
 #include "src/core/Services.h"
 #include "src/core/storage/Storage.h"

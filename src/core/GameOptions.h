@@ -1,10 +1,8 @@
-// The game's entry: registers every component type that scene files may name, wires the
-// start-up hook and the result line, and runs the application.
+// GameOptions: the options of the game itself, beside the runtime's (engine::AppOptions).
+// The composition root (src/app/GameApp) reads them from the command line.
 #pragma once
 
 #include <string>
-
-#include "engine/app/AppOptions.h"
 
 namespace CLI {
 class App;
@@ -13,7 +11,6 @@ class App;
 /// The folder of the levels' replays in the source tree the game was built from.
 std::string DefaultSolutionsDir();
 
-/// Options of the game itself (beside the runtime's).
 struct GameOptions {
     std::string remoteConfigDir;  // folder of the remote texts (default: <data dir>/remote)
     int level = -1;               // start with this saved level number (-1: as saved)
@@ -23,13 +20,3 @@ struct GameOptions {
     std::string solutionsDir = DefaultSolutionsDir();  // the levels' replays (LevelSolutions)
     void AddTo(CLI::App& cli);
 };
-
-/// Registers every component type of the engine and the game (idempotent).
-void RegisterAllComponents();
-
-/// Exit status of a run whose last save of the progress failed.
-inline constexpr int SAVE_FAILED_EXIT_CODE = 3;
-
-/// Runs the game with the given options; returns the process exit code (1: the run could
-/// not start; SAVE_FAILED_EXIT_CODE: the progress could not be saved).
-int RunGame(const engine::AppOptions& options, const GameOptions& game);

@@ -1,0 +1,15 @@
+#include "src/bonus/BonusComponents.h"
+
+#include "engine/data/ComponentRegistry.h"
+#include "src/bonus/FortunaController.h"
+#include "src/bonus/FortunaGameService.h"
+#include "src/bonus/FortuneItem.h"
+#include "src/bonus/GiftBoxService.h"
+
+void RegisterBonusComponents() {
+    auto& r = engine::ComponentRegistry::Instance();
+    r.Register<Tavro::Engine::FortunaGameService>();
+    r.Register<Tavro::Engine::GiftBoxService>();
+    r.Register<Tavro::Engine::FortunaController>();
+    r.Register<Tavro::Engine::FortuneItem>();
+}

@@ -1,0 +1,19 @@
+#include "src/mechanics/hazards/Spinner.h"
+#include "src/mechanics/MechanicsComponents.h"
+
+#include "engine/data/ComponentRegistry.h"
+#include "src/mechanics/challenge/TargetObject.h"
+#include "src/mechanics/hazards/DeathObject.h"
+#include "src/mechanics/power/PowerSausage.h"
+#include "src/mechanics/switches/HookObject.h"
+#include "src/mechanics/switches/StarObject.h"
+
+void RegisterMechanicsComponents() {
+    auto& r = engine::ComponentRegistry::Instance();
+    r.Register<GameManagement::DeathObject>();
+    r.Register<GameManagement::StarObject>();
+    r.Register<GameManagement::HookObject>();
+    r.Register<TargetObject>();
+    r.Register<PowerSausage>();
+    r.Register<Spinner>();
+}
