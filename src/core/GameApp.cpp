@@ -28,6 +28,9 @@
 #include "src/platform/haptics/Haptics.h"
 #include "src/game/ads/AdsService.h"
 #include "src/game/analytics/AnalyticsEvents.h"
+#include "src/bonus/Chest.h"
+#include "src/bonus/ChestGame.h"
+#include "src/bonus/ChestGameService.h"
 #include "src/bonus/FortunaController.h"
 #include "src/bonus/FortunaGameService.h"
 #include "src/bonus/FortuneItem.h"
@@ -125,6 +128,9 @@ void RegisterAllComponents() {
     r.Register<Tavro::Engine::GiftBoxService>();
     r.Register<Tavro::Engine::FortunaController>();
     r.Register<Tavro::Engine::FortuneItem>();
+    r.Register<Tavro::Engine::ChestGameService>();
+    r.Register<Tavro::Engine::ChestGame>();
+    r.Register<Tavro::Engine::Chest>();
     r.Register<CyclicPermutation>();
     RegisterUiScreenComponents();
     r.Register<GameManagement::AudioService>();
