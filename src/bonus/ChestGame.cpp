@@ -53,7 +53,6 @@ void ChestGame::OnGetKeys() {
 void ChestGame::Update() {
     const float now = engine::Time::realtimeSinceStartup();
     if (now <= _lastClickTime + _showPrizeDelay || !engine::Input::GetMouseButtonDown(0)) return;
-    if (engine::Input::IsPointerOverUI(0)) return;  // a press on the room's buttons
     _lastClickTime = now;
     engine::Camera* camera = engine::Camera::main();
     if (!camera) return;

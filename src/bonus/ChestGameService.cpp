@@ -131,6 +131,7 @@ void ChestGameService::BuildRoom() {
             screen->SetBestPrize(ShopService::SwatchOf(*item));
         else
             screen->SetBestPrize(remote.GiftCoins);
+        screen->ShowHint();
         screen->SetActive(true);
     }
     UpdateUI(true);

@@ -8,7 +8,7 @@
 
 using Tavro::Storage::Storage;
 
-void ChestGameUI::Start() {
+void ChestGameUI::ShowHint() {
     if (_fingerObject) _fingerObject->SetActive(Storage::Data().FirstChestRoomOpen);
 }
 

@@ -29,6 +29,8 @@ public:
     void SetBestPrize(int coins);
     /// Shows `count` key icons; with `showGlow` they pop in one after another.
     void SetKeys(int count, bool showGlow);
+    /// Shows the first-visit hint while no chest was ever opened.
+    void ShowHint();
     /// A chest was opened: the first-visit hint goes for good.
     void OnChestOpened();
     /// The first-visit hint is showing.
@@ -40,7 +42,6 @@ public:
     engine::Ref<engine::GameObject> HaveKeysBlock, DontHaveKeysBlock;
 
 private:
-    void Start() override;
     engine::Ref<engine::GameObject> _prizeItemBlock, _prizeCoinsBlock, _keyItem, _fingerObject;
     engine::Ref<engine::ui::Text> _prizeCoinsText;
     engine::Ref<engine::ui::Image> _prizeSkin;
