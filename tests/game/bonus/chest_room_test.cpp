@@ -2,7 +2,8 @@
 // the room; tapping chests spends one key each and pays each prize into the save exactly
 // once (coins at once, the best prize through the gift box); the room's sausage wears the
 // worn skin; the keys advert grants three keys only when watched; closing goes on to the
-// next level and the room is not offered again for the same win.
+// next level and the room is not offered again for the same win; with no skin left to win
+// the best prize is the gift coins, and taps wait while a gift is on screen.
 #include <gtest/gtest.h>
 
 #include "engine/render/Camera.h"
@@ -10,6 +11,8 @@
 #include "src/bonus/ChestGame.h"
 #include "src/bonus/ChestGameService.h"
 #include "src/bonus/GiftBoxService.h"
+#include "src/content/ContentDataCostType.h"
+#include "src/content/ContentSingleton.h"
 #include "src/content/ShopUtils.h"
 #include "src/player/sausage/PlayerController.h"
 #include "src/ui/bonus/ChestGameUI.h"
@@ -170,4 +173,36 @@ TEST(ChestRoom, TheKeysAdvertGrantsThreeKeysOnlyWhenWatched) {
         EXPECT_EQ(closed, 1) << c.ads;
         EXPECT_FALSE(screen->ActiveSelf());
     }
+}
+
+TEST(ChestRoom, WithNothingLeftToWinTheBestPrizeIsTheGiftCoinsAndTapsWaitForTheGift) {
+    PlayedLevel run("never");
+    for (const ContentData& item : ContentSingleton::Data())
+        if (item.CostType == ContentDataCostType::Currency) ShopUtils::Unlock(item.Id);
+    ChestGameUI* screen = WinIntoTheRoom(run, 3);
+    ASSERT_NE(screen, nullptr);
+    ChestGame* room = ChestGame::Instance.Get();
+    Tavro::Engine::Chest *best = nullptr, *other = nullptr;
+    for (const auto& c : room->Chests) (c->Data().Type == ChestType::Item ? best : other) = c.Get();
+    ASSERT_TRUE(best && other);
+    EXPECT_TRUE(best->Data().ItemId.empty());
+    const int coins = Storage::Data().Coins;
+    run.Steps(20);
+    run.Tap(OnScreen(best->Position() + engine::Vec3(0, 0.2f, 0)));
+    run.Steps(30);
+    auto* gifts = Tavro::Engine::GiftBoxService::Instance.Get();
+    ASSERT_TRUE(gifts->Showing());
+    EXPECT_EQ(gifts->ShownCoins(), Configs::Remote.Get().Data.GiftCoins);
+    run.Tap(OnScreen(other->Position() + engine::Vec3(0, 0.2f, 0)));  // the gift is on screen
+    run.Steps(60 * 4);
+    EXPECT_FALSE(other->IsOpened());
+    EXPECT_EQ(Storage::Data().Keys, 2);
+    gifts->OnCollectButton(true);
+    run.Steps(30);
+    Storage::Reset();
+    EXPECT_EQ(Storage::Data().Coins, coins + Configs::Remote.Get().Data.GiftCoins) << "paid once";
+    run.Tap(OnScreen(other->Position() + engine::Vec3(0, 0.2f, 0)));  // collected: taps count again
+    run.Steps(30);
+    EXPECT_TRUE(other->IsOpened());
+    EXPECT_EQ(Storage::Data().Keys, 1);
 }
