@@ -6,6 +6,7 @@
 // the best prize is the gift coins, and taps wait while a gift is on screen.
 #include <gtest/gtest.h>
 
+#include "engine/core/FindObjects.h"
 #include "engine/render/Camera.h"
 #include "engine/render/TubeRenderer.h"
 #include "src/bonus/ChestGame.h"
@@ -88,6 +89,7 @@ TEST(ChestRoom, ThreeKeysAfterAWinOpenTheRoomChestsSpendKeysAndPayOnceThenTheNex
             gifts->OnCollectButton(false);
             run.Steps(5);
             EXPECT_TRUE(screen->ActiveSelf()) << "the room comes back after the gift";
+            EXPECT_EQ(engine::FindObjectsOfType<PlayerController>().size(), 1u) << "one sausage in the room";
         }
         Storage::Reset();  // what was saved
         EXPECT_EQ(Storage::Data().Coins, coinsBefore + paid);
