@@ -1195,11 +1195,205 @@ def gift_skin():
                 id="gift_skin", active=False)
 
 
+# ---- The chest room ----------------------------------------------------------------------
+CHEST_XS = (-1.75, 0.0, 1.75)
+CHEST_Y = -1.7
+
+
+def mesh(mesh_kind, size, material, bevel=None):
+    c = {"type": "MeshRenderer", "_mesh": mesh_kind, "_size": list(size), "_material": material}
+    if bevel is not None:
+        c["_bevel"] = bevel
+    return c
+
+
+def obj(name, pos, comps=(), children=(), id=None, rotation=None, scale=None, active=True):
+    o = {"name": name}
+    if id:
+        o["id"] = id
+    if not active:
+        o["active"] = False
+    t = {"position": list(pos)}
+    if rotation:
+        t["rotation"] = list(rotation)
+    if scale:
+        t["scale"] = list(scale)
+    o["transform"] = t
+    if comps:
+        o["components"] = list(comps)
+    if children:
+        o["children"] = list(children)
+    return o
+
+
+def chest_clips():
+    """The chest's clips (animations/bonus/): closed, and the lid flying open with a hop."""
+    return {
+        "ChestClosed": clip("ChestClosed", 0.1, [curve("Lid", "localEulerAngles.x", [(0, 0)])]),
+        "ChestOpen": clip("ChestOpen", 0.45, [
+            curve("Lid", "localEulerAngles.x", [(0, 0), (0.2, 125), (0.32, 100), (0.45, 110)], "smooth"),
+            curve("Body", "localScale.x", [(0, 1), (0.1, 1.08), (0.25, 0.96), (0.45, 1)], "smooth"),
+            curve("Body", "localScale.y", [(0, 1), (0.1, 0.9), (0.25, 1.05), (0.45, 1)], "smooth")]),
+    }
+
+
+def chest_controller():
+    return {"parameters": [{"name": "Open", "type": "trigger"}], "defaultState": "Closed",
+            "states": [{"name": "Closed", "clip": "animations/bonus/ChestClosed.json"},
+                       {"name": "Open", "clip": "animations/bonus/ChestOpen.json", "loop": False}],
+            "transitions": [{"from": "Closed", "to": "Open", "duration": 0,
+                             "conditions": [{"parameter": "Open", "mode": "if"}]}]}
+
+
+def chest(k, x):
+    wood, dark, gold = "materials/bonus/ChestWood.json", "materials/bonus/ChestWoodDark.json", "materials/StarGold.json"
+    p = "chest%d" % k
+    body = obj("Body", (0, 0, 0), children=[
+        obj("Box", (0, 0, 0), [mesh("Box", (1.4, 0.85, 0.9), wood, 0.1)]),
+        obj("Band L", (-0.46, 0, 0), [mesh("Box", (0.14, 0.87, 0.94), gold, 0.04)]),
+        obj("Band R", (0.46, 0, 0), [mesh("Box", (0.14, 0.87, 0.94), gold, 0.04)]),
+        obj("Lock", (0, 0.26, -0.47), [mesh("Box", (0.26, 0.3, 0.08), gold, 0.05)]),
+        obj("Keyhole", (0, 0.24, -0.52), [mesh("Box", (0.07, 0.12, 0.02), dark)])])
+    lid = obj("Lid", (0, 0.42, 0.45), children=[
+        obj("Top", (0, 0.16, -0.45), [mesh("Box", (1.46, 0.34, 0.94), dark, 0.12)]),
+        obj("Band L", (-0.46, 0.16, -0.45), [mesh("Box", (0.15, 0.36, 0.97), gold, 0.05)]),
+        obj("Band R", (0.46, 0.16, -0.45), [mesh("Box", (0.15, 0.36, 0.97), gold, 0.05)])])
+    coins = obj("Coins", (0, 0.7, -0.2), children=[
+        obj("Coin %d" % i, (cx, cy, cz), [mesh("Cylinder", (0.5, 0.08, 0.5), gold)], rotation=(90, 0, rz))
+        for i, (cx, cy, cz, rz) in enumerate([(-0.25, 0, 0, 0), (0.25, 0.05, -0.02, 0), (0, 0.3, -0.05, 0)])],
+        id=p + "_coins", active=False)
+    present = obj("Present", (0, 0.85, -0.2), children=[
+        obj("Box", (0, 0, 0), [mesh("Box", (0.7, 0.6, 0.6), "materials/bonus/Present.json", 0.08)]),
+        obj("Ribbon", (0, 0, -0.01), [mesh("Box", (0.14, 0.62, 0.64), gold)]),
+        obj("Bow L", (-0.14, 0.36, 0), [mesh("Sphere", (0.22, 0.22, 0.22), gold)]),
+        obj("Bow R", (0.14, 0.36, 0), [mesh("Sphere", (0.22, 0.22, 0.22), gold)])],
+        id=p + "_item", active=False)
+    return obj("Chest %d" % (k + 1), (x, CHEST_Y, 0), [
+        {"type": "BoxCollider", "size": [1.5, 1.4, 1.0], "center": [0, 0.2, 0]},
+        {"type": "Animator", "controller": "controllers/bonus/Chest.json", "updateMode": "unscaledTime"},
+        {"type": "Chest", "_animator": p, "_coinsBlock": p + "_coins", "_itemBlock": p + "_item",
+         "_coinsLabel": p + "_sum", "_prizeLabel": p + "_label"}],
+        [body, lid, coins, present], id=p)
+
+
+def chest_label(k):
+    p = "chest%d" % k
+    return node("Sum %d" % (k + 1), rt(amin=(0, 0), pos=(0, 0), size=(300, 110)), [
+        {"type": "FollowWorldPoint", "_target": p, "_offset": [0, 3.5, 0]}], [
+        node("Pill", rt(size=(250, 100)), [image("#FFFFFFF0", radius=50, band=6)]),
+        coin("Coin", (-70, 2), 70),
+        node("Amount", rt(pos=(30, 2), size=(150, 90)), [text("+25", 60, INK, best=(30, 60))], id=p + "_sum")],
+        id=p + "_label", active=False)
+
+
+def chest_room_scene():
+    """The chest room: a warm room seen by its own camera, three chests on a rug, and a
+    cushion in the middle where the sausage in its worn skin drops and watches the chests."""
+    # The room is built at half size under a root scaled by two, so the sausage (a skin made
+    # at a level's size) stands in it at its own scale, where its face reads best.
+    camera = obj("Main Camera", (0, 3.52, -20), [
+        {"type": "Camera", "_orthographic": True, "_orthographicSize": 10.4, "_nearClipPlane": 0.5,
+         "_farClipPlane": 100, "_clearFlags": "Gradient", "_backgroundColor": "#FFF1DF",
+         "_backgroundColorBottom": "#F7D7B5"}], rotation=(10, 0, 0))
+    camera["tag"] = "MainCamera"
+    light = obj("Light", (0, 0, 0), [{"type": "Light"}], rotation=(40, 30, 0))
+    backdrop = obj("Backdrop", (0, 0, 0), children=[
+        obj("Window", (0, 4.6, 30), [mesh("Box", (6, 5, 1), "materials/BackdropWindow.json", 0.5)]),
+        obj("Shelf", (-5.5, 1.5, 30), [mesh("Box", (5, 9, 1), "materials/BackdropFurniture.json", 0.5)]),
+        obj("Shelf 2", (5.5, 0.5, 30), [mesh("Box", (5, 8, 1), "materials/BackdropFurniture.json", 0.5)])])
+    rug = obj("Rug", (0, CHEST_Y - 0.62, 0.3), [mesh("Box", (6.2, 0.36, 2.4), "materials/bonus/Rug.json", 0.15)])
+    cushion = obj("Cushion", (0, 0.15, 0), [mesh("Box", (3.2, 0.5, 1.4), "materials/bonus/Cushion.json", 0.24),
+                                            {"type": "BoxCollider", "size": [3.2, 0.5, 1.4]}])
+    walls = [obj("Wall %s" % s, (x, 1.5, 0), [{"type": "BoxCollider", "size": [0.3, 4, 2]}])
+             for s, x in (("L", -1.75), ("R", 1.75))]
+    walls.append(obj("Ceiling", (0, 3.3, 0), [{"type": "BoxCollider", "size": [3.8, 0.3, 2]}]))
+    look = obj("Look Target", (0, 0.6, -6), id="chest_look")
+    eyes = [obj("Eye Target %d" % (k + 1), (x, CHEST_Y, -3), id="chest_eye%d" % k) for k, x in enumerate(CHEST_XS)]
+    eyes.append(obj("Eye Target Up", (0, 4.5, -3), id="chest_eye_up"))
+    spot = obj("Sausage Place", (0, 1.3, 0), id="chest_sausage")
+    room = obj("Room", (0, 0, 0), [
+        {"type": "ChestGame", "Chests": ["chest%d" % k for k in range(len(CHEST_XS))], "_showPrizeDelay": 0.25,
+         "PlayerPreviewParent": "chest_sausage", "PlayerLookTarget": "chest_look", "PlayerScale": 0.8,
+         "_eyesTargets": ["chest_eye%d" % k for k in range(len(CHEST_XS))] + ["chest_eye_up"]}],
+        [backdrop, rug, cushion] + walls + [look] + eyes + [spot] + [chest(k, x) for k, x in enumerate(CHEST_XS)],
+        scale=(2, 2, 2))
+    labels = node("Chest Labels", rt(), [
+        {"type": "CanvasScaler", "uiScaleMode": "ScaleWithScreenSize", "referenceResolution": [1080, 1920],
+         "matchWidthOrHeight": 0.5},
+        {"type": "Canvas", "sortingOrder": 5}], [chest_label(k) for k in range(len(CHEST_XS))])
+    return {"objects": [{"name": "ChestRoom", "children": [camera, light, room, labels]}]}
+
+
+def chest_materials():
+    return {
+        "ChestWood": {"color": "#C98B5B", "colors": {"_TopColor": "#DDA574"}, "glossiness": 0.2},
+        "ChestWoodDark": {"color": "#A96F45", "colors": {"_TopColor": "#C48A5C"}, "glossiness": 0.25},
+        "Present": {"color": "#6FC3A5", "colors": {"_TopColor": "#93D8BF"}, "glossiness": 0.4},
+        "Rug": {"color": "#BFA2E8", "colors": {"_TopColor": "#D3BFF0"}, "glossiness": 0.05},
+        "Cushion": {"color": "#F3B562", "colors": {"_TopColor": "#F8CD8E"}, "glossiness": 0.1},
+    }
+
+
+def chest_game_ui():
+    title = node("Title", rt(amin=(0.5, 1), pivot=(0.5, 1), pos=(0, -250), size=(900, 130)),
+                 [text("OPEN THE CHESTS", 84, INK, best=(40, 84)), loc("chest_room_title")])
+    prize_skin = node("Skin", rt(pos=(60, -16), size=(260, 84)), [image("#D9735B", radius=42, band=10)], [
+        node("Eye L", rt(pos=(70, 10), size=(44, 44)), [image(WHITE, radius=22, band=0)], [dot("Pupil", (5, -4), 20)]),
+        node("Eye R", rt(pos=(112, 10), size=(44, 44)), [image(WHITE, radius=22, band=0)], [dot("Pupil", (5, -4), 20)])],
+        id="chest_prize_skin")
+    item = node("ItemBlock", rt(**STRETCH), [], [gift_icon("Gift", 110), prize_skin], id="chest_prize_item",
+                active=False)
+    item["children"][0]["components"][0]["anchoredPosition"] = [-150, -16]
+    coins = node("CoinsBlock", rt(**STRETCH), [], [
+        coin("Coin", (-110, -16), 100),
+        node("Amount", rt(pos=(60, -16), size=(240, 100)), [text("500", 84, INK, best=(36, 84))],
+             id="chest_prize_amount")], id="chest_prize_coins", active=False)
+    prize = node("Best Prize", rt(amin=(0.5, 1), pivot=(0.5, 1), pos=(0, -400), size=(560, 200)),
+                 [image("#FFFFFFF0", radius=60, band=8)], [
+                     node("Caption", rt(amin=(0.5, 1), pivot=(0.5, 1), pos=(0, -14), size=(500, 60)),
+                          [text("BEST PRIZE", 44, "#B98A6A", best=(24, 44)), loc("best_prize")]),
+                     item, coins])
+    key = node("Key", rt(size=(KEY_SLOT + 20, KEY_SLOT + 20)),
+               [{"type": "Animator", "controller": "controllers/ui/KeyIcon.json", "updateMode": "unscaledTime"}],
+               [key_shape("Shape", size=KEY_SLOT + 20)], id="chest_key", active=False)
+    keys = node("Keys", rt(pos=(0, -560), size=(600, 110)), [
+        {"type": "HorizontalLayoutGroup", "spacing": 8, "childAlignment": "MiddleCenter",
+         "childControlWidth": False, "childControlHeight": False, "childForceExpandWidth": False,
+         "childForceExpandHeight": False}], [key], id="chest_keys")
+    finger = node("Finger", rt(pos=(0, -160), size=(300, 200)),
+                  [{"type": "Animation", "clip": "animations/ui/ShopHintBelow.json", "playAutomatically": True}], [
+                      node("Bob", rt(size=(300, 200)), [], [
+                          icon("Arrow Shadow", [(0, 60), (0, -10), (-30, 20), (0, -10), (30, 20)], 26, "#3A3A4840",
+                               size=(300, 200)),
+                          icon("Arrow", [(0, 66), (0, -4), (-30, 26), (0, -4), (30, 26)], 26, WHITE, size=(300, 200))])],
+                  id="chest_finger", active=False)
+    have = node("HaveKeysBlock", rt(**STRETCH), [], [
+        node("Hint", rt(pos=(0, -690), size=(800, 100)),
+             [text("TAP A CHEST", 64, WHITE, best=(30, 64)), shadow(0.45, -6), loc("tap_a_chest")])],
+        id="chest_have", active=False)
+    play = play_triangle("Play", (-210, 2), 1.0)
+    dont = node("DontHaveKeysBlock", rt(**STRETCH), [], [
+        pill_button("GetKeys", "chest_get_keys", (0, -640), (620, 170), ORANGE, "GET 3 KEYS", "get_keys", kids=[play],
+                    label_pad=(150, 40))], id="chest_dont", active=False)
+    cont = pill_button("Continue", "chest_continue", (0, -640), (620, 170), GREEN, "CONTINUE", "continue")
+    cont["active"] = False
+    no_thanks = node("NoThanks", rt(pos=(0, -830), size=(520, 100)),
+                     [dict(text("No thanks", 54, "#3A3A48C8", bold=False), raycastTarget=True),
+                      loc("no_thanks"), button("chest_nothanks")], id="chest_nothanks")
+    return node("ChestGameUI", rt(**STRETCH), [{
+        "type": "ChestGameUI", "NoThanksButton": "chest_nothanks", "ContinueButton": "chest_continue",
+        "GetKeysButton": "chest_get_keys", "HaveKeysBlock": "chest_have", "DontHaveKeysBlock": "chest_dont",
+        "_prizeItemBlock": "chest_prize_item", "_prizeCoinsBlock": "chest_prize_coins",
+        "_prizeCoinsText": "chest_prize_amount", "_prizeSkin": "chest_prize_skin", "_keyItem": "chest_key",
+        "_fingerObject": "chest_finger"}], [title, prize, keys, have, finger, dont, cont, no_thanks])
+
+
 def ui_scene():
     # Later screens draw over earlier ones: the coin counter stays above the victory dim.
     # The reward overlay comes last, over everything.
     screens = ["templates/ui/TitleUI.json", "templates/ui/GameUI.json", "templates/ui/DefeatUI.json",
-               "templates/ui/VictoryUI.json", "templates/ui/EndScreenUI.json", "templates/ui/ShopUI.json", "templates/ui/FortunaGameUI.json", "templates/ui/GiftBoxUI.json",
+               "templates/ui/VictoryUI.json", "templates/ui/EndScreenUI.json", "templates/ui/ShopUI.json", "templates/ui/FortunaGameUI.json", "templates/ui/ChestGameUI.json",
+               "templates/ui/GiftBoxUI.json",
                "templates/ui/CoinsUI.json",
                "templates/ui/RewardUI.json"]
     canvas = node("UI", rt(), [
@@ -1285,5 +1479,12 @@ if __name__ == "__main__":
     write("templates/ui/FortunaGameUI.json", fortuna_game_ui())
     write("templates/ui/GiftBoxUI.json", gift_box_ui())
     write("scenes/08_FortuneWheel.json", fortune_wheel_scene())
+    write("templates/ui/ChestGameUI.json", chest_game_ui())
+    write("scenes/07_ChestRoom.json", chest_room_scene())
+    write("controllers/bonus/Chest.json", chest_controller())
+    for clip_name, doc in chest_clips().items():
+        write("animations/bonus/%s.json" % clip_name, doc)
+    for name, doc in chest_materials().items():
+        write("materials/bonus/%s.json" % name, doc)
     write("scenes/03_UI.json", ui_scene())
     write("scenes/01_Splash.json", splash_scene())

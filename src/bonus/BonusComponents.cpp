@@ -1,6 +1,9 @@
 #include "src/bonus/BonusComponents.h"
 
 #include "engine/data/ComponentRegistry.h"
+#include "src/bonus/Chest.h"
+#include "src/bonus/ChestGame.h"
+#include "src/bonus/ChestGameService.h"
 #include "src/bonus/FortunaController.h"
 #include "src/bonus/FortunaGameService.h"
 #include "src/bonus/FortuneItem.h"
@@ -12,4 +15,7 @@ void RegisterBonusComponents() {
     r.Register<Tavro::Engine::GiftBoxService>();
     r.Register<Tavro::Engine::FortunaController>();
     r.Register<Tavro::Engine::FortuneItem>();
+    r.Register<Tavro::Engine::ChestGameService>();
+    r.Register<Tavro::Engine::ChestGame>();
+    r.Register<Tavro::Engine::Chest>();
 }

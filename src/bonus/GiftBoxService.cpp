@@ -68,7 +68,9 @@ void GiftBoxService::ShowGiftBox(const std::string& itemID, Action OnCollectActi
     if (GiftBoxUI* screen = Screen(); screen && screen->SkinSwatch)
         screen->SkinSwatch->SetColor(ShopService::SwatchOf(*item));
     engine::Template prefab = item->PreviewPrefab ? item->PreviewPrefab : ShopUtils::GetContentPrefab(itemID);
-    engine::GameObject* model = prefab ? engine::Instantiate(prefab) : nullptr;
+    // Only the render box shows a live model; without it (the chest room, the wheel) a model
+    // would be left standing in the scene as a second sausage, so the swatch stands in.
+    engine::GameObject* model = prefab && ShopRenderBox::Instance ? engine::Instantiate(prefab) : nullptr;
     Display(model, true);
 }
 

@@ -4,6 +4,7 @@
 // (through its service) and how it hands back. A step whose service does not exist is
 // passed over. To add a bonus game, add its service and one entry here.
 #include <algorithm>
+#include <memory>
 
 #include "src/core/Services.h"
 #include "src/core/config/Configs.h"
@@ -73,9 +74,17 @@ std::vector<AfterVictoryStep> GameService::AfterVictorySteps() {
                      },
                      StepHandBack::VictoryScreenButton});
 
-    // The chest room while three keys are held (it spends them).
-    steps.push_back({"chest room", [] { return Storage::Data().Keys >= 3 && Services::ChestGame(); },
-                     [](HandBack back) { Services::ChestGame()->OpenChestGame(std::move(back)); },
+    // The chest room while three keys are held (it spends them), once per won level: a
+    // player who leaves it with keys left would otherwise be sent back into it for ever.
+    auto chestAt = std::make_shared<int>(0);
+    steps.push_back({"chest room",
+                     [level, chestAt] {
+                         return Storage::Data().Keys >= 3 && *chestAt != level() && Services::ChestGame();
+                     },
+                     [level, chestAt](HandBack back) {
+                         *chestAt = level();
+                         Services::ChestGame()->OpenChestGame(std::move(back));
+                     },
                      StepHandBack::WalkOn});
 
     // The fortune wheel, once per level number: recorded before it opens, so a wheel that

@@ -40,7 +40,9 @@
 #include "src/ui/shop/ShopContentListUI.h"
 #include "src/ui/shop/ShopGetMoneyUI.h"
 #include "src/ui/shop/ShopRenderBox.h"
+#include "src/ui/bonus/ChestGameUI.h"
 #include "src/ui/bonus/FortunaGameUI.h"
+#include "src/ui/bonus/FollowWorldPoint.h"
 #include "src/ui/bonus/GiftBoxUI.h"
 #include "src/ui/shop/ShopUI.h"
 #include "src/ui/CountUpText.h"
@@ -91,5 +93,7 @@ void RegisterUiScreenComponents() {
     r.Register<ShopUI>();
     r.Register<FortunaGameUI>();
     r.Register<GiftBoxUI>();
+    r.Register<ChestGameUI>();
+    r.Register<FollowWorldPoint>();
     r.Register<OrientationLayout>();
 }
