@@ -51,6 +51,7 @@
 #include "src/mechanics/power/PowerSausage.h"
 #include "src/mechanics/switches/HookObject.h"
 #include "src/mechanics/switches/StarObject.h"
+#include "src/mechanics/switches/SwitchMechanics.h"
 #include "src/player/fork/ForkController.h"
 #include "src/player/fork/WinPlaneController.h"
 #include "src/player/sausage/BodyPartController.h"
@@ -107,6 +108,7 @@ void RegisterAllComponents() {
     r.Register<TargetObject>();
     r.Register<PowerSausage>();
     r.Register<DelayedCall>();
+    RegisterSwitchMechanics();
     GameLayers::Register();
     engine::RegisterCameraComponents();
     engine::RegisterAudioComponents();

@@ -20,7 +20,9 @@ void HookObject::Start() {
 void HookObject::OnCollisionEnter(const engine::Collision& collision) {
     if (_connectedPlayer || !collision.collider) return;
     if (!collision.collider->gameObject().CompareTag(GameObjectTags::BodyPart)) return;
-    PlayerController* player = PlayerController::Instance;
+    // The sausage that touched the hook hangs on it, player or bot: a bot's touch never
+    // hooks the player.
+    PlayerController* player = collision.collider->gameObject().GetComponentInParent<PlayerController>();
     if (!player || !player->StickBodyPartOnHook(collision.collider, this)) return;
     if (!_freezePlayer) ConnectPlayer(collision.rigidbody);
     _connectedPlayer = true;
