@@ -13,12 +13,12 @@ namespace {
 /// A zone component that forwards its trigger callbacks to the helper and logs its news.
 class Zone final : public Component {
 public:
-    BodiesInside inside{[](Collider& c) { return c.gameObject().name() != "Ghost"; }};
+    BodiesInside inside{[](Collider& c) { return c.gameObject().name != "Ghost"; }};
     std::vector<std::string> log;
     void Awake() override {
-        inside.Entered.Subscribe([this](Collider& c) { log.push_back("entered " + c.gameObject().name()); });
-        inside.Left.Subscribe([this](Collider& c) { log.push_back("left " + c.gameObject().name()); });
-        inside.Lost.Subscribe([this](Collider& c) { log.push_back("lost " + c.gameObject().name()); });
+        inside.Entered.Subscribe([this](Collider& c) { log.push_back("entered " + c.gameObject().name); });
+        inside.Left.Subscribe([this](Collider& c) { log.push_back("left " + c.gameObject().name); });
+        inside.Lost.Subscribe([this](Collider& c) { log.push_back("lost " + c.gameObject().name); });
     }
     void OnTriggerEnter(Collider& c) override { inside.Enter(c); }
     void OnTriggerExit(Collider& c) override { inside.Exit(c); }
@@ -26,7 +26,7 @@ public:
 
 std::vector<std::string> Names(const std::vector<Rigidbody*>& bodies) {
     std::vector<std::string> out;
-    for (auto* b : bodies) out.push_back(b->gameObject().name());
+    for (auto* b : bodies) out.push_back(b->gameObject().name);
     return out;
 }
 
@@ -47,13 +47,14 @@ TEST(BodiesInside, EnteredInsideLeftAndLostWhileInside) {
     EXPECT_EQ(z->inside.Count(), 3);
     EXPECT_EQ(Names(z->inside.Bodies()), (std::vector<std::string>{"A", "B", "C"}));
 
-    // A is thrown out, B destroyed, C switched off.
+    // A is thrown out, B destroyed, C switched off (that ends its pairs at once; a
+    // destruction at the end of the frame).
     a->GetComponent<Rigidbody>()->SetVelocity({0, 40, 0});
     Object::Destroy(b);
     c->SetActive(false);
     t.Steps(10);
     EXPECT_TRUE(z->inside.Empty());
-    EXPECT_EQ(z->log, (std::vector<std::string>{"entered A", "entered B", "entered C", "lost B", "lost C", "left A"}));
+    EXPECT_EQ(z->log, (std::vector<std::string>{"entered A", "entered B", "entered C", "lost C", "lost B", "left A"}));
 }
 
 TEST(BodiesInside, ABodyOfSeveralCollidersIsOneBodyAndStaysUntilItsLastColliderLeaves) {
