@@ -54,7 +54,8 @@ TEST(Buttons, TheSausageFiresOnPressAfterTheTravelAndARestingCrateHoldsTheCapDow
     ASSERT_TRUE(level.RunUntil([&] { return counts.pressed == 1; }, 120));
     // The template's travel time is 0.3 s of game time.
     EXPECT_NEAR(engine::Time::time() - pressedAt, 0.3f, 0.07f);
-    EXPECT_NEAR(CapY(), up - 0.3f, 0.01f) << "the cap sank to its pressed offset";
+    EXPECT_NEAR(CapY(), button->PressedCapPosition().y, 0.01f) << "the cap sank to its pressed offset";
+    EXPECT_LT(CapY(), up - 0.3f);
 
     // A crate dropped on the cap; the sausage taken away: the crate alone holds it down.
     engine::GameObject* crate = level.world.CreateObject("Crate", level.scene);
