@@ -85,6 +85,10 @@ def level(layout):
             "havePressedCount": True, "pressedCount": 1,
             "OnPress": [{"target": "door%d" % door, "component": "RotateObject", "method": "Rotate", "arg": angle}]}}}}
         kids.append(b)
+    for i, (pos, speed) in enumerate(layout.get("spinners", [])):
+        s = instance("SpinningPlatform", "Spinner" if i == 0 else "Spinner %d" % (i + 1), (pos[0], pos[1], 0), 1.6)
+        s["overrides"] = {"": {"components": {"RotationObject": {"anglePerS": speed}}}}
+        kids.append(s)
     for i, pos in enumerate(layout.get("stars", [])):
         kids.append(instance("Star", "Star" if i == 0 else "Star %d" % (i + 1), (pos[0], pos[1], 0), 1.5))
     return {"objects": [{"template": "templates/LevelCameras.json"},
@@ -133,6 +137,10 @@ LAYOUTS = [
     {"platforms": [((-8.6, -4), (8, 1.6))],
      "doors": [((2.2, 26), -46)], "buttons": [(-1.5, None, 1, 90)],
      "sausage": (-8.8, 0), "fork": (8.6, None), "stars": [(-4, -12), (6, -8)]},
+    # 14: a bar spins between the two ledges: the fling must be timed to pass it.
+    {"platforms": [((-8.6, -4), (8, 1.6)), ((8.6, -13), (8, 1.6))],
+     "spinners": [((0, -1), 60)],
+     "sausage": (-8.8, 0), "fork": (8.6, 1), "stars": [(-3, 3), (4, 1)]},
 ]
 
 
