@@ -67,6 +67,24 @@ def level(layout):
     kids.append(instance("Fork", "Fork", (fx, fy, 0), 1.6))
     for i, pos in enumerate(layout.get("saws", [])):
         kids.append(instance("Saw", "Saw" if i == 0 else "Saw %d" % (i + 1), (pos[0], pos[1], 0), 1.6))
+    for i, (hinge, height) in enumerate(layout.get("doors", [])):
+        # A tall door hanging from a hinge at its top (a negative height hangs down) that a
+        # button swings up and out of the way (RotateObject about z).
+        name = "Door" if i == 0 else "Door %d" % (i + 1)
+        kids.append({"name": name, "id": "door%d" % (i + 1), "transform": {"position": [hinge[0], hinge[1], 0]},
+                     "components": [{"type": "RotateObject", "_rotationPerS": 90}],
+                     "children": [box("Leaf", (0, height / 2, 0), (1.6, abs(height), 4), "PlatformDark")]})
+    for i, (x, on, door, angle) in enumerate(layout.get("buttons", [])):
+        y = top_of(layout["platforms"][on]) if on is not None else FLOOR_TOP
+        b = instance("Button", "Button" if i == 0 else "Button %d" % (i + 1), (x, y, 0), 1.6)
+        b["overrides"] = {"Mechanism": {"components": {"ButtonObject": {
+            "havePressedCount": True, "pressedCount": 1,
+            "OnPress": [{"target": "door%d" % door, "component": "RotateObject", "method": "Rotate", "arg": angle}]}}}}
+        kids.append(b)
+    for i, (pos, speed) in enumerate(layout.get("spinners", [])):
+        s = instance("SpinningPlatform", "Spinner" if i == 0 else "Spinner %d" % (i + 1), (pos[0], pos[1], 0), 1.6)
+        s["overrides"] = {"": {"components": {"RotationObject": {"anglePerS": speed}}}}
+        kids.append(s)
     for i, pos in enumerate(layout.get("stars", [])):
         kids.append(instance("Star", "Star" if i == 0 else "Star %d" % (i + 1), (pos[0], pos[1], 0), 1.5))
     return {"objects": [{"template": "templates/LevelCameras.json"},
@@ -110,6 +128,15 @@ LAYOUTS = [
     # 12: the fork on a middle pillar, saws on both sides of its foot.
     {"platforms": [((-8.6, -7), (8, 1.6)), ((3, -15), (3, 8))],
      "sausage": (-8.6, 0), "fork": (3, 1), "saws": [(-1.5, -18), (9, -18)], "stars": [(-5, -2), (-2, -1), (0, 1)]},
+    # 13: a door from the top of the room to the floor hides the fork; the red button in
+    # front of it swings the door up to the right. Two swipes: onto the button, then over.
+    {"platforms": [((-8.6, -4), (8, 1.6))],
+     "doors": [((2.2, 26), -46)], "buttons": [(-1.5, None, 1, 90)],
+     "sausage": (-8.4, 0), "fork": (8.6, None), "stars": [(-4, -12), (6, -8)]},
+    # 14: a bar spins between the two ledges: the fling must be timed to pass it.
+    {"platforms": [((-8.6, -4), (8, 1.6)), ((8.6, -13), (8, 1.6))],
+     "spinners": [((0, -1), 60)],
+     "sausage": (-8.4, 0), "fork": (8.6, 1), "stars": [(-3, 3), (4, 1)]},
 ]
 
 

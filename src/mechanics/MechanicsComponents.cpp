@@ -1,12 +1,13 @@
-#include "src/mechanics/hazards/Spinner.h"
 #include "src/mechanics/MechanicsComponents.h"
 
 #include "engine/data/ComponentRegistry.h"
 #include "src/mechanics/challenge/TargetObject.h"
 #include "src/mechanics/hazards/DeathObject.h"
+#include "src/mechanics/hazards/Spinner.h"
 #include "src/mechanics/power/PowerSausage.h"
 #include "src/mechanics/switches/HookObject.h"
 #include "src/mechanics/switches/StarObject.h"
+#include "src/mechanics/switches/SwitchMechanics.h"
 
 void RegisterMechanicsComponents() {
     auto& r = engine::ComponentRegistry::Instance();
@@ -16,4 +17,5 @@ void RegisterMechanicsComponents() {
     r.Register<TargetObject>();
     r.Register<PowerSausage>();
     r.Register<Spinner>();
+    RegisterSwitchMechanics();
 }

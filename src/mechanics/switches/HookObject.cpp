@@ -20,7 +20,9 @@ void HookObject::Start() {
 void HookObject::OnCollisionEnter(const engine::Collision& collision) {
     if (_connectedPlayer || !collision.collider) return;
     if (!collision.collider->gameObject().CompareTag(GameObjectTags::BodyPart)) return;
-    PlayerController* player = PlayerController::Instance;
+    // The sausage that touched the hook hangs on it, player or bot: a bot's touch never
+    // hooks the player.
+    PlayerController* player = collision.collider->gameObject().GetComponentInParent<PlayerController>();
     engine::Ref<HookObject> self(this);
     auto letGo = [self](engine::Vec2 push) {
         if (self) self->DisconnectPlayer(push);

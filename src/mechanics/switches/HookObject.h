@@ -1,5 +1,5 @@
 // HookObject: a hook that catches the sausage. A body part that touches it while no one
-// hangs on it asks the player to hang; a freezing hook lets the sausage pin the touching
+// hangs on it asks that part's own sausage (player or bot) to hang; a freezing hook lets the sausage pin the touching
 // part itself, any other hook holds the part with a fixed joint. A swipe (or the fork)
 // lets go through DisconnectPlayer, which gives the hook's own body a push along the swipe.
 #pragma once
