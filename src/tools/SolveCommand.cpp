@@ -33,7 +33,7 @@ struct SolveOptions {
     int jobs = 0;
     int sample = 160;
     int maxSwipes = 3;
-    int moreSingles = 320;
+    int moreSingles = 600;
 };
 
 std::string LevelFileName(int level) {
