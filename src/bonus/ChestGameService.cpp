@@ -12,14 +12,12 @@
 #include "src/content/ContentDataCostType.h"
 #include "src/content/ContentSingleton.h"
 #include "src/content/ShopUtils.h"
-#include "src/core/Bootstrap.h"
 #include "src/core/Debug.h"
 #include "src/core/EngineConstants.h"
 #include "src/core/Services.h"
 #include "src/core/ServicesEvents.h"
 #include "src/core/config/Configs.h"
 #include "src/core/storage/Storage.h"
-#include "src/game/SceneService.h"
 #include "src/game/analytics/AnalyticsEvents.h"
 #include "src/game/audio/GameSound.h"
 #include "src/player/sausage/PlayerController.h"
@@ -41,7 +39,7 @@ void ChestGameService::Start() {
     // The room opened on its own (--scene 7, no bootstrap): start a visit right there, after
     // the game's own start, which hides every screen.
     engine::Scene* active = engine::SceneManager::GetActiveScene();
-    if (!Bootstrap::Instance && active && active->buildIndex == EngineConstants::CHEST_GAME_INDEX) {
+    if (!Services::Boot() && active && active->buildIndex == EngineConstants::CHEST_GAME_INDEX) {
         StartRoutine([](ChestGameService* self) -> engine::Routine {
             co_await engine::NextFrame();
             co_await engine::NextFrame();
@@ -276,7 +274,8 @@ void ChestGameService::Close() {
     // the room is still being unloaded: tell it once the service is free.
     StartRoutine([](ChestGameService* self) -> engine::Routine {
         co_await engine::Until([] {
-            return !GameManagement::SceneService::Instance || !GameManagement::SceneService::Instance->IsBusy();
+            ISceneService* scenes = Services::Scene();
+            return !scenes || !scenes->IsBusy();
         });
         self->_open = false;
         self->_closing = false;

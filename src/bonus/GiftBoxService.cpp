@@ -16,7 +16,6 @@
 #include "src/shop/ShopService.h"
 #include "src/ui/CoinsUI.h"
 #include "src/ui/bonus/GiftBoxUI.h"
-#include "src/ui/shop/ShopRenderBox.h"
 
 namespace Tavro::Engine {
 
@@ -70,7 +69,7 @@ void GiftBoxService::ShowGiftBox(const std::string& itemID, Action OnCollectActi
     engine::Template prefab = item->PreviewPrefab ? item->PreviewPrefab : ShopUtils::GetContentPrefab(itemID);
     // Only the render box shows a live model; without it (the chest room, the wheel) a model
     // would be left standing in the scene as a second sausage, so the swatch stands in.
-    engine::GameObject* model = prefab && ShopRenderBox::Instance ? engine::Instantiate(prefab) : nullptr;
+    engine::GameObject* model = prefab && Services::ShopRenderBox() ? engine::Instantiate(prefab) : nullptr;
     Display(model, true);
 }
 
@@ -99,7 +98,7 @@ void GiftBoxService::ShowGiftBox(int coins, Action OnCollectAction) {
 
 void GiftBoxService::Display(engine::GameObject* prize, bool isItem) {
     HookScreen();
-    if (ShopRenderBox* box = ShopRenderBox::Instance.Get()) {
+    if (IShopRenderBox* box = Services::ShopRenderBox()) {
         box->Clear();
         if (prize) {
             if (engine::Transform* point = box->Point()) prize->transform().SetPosition(point->position());
@@ -113,9 +112,9 @@ void GiftBoxService::Display(engine::GameObject* prize, bool isItem) {
     _buttonsShown = false;
     if (GiftBoxUI* screen = Screen()) {
         // The live model needs the shop's render box; without it the skin shows as its swatch.
-        const bool rendered = isItem && ShopRenderBox::Instance;
+        const bool rendered = isItem && Services::ShopRenderBox();
         if (screen->RenderBoxRawImage) {
-            if (rendered) screen->RenderBoxRawImage->SetTexture(ShopRenderBox::Instance->SharedTexture());
+            if (rendered) screen->RenderBoxRawImage->SetTexture(Services::ShopRenderBox()->SharedTexture());
             screen->RenderBoxRawImage->gameObject().SetActive(rendered);
         }
         if (screen->SkinSwatch) screen->SkinSwatch->gameObject().SetActive(isItem && !rendered);
@@ -149,7 +148,7 @@ void GiftBoxService::OnCollectButton(bool useNow) {
     _showing = false;
     _buttonsShown = false;
     if (GiftBoxUI* screen = Screen()) screen->SetActive(false);
-    if (ShopRenderBox* box = ShopRenderBox::Instance.Get()) {
+    if (IShopRenderBox* box = Services::ShopRenderBox()) {
         box->Clear();
         box->SetActive(false);
     }

@@ -64,7 +64,7 @@ public:
     /// Banks the level's coins and goes on once the shop opened from the victory closes.
     void OnVictoryShopButton();
     /// The shop's get-coins button: a rewarded advert that pays AddCoinsRewardAmount.
-    void OnAddMoneyButton();
+    void OnAddMoneyButton() override;
     /// The unlock screen's advert button: unlocks the offered item, then closes.
     void OnUnlockGetItAdsButton();
     void OnCloseUnlockScreen();

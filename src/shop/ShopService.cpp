@@ -192,7 +192,7 @@ void ShopService::ShowShop() {
     _lastSelectedId.clear();
     _hasLastSelection = false;
     ShopUI* screen = Screen();
-    if (ShopRenderBox* box = ShopRenderBox::Instance.Get()) {
+    if (IShopRenderBox* box = Services::ShopRenderBox()) {
         box->Clear();
         box->SetActive(true);
         if (screen && screen->RenderBoxRawImage) screen->RenderBoxRawImage->SetTexture(box->SharedTexture());
@@ -272,7 +272,7 @@ void ShopService::OnContentListItemSelected(const std::string& id, const ShopCon
     if (IsPersonalization(typeId)) {
         Debug::Log("Shop: is personalisation");
         if (!_lastIsPersonalization) {
-            if (ShopRenderBox* box = ShopRenderBox::Instance.Get()) {
+            if (IShopRenderBox* box = Services::ShopRenderBox()) {
                 engine::GameObject* previous = _itemObject.Get();
                 box->Clear();
                 if (box->Point()) {
@@ -305,7 +305,7 @@ void ShopService::OnContentListItemSelected(const std::string& id, const ShopCon
 
 void ShopService::ShowPreview(const std::string& id) {
     _lastSelectedId = id;
-    ShopRenderBox* box = ShopRenderBox::Instance.Get();
+    IShopRenderBox* box = Services::ShopRenderBox();
     if (!box) return;
     box->Clear();
     _itemObject = nullptr;
@@ -380,7 +380,7 @@ void ShopService::OnShopCloseButton() {
         if (ISceneService* scenes = Services::Scene())
             StartRoutine(scenes->LoadScene(_lastSceneIndex, true, false));
     }
-    if (ShopRenderBox* box = ShopRenderBox::Instance.Get()) {
+    if (IShopRenderBox* box = Services::ShopRenderBox()) {
         box->Clear();
         box->SetActive(false);
     }

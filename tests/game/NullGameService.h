@@ -34,6 +34,7 @@ public:
     void LoadLevelByIndex(int) override {}
     void AddCoins(int, engine::Vec3) override {}
     void AddKeys(int) override {}
+    void OnAddMoneyButton() override {}
     bool IsStage() const override { return false; }
     void SausageOnFork(PlayerController*) override {}
 

@@ -38,6 +38,8 @@ public:
     virtual void LoadLevelByIndex(int index) = 0;
     virtual void AddCoins(int count, engine::Vec3 worldPosition) = 0;
     virtual void AddKeys(int count) = 0;
+    /// The shop's get-coins buttons: the add-coins rewarded advert, paid into the counter.
+    virtual void OnAddMoneyButton() = 0;
     virtual bool IsStage() const = 0;
     virtual void SausageOnFork(PlayerController* sausage) = 0;
 };

@@ -1,6 +1,8 @@
 // The render box that films the shop's preview sausage, and the gift box's.
 #pragma once
 
+#include <memory>
+
 namespace engine {
 class GameObject;
 class Transform;
@@ -17,6 +19,8 @@ public:
     virtual engine::Transform* Point() const = 0;
     virtual engine::Transform* SausageLookAtPointTransform() const = 0;
     virtual engine::RenderTexture* Texture() const = 0;
+    /// The same texture, shared, for raw images that keep it alive while they show it.
+    virtual const std::shared_ptr<engine::RenderTexture>& SharedTexture() const = 0;
 };
 
 class IGiftRenderBox {

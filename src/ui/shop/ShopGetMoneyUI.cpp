@@ -1,7 +1,7 @@
 #include "src/ui/shop/ShopGetMoneyUI.h"
 
 #include "src/core/Format.h"
-#include "src/game/GameService.h"
+#include "src/core/Services.h"
 
 void ShopGetMoneyUI::CaptureTemplate() {
     if (_captured) return;
@@ -13,8 +13,7 @@ void ShopGetMoneyUI::Awake() {
     CaptureTemplate();
     if (Button)
         Button->onClick().AddListener([] {
-            if (GameManagement::GameService::Instance)
-                GameManagement::GameService::Instance->OnAddMoneyButton();
+            if (IGameService* game = Services::Game()) game->OnAddMoneyButton();
         });
 }
 

@@ -30,7 +30,7 @@ public:
     engine::Transform* Point() const override { return _point.Get(); }
     engine::Transform* SausageLookAtPointTransform() const override { return _sausageLookAtPoint.Get(); }
     engine::RenderTexture* Texture() const override { return _texture.get(); }
-    const std::shared_ptr<engine::RenderTexture>& SharedTexture() const { return _texture; }
+    const std::shared_ptr<engine::RenderTexture>& SharedTexture() const override { return _texture; }
 
 private:
     void Awake() override;

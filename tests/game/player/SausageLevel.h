@@ -74,6 +74,7 @@ public:
     void LoadLevelByIndex(int) override {}
     void AddCoins(int count, Vec3 worldPosition) override { coins.push_back({count, worldPosition}); }
     void AddKeys(int) override {}
+    void OnAddMoneyButton() override {}
     bool IsStage() const override { return false; }
     void SausageOnFork(PlayerController* sausage) override { onFork.push_back(sausage); }
 
