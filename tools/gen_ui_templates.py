@@ -612,7 +612,9 @@ def no_video_badge(name, pos, id_):
 
 
 def claim_button():
-    return node("Claim", rt(pos=(0, -250), size=(760, 190)), [
+    # 840 wide: the label between the play icon and the coin has room for "EINSAMMELN" at a
+    # size a thumb reads (430 units), the amount on the right for three digits.
+    return node("Claim", rt(pos=(0, -250), size=(840, 190)), [
         image(ORANGE, radius=60, band=10, raycast=True), button("vic_claim"), {"type": "CanvasGroup"},
         {"type": "Animation", "clips": ["animations/MultipliyButtonLoop.json", "animations/MultipliyButtonDisable.json"],
          "playAutomatically": False},
@@ -620,15 +622,16 @@ def claim_button():
         {"type": "MultiplyCoinsButtonUI", "_trigger": "vic_claim", "_animation": "vic_claim"},
         {"type": "RewardButton", "_adPlace": "MultiplyCoins", "_reachabilityObject": "vic_claim_ad",
          "_notReachabilityObject": "vic_claim_noad"}], [
-        node("Ad", rt(amin=(0, 0.5), pos=(100, 4), size=(100, 100)), [image("#FFFFFF40", radius=50, band=0)],
+        node("Ad", rt(amin=(0, 0.5), pos=(92, 4), size=(100, 100)), [image("#FFFFFF40", radius=50, band=0)],
              [play_triangle("Play", (4, 0), 1.0)], id="vic_claim_ad"),
-        no_video_badge("NoAd", (100, 4), "vic_claim_noad"),
+        no_video_badge("NoAd", (92, 4), "vic_claim_noad"),
         # Clear of the play icon on its left and the coin on its right in every language.
-        node("Label", rt(amin=(0, 0.5), pivot=(0, 0.5), pos=(172, 4), size=(290, 130)),
-             [text("CLAIM", 76, align="MiddleLeft", best=(30, 76)), shadow(0.3, -5), loc("claim")]),
-        coin("Coin", (160, 4), 70),
-        node("Extra", rt(amin=(1, 0.5), pivot=(1, 0.5), pos=(-36, 4), size=(150, 110)),
-             [text("{0}", 70, align="MiddleLeft", best=(30, 70)), shadow(0.3, -5)], id="vic_extra"),
+        node("Label", rt(amin=(0, 0.5), pivot=(0, 0.5), pos=(158, 4), size=(430, 130)),
+             [text("CLAIM", 76, align="MiddleCenter", best=(30, 76)), shadow(0.3, -5), loc("claim")]),
+        coin("Coin", (222, 4), 66),
+        node("Extra", rt(amin=(1, 0.5), pivot=(1, 0.5), pos=(-28, 4), size=(130, 110)),
+             [text("{0}", 70, align="MiddleLeft", best=(30, 70)), shadow(0.3, -5),
+              {"type": "CountUpText", "_duration": 0.3}], id="vic_extra"),
     ], id="vic_claim")
 
 
@@ -684,13 +687,16 @@ def victory_ui():
     dim = node("Dim", rt(**STRETCH), [image("#1E1E2A66", raycast=True)] + appear((0, 0)))
     # Landscape (a canvas 1920 wide and 1080 high): the same column, packed to fit the height,
     # with "no thanks" and the shop beside the claim instead of under it.
-    def land(target, pos, amin=(0.5, 0.5), pivot=(0.5, 0.5)):
-        return {"target": target, "anchorMin": list(amin), "anchorMax": list(amin), "pivot": list(pivot),
-                "position": list(pos)}
+    def land(target, pos, amin=(0.5, 0.5), pivot=(0.5, 0.5), size=None):
+        p = {"target": target, "anchorMin": list(amin), "anchorMax": list(amin), "pivot": list(pivot),
+             "position": list(pos)}
+        if size:
+            p.update({"size": list(size), "keepSize": False})
+        return p
     landscape = [land("vic_title", (0, -20), (0.5, 1), (0.5, 1)), land("vic_level", (0, -200), (0.5, 1), (0.5, 1)),
                  land("vic_coins_block", (0, 150)), land("vic_row", (0, -110)),
                  land("vic_multiplied_block", (0, -110)), land("vic_claim", (0, -300)),
-                 land("vic_novideo", (0, -300)), land("vic_nothanks", (640, -300)), land("vic_shop", (-640, -300)),
+                 land("vic_novideo", (0, -300)), land("vic_nothanks", (690, -300), size=(440, 140)), land("vic_shop", (-690, -300)),
                  land("vic_challenge", (-660, -60), (0.5, 1), (0.5, 1))]
     return node("VictoryUI", rt(**STRETCH), [{"type": "OrientationLayout", "_landscape": landscape}, {
         "type": "VictoryUI", "MultiplieCoinsButton": "vic_claim", "NoThanksButton": "vic_nothanks",
@@ -732,9 +738,9 @@ def title_ui():
         "type": "TitleUI", "PlayButton": "title_play", "_musicButtonBack": "title_music",
         "_soundButtonBack": "title_sound", "_handButtonBack": "title_hand", "_greenScreenButtonBack": "title_green",
         "_levelText": "title_level", "_shopButton": "title_shop"}], [
-        node("Backdrop", rt(**STRETCH), [image("#FFF3E0", raycast=True)]), title, level,
-        sausage_logo((0, 20)), play, music, sound, hand,
-        green, shop])
+        node("Backdrop", rt(**STRETCH), [image("#FFF3E0", raycast=True)]),
+        node("Panel", rt(**STRETCH), appear(), [title, level, sausage_logo((0, 20)), play, music, sound, hand,
+                                                green, shop])])
 
 
 def forward_arrows(color=INK, x=0):
@@ -791,8 +797,9 @@ def end_screen_ui():
     levels = pill_button("Levels", "end_levels", (0, -420), (600, 190), GREEN, "LEVELS", "levels")
     return node("EndScreenUI", rt(**STRETCH), [{"type": "EndScreenUI", "_levelsButton": "end_levels"}], [
         node("Backdrop", rt(**STRETCH), [image("#FFF3E0", raycast=True)]),
-        node("Glow", rt(pos=(0, 200), size=(1000, 1000)), [image("#FFE9CC", radius=500, band=0)])] + confetti + [
-        trophy, title, soon, sausage_logo((0, -200)), levels])
+        node("Panel", rt(**STRETCH), appear(), [
+            node("Glow", rt(pos=(0, 200), size=(1000, 1000)), [image("#FFE9CC", radius=500, band=0)])] + confetti + [
+            trophy, title, soon, sausage_logo((0, -200)), levels])])
 
 
 def reward_ui():
@@ -1019,13 +1026,15 @@ def shop_ui():
         land("shop_categories", (0.44, 1), (1, 1), (0.5, 1), (0, -196), (-2 * MARGIN, 110)),
         land("shop_money", (1, 1), (1, 1), (1, 1), (-MARGIN - 320, -100)),  # beside the coin counter
         land("shop_title", (0.22, 1), (0.22, 1), (0.5, 1), (0, -90)),
-        land("shop_viewport", (0.44, 1), (1, 1), (0.5, 1), (0, -330), (0, grid_h + 20)),
+        # A little shorter than three rows (it scrolls): room under it for the locked-skins line.
+        land("shop_viewport", (0.44, 1), (1, 1), (0.5, 1), (0, -330), (0, grid_h - 32)),
         land("offer_title", (0.72, 1), (0.72, 1), (0.5, 1), (0, -330)),
         land("offer_items", (0.72, 1), (0.72, 1), (0.5, 1), (0, -450)),
         land("offer_close", (0.72, 1), (0.72, 1), (0.5, 1), (0, -800)),
         land("offer_money", (0.72, 0), (0.72, 0), (0.5, 0), (0, 110)),
-        # In the strip between the grid and the advert banner.
-        land("shop_locked_how", (0.72, 0), (0.72, 0), (0.5, 0), (0, 50), (1000, 46))]
+        # In the strip between the grid and the advert banner (about 50 units high here), its
+        # lock clear of both.
+        land("shop_locked_how", (0.72, 0), (0.72, 0), (0.5, 0.5), (0, 100), (1000, 46))]
     return node("ShopUI", rt(**STRETCH), [{"type": "OrientationLayout", "_landscape": landscape}, {
         "type": "ShopUI", "ShopCloseButton": "shop_close", "OfferCloseButton": "offer_close",
         "PointerHandler": "shop_pointer", "RenderBoxRawImage": "shop_preview", "CategoryListUI": "shop_categories",
@@ -1033,7 +1042,8 @@ def shop_ui():
         "OfferContentObject": "offer_mode", "BuyButton": "shop_buy", "ShopGetMoneyButton": "shop_money",
         "OfferGetMoneyButton": "offer_money"}],
         # The category strip serves both modes (the offer's items belong to a category too).
-        [backdrop, stage, title, categories, cat_title, shop_mode, offer_mode])
+        [backdrop, node("Panel", rt(**STRETCH), appear((0, -60)),
+                        [stage, title, categories, cat_title, shop_mode, offer_mode])])
 
 
 def shop_scene():
@@ -1123,7 +1133,7 @@ def fortune_wheel_scene():
         {"type": "Canvas", "sortingOrder": 5}], [
         node("Backdrop", rt(**STRETCH), [image("#F3E9FF")]),
         node("Glow", rt(pos=(0, 10), size=(1160, 1160)), [image("#FFFFFF80", radius=580, band=0)])] + confetti +
-        [wheel, hub, pointer])
+        [node("Wheel Group", rt(**STRETCH), appear((0, 60)), [wheel, hub, pointer])])
     return {"objects": [{"name": "FortuneWheel", "children": [canvas]}]}
 
 
@@ -1148,9 +1158,10 @@ def fortuna_game_ui():
         "type": "FortunaGameUI", "NoThanksButton": "fw_nothanks", "SpinButton": "fw_spin",
         "SpinAdsButton": "fw_spin_ads", "ContinueButton": "fw_continue", "FirstSpinBlock": "fw_first",
         "AdsSpinBlock": "fw_ads", "SpinsLeftText": "fw_spins_left"}], [
-        node("Title", rt(amin=(0.5, 1), pivot=(0.5, 1), pos=(0, -190), size=(900, 130)),
-             [text("SPIN THE WHEEL", 84, INK, best=(40, 84)), loc("fortune_wheel_title")]),
-        first, ads, cont, no_thanks])
+        node("Panel", rt(**STRETCH), appear(), [
+            node("Title", rt(amin=(0.5, 1), pivot=(0.5, 1), pos=(0, -190), size=(900, 130)),
+                 [text("SPIN THE WHEEL", 84, INK, best=(40, 84)), loc("fortune_wheel_title")]),
+            first, ads, cont, no_thanks])])
 
 
 def gift_box_ui():
@@ -1162,11 +1173,13 @@ def gift_box_ui():
         pill_button("Claim", "gift_claim", (0, -740), (680, 140), WHITE, "KEEP FOR LATER", "gift_keep", INK,
                     label_pad=(40, 40))],
         id="gift_item", active=False)
+    item["components"] += appear((0, -60))
     coins = node("CoinsBlock", rt(**STRETCH), [], [
         node("Hint", rt(pos=(0, -330), size=(960, 90)),
              [text("Coins for your shop!", 56, "#FFFFFFE8", bold=False, best=(28, 56)), loc("gift_coins_won")]),
         pill_button("Collect", "gift_collect", (0, -520), (620, 180), GREEN, "COLLECT", "collect")],
         id="gift_coins", active=False)
+    coins["components"] += appear((0, -60))
     prize = node("CoinPrize", rt(pos=(0, 150), size=(600, 200)), [], [
         coin("Coin", (-150, 0), 150),
         node("Amount", rt(pos=(80, 0), size=(360, 170)), [text("500", 120, best=(50, 120)), shadow(0.5, -8)],
@@ -1177,13 +1190,14 @@ def gift_box_ui():
         "CoinsBlock": "gift_coins", "CoinsText": "gift_amount", "SkinSwatch": "gift_skin"}], [
         # Opaque: the wheel and its title behind do not show through the prize.
         node("Dim", rt(**STRETCH), [image("#2E2A3A", raycast=True)] + appear((0, 0))),
-        node("Title", rt(amin=(0.5, 1), pivot=(0.5, 1), pos=(0, -260), size=(1000, 170)),
-             [text("A GIFT FOR YOU!", 100, best=(50, 100)), shadow(0.5, -8), loc("gift_title")]),
-        node("Glow", rt(pos=(0, 150), size=(760, 760)), [image("#FFF6E6", radius=380, band=12)]),
-        node("Picture", rt(pos=(0, 150), size=(700, 700)), [{"type": "RawImage", "color": WHITE,
-                                                              "raycastTarget": False}], id="gift_preview"),
-        node("Present", rt(pos=(0, -40), size=(260, 260)), [], [gift_icon(size=260)]),
-        gift_skin(), prize, item, coins])
+        node("Panel", rt(**STRETCH), appear(), [
+            node("Title", rt(amin=(0.5, 1), pivot=(0.5, 1), pos=(0, -260), size=(1000, 170)),
+                 [text("A GIFT FOR YOU!", 100, best=(50, 100)), shadow(0.5, -8), loc("gift_title")]),
+            node("Glow", rt(pos=(0, 150), size=(760, 760)), [image("#FFF6E6", radius=380, band=12)]),
+            node("Picture", rt(pos=(0, 150), size=(700, 700)), [{"type": "RawImage", "color": WHITE,
+                                                                  "raycastTarget": False}], id="gift_preview"),
+            node("Present", rt(pos=(0, -40), size=(260, 260)), [], [gift_icon(size=260)]),
+            gift_skin(), prize]), item, coins])
 
 
 def gift_skin():
