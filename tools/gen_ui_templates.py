@@ -721,7 +721,7 @@ def pill_button(name, id_, pos, size, color, label, loc_id, label_color=WHITE, k
 
 def title_ui():
     title = node("Title", rt(amin=(0.5, 1), pivot=(0.5, 1), pos=(0, -470), size=(960, 240)),
-                 [text("forkfall", 190, "#D9735B", best=(80, 190)), shadow(0.18, -8)])
+                 [text("forkfall", 190, "#D9735B", best=(80, 190)), shadow(0.18, -8)], id="title_title")
     level = node("Level", rt(amin=(0.5, 1), pivot=(0.5, 1), pos=(0, -720), size=(700, 110)),
                  [text("LEVEL 1", 72, INK), {"type": "LevelTextUI"}], id="title_level")
     play = pill_button("Play", "title_play", (0, -300), (600, 190), GREEN, "PLAY", "play")
@@ -734,12 +734,20 @@ def title_ui():
     green = node("Green", rt(amin=(1, 1), pivot=(1, 1), pos=(-MARGIN, -612), size=(140, 140)),
                  [image(WHITE, radius=70, band=8, raycast=True), button("title_green")],
                  [node("Swatch", rt(size=(64, 64)), [image("#4CC46B", radius=14, band=0)])], id="title_green")
-    return node("TitleUI", rt(**STRETCH), [{
+    logo = sausage_logo((0, 20))
+    logo["id"] = "title_sausage"
+    # Landscape (a canvas 1080 high): the same column packed to the height.
+    def land(target, pos, amin=(0.5, 0.5), pivot=(0.5, 0.5)):
+        return {"target": target, "anchorMin": list(amin), "anchorMax": list(amin), "pivot": list(pivot),
+                "position": list(pos)}
+    landscape = [land("title_title", (0, -60), (0.5, 1), (0.5, 1)), land("title_level", (0, -330), (0.5, 1), (0.5, 1)),
+                 land("title_sausage", (0, 10)), land("title_play", (0, -230))]
+    return node("TitleUI", rt(**STRETCH), [{"type": "OrientationLayout", "_landscape": landscape}, {
         "type": "TitleUI", "PlayButton": "title_play", "_musicButtonBack": "title_music",
         "_soundButtonBack": "title_sound", "_handButtonBack": "title_hand", "_greenScreenButtonBack": "title_green",
         "_levelText": "title_level", "_shopButton": "title_shop"}], [
         node("Backdrop", rt(**STRETCH), [image("#FFF3E0", raycast=True)]),
-        node("Panel", rt(**STRETCH), appear(), [title, level, sausage_logo((0, 20)), play, music, sound, hand,
+        node("Panel", rt(**STRETCH), appear(), [title, level, logo, play, music, sound, hand,
                                                 green, shop])])
 
 
@@ -753,15 +761,20 @@ def defeat_ui():
     for part in retry_icon["children"]:  # white on the green pill
         part["components"][1]["color"] = WHITE
     next_icon = node("Icon", rt(amin=(1, 0.5), pos=(-80, 2), size=(120, 120)), [], forward_arrows())
-    return node("DefeatUI", rt(**STRETCH), [{"type": "DefeatUI", "RestartButton": "def_restart",
+    # Landscape (a canvas 1080 high): the title goes up to the top, clear of the sausage.
+    landscape = [{"target": "def_title", "anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "pivot": [0.5, 1],
+                  "position": [0, -60]}]
+    return node("DefeatUI", rt(**STRETCH), [{"type": "OrientationLayout", "_landscape": landscape},
+                                            {"type": "DefeatUI", "RestartButton": "def_restart",
                                              "NextButton": "def_next"}], [
         node("Dim", rt(**STRETCH), [image("#1E1E2A66", raycast=True)] + appear((0, 0))),
         node("Panel", rt(**STRETCH), appear(), [
             node("Title", rt(amin=(0.5, 1), pivot=(0.5, 1), pos=(0, -420), size=(1000, 180)),
-                 [text("LEVEL FAILED", 110, best=(50, 110)), shadow(0.5, -9), loc("defeat_title")]),
+                 [text("LEVEL FAILED", 110, best=(50, 110)), shadow(0.5, -9), loc("defeat_title")],
+                 id="def_title"),
             sad_sausage((0, 170)),
-            pill_button("Restart", "def_restart", (0, -120), (640, 190), GREEN, "TRY AGAIN", "try_again",
-                        kids=[retry_icon], label_pad=(170, 50)),
+            pill_button("Restart", "def_restart", (0, -120), (760, 190), GREEN, "TRY AGAIN", "try_again",
+                        kids=[retry_icon], label_pad=(160, 40)),
             pill_button("Next", "def_next", (0, -360), (520, 150), WHITE, "NEXT", "next", INK, kids=[next_icon],
                         label_pad=(40, 130))])])
 
@@ -788,18 +801,26 @@ def end_screen_ui():
         icon("Rim", star, 40, GOLD_RIM, size=(300, 300)),
         icon("Face", star, 22, GOLD, size=(300, 300))] + [
         icon("Arm %d" % i, [(0, 0), tip], 34, GOLD, size=(300, 300)) for i, tip in enumerate(star[0:10:2])] + [
-        node("Core", rt(pos=(0, 6), size=(120, 120)), [image(GOLD, radius=60, band=0)])])
+        node("Core", rt(pos=(0, 6), size=(120, 120)), [image(GOLD, radius=60, band=0)])], id="end_star")
     title = node("Title", rt(pos=(0, 120), size=(980, 200)),
                  [text("YOU FINISHED EVERY LEVEL!", 96, "#D9735B", best=(44, 96)), shadow(0.18, -7),
-                  loc("end_all_levels")])
+                  loc("end_all_levels")], id="end_heading")
     soon = node("Soon", rt(pos=(0, -10), size=(900, 100)),
-                [text("MORE LEVELS SOON!", 60, "#B98A6A", bold=False, best=(30, 60)), loc("end_title")])
+                [text("MORE LEVELS SOON!", 60, "#B98A6A", bold=False, best=(30, 60)), loc("end_title")], id="end_soon")
+    logo = sausage_logo((0, -200))
+    logo["id"] = "end_sausage"
+    # Landscape (a canvas 1920 by 1080): the star on the left, the words and the button on the right.
+    landscape = [{"target": t, "anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5], "pivot": [0.5, 0.5],
+                  "position": list(p)} for t, p in (("end_star", (-520, 40)), ("end_glow", (-520, 40)),
+                                                     ("end_heading", (400, 220)), ("end_soon", (400, 90)),
+                                                     ("end_sausage", (400, -90)), ("end_levels", (400, -300)))]
     levels = pill_button("Levels", "end_levels", (0, -420), (600, 190), GREEN, "LEVELS", "levels")
-    return node("EndScreenUI", rt(**STRETCH), [{"type": "EndScreenUI", "_levelsButton": "end_levels"}], [
+    return node("EndScreenUI", rt(**STRETCH), [{"type": "OrientationLayout", "_landscape": landscape},
+                                               {"type": "EndScreenUI", "_levelsButton": "end_levels"}], [
         node("Backdrop", rt(**STRETCH), [image("#FFF3E0", raycast=True)]),
         node("Panel", rt(**STRETCH), appear(), [
-            node("Glow", rt(pos=(0, 200), size=(1000, 1000)), [image("#FFE9CC", radius=500, band=0)])] + confetti + [
-            trophy, title, soon, sausage_logo((0, -200)), levels])])
+            node("Glow", rt(pos=(0, 200), size=(1000, 1000)), [image("#FFE9CC", radius=500, band=0)],
+                 id="end_glow")] + confetti + [trophy, title, soon, logo, levels])])
 
 
 def reward_ui():
@@ -988,11 +1009,12 @@ def shop_ui():
                     [image("#00000000", raycast=True),
                      {"type": "ScrollRect", "content": "shop_items", "viewport": "shop_viewport", "horizontal": False,
                       "vertical": True, "movementType": "Elastic"}], [grid], id="shop_viewport")
-    locked_how = node("LockedHow", rt(amin=(0.5, 0), pos=(0, 210), size=(980, 76)), [], [
+    # Two lines where a language runs long, never over the lock or off the screen.
+    locked_how = node("LockedHow", rt(amin=(0.5, 0), pos=(0, 210), size=(980, 110)), [], [
         node("Icon", rt(amin=(0, 0.5), pos=(40, 6), size=(60, 64)), [], lock_icon("#8A7F72")),
-        node("Label", rt(amin=(0, 0), amax=(1, 1), pos=(40, 0), size=(-100, 0)),
-             [text("Locked skins come in offers, chests and on the wheel", 42, "#5E5448", bold=False, best=(30, 42)),
-              loc("locked_how")])], id="shop_locked_how")
+        node("Label", rt(amin=(0, 0), amax=(1, 1), pos=(50, 0), size=(-120, 0)),
+             [dict(text("Locked skins come in offers, chests and on the wheel", 42, "#5E5448", bold=False,
+                        best=(28, 42)), wrap=True), loc("locked_how")])], id="shop_locked_how")
     shop_mode = node("Shop", rt(**STRETCH), [], [close, viewport, shop_buy_button(),
                                                  get_coins_button("shop_money", (-MARGIN, -835)), locked_how],
                      id="shop_mode")
@@ -1034,7 +1056,7 @@ def shop_ui():
         land("offer_money", (0.72, 0), (0.72, 0), (0.5, 0), (0, 110)),
         # In the strip between the grid and the advert banner (about 50 units high here), its
         # lock clear of both.
-        land("shop_locked_how", (0.72, 0), (0.72, 0), (0.5, 0.5), (0, 100), (1000, 46))]
+        land("shop_locked_how", (0.72, 0), (0.72, 0), (0.5, 0.5), (0, 100), (1000, 64))]
     return node("ShopUI", rt(**STRETCH), [{"type": "OrientationLayout", "_landscape": landscape}, {
         "type": "ShopUI", "ShopCloseButton": "shop_close", "OfferCloseButton": "offer_close",
         "PointerHandler": "shop_pointer", "RenderBoxRawImage": "shop_preview", "CategoryListUI": "shop_categories",
@@ -1127,25 +1149,30 @@ def fortune_wheel_scene():
     confetti = [node("Dot %d" % i, rt(pos=(x, y), size=(d, d)), [image(c, radius=d / 2, band=0)])
                 for i, (x, y, d, c) in enumerate([(-420, 760, 30, GOLD), (380, 820, 24, ACCENT), (-300, -560, 26, "#F3B562"),
                                                   (440, -480, 22, "#E46D4F"), (-460, -300, 20, "#BFA2E8")])]
+    # Scaled to the screen's height (the same as the UI's scale in portrait): in landscape the
+    # whole wheel fits the height and stands on the left, its buttons to its right.
+    group = node("Wheel Group", rt(size=(1080, 1920)), [], [node("Appear", rt(**STRETCH), appear((0, 60)), [
+        node("Glow", rt(pos=(0, 10), size=(1160, 1160)), [image("#FFFFFF80", radius=580, band=0)]), wheel, hub,
+        pointer] + confetti)], id="fw_wheel_group")
+    landscape = [{"target": "fw_wheel_group", "anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5],
+                  "pivot": [0.5, 0.5], "position": [-700, 0]}]
     canvas = node("Wheel Canvas", rt(), [
         {"type": "CanvasScaler", "uiScaleMode": "ScaleWithScreenSize", "referenceResolution": [1080, 1920],
-         "matchWidthOrHeight": 0.5},
-        {"type": "Canvas", "sortingOrder": 5}], [
-        node("Backdrop", rt(**STRETCH), [image("#F3E9FF")]),
-        node("Glow", rt(pos=(0, 10), size=(1160, 1160)), [image("#FFFFFF80", radius=580, band=0)])] + confetti +
-        [node("Wheel Group", rt(**STRETCH), appear((0, 60)), [wheel, hub, pointer])])
+         "matchWidthOrHeight": 1},
+        {"type": "Canvas", "sortingOrder": 5}, {"type": "OrientationLayout", "_landscape": landscape}], [
+        node("Backdrop", rt(**STRETCH), [image("#F3E9FF")]), group])
     return {"objects": [{"name": "FortuneWheel", "children": [canvas]}]}
 
 
 def fortuna_game_ui():
     play = play_triangle("Play", (-150, 2), 1.0)
     first = node("FirstSpinBlock", rt(**STRETCH), [], [
-        pill_button("Spin", "fw_spin", (0, -600), (620, 190), GREEN, "FREE SPIN", "free_spin"),
+        pill_button("Spin", "fw_spin", (0, -600), (700, 190), GREEN, "FREE SPIN", "free_spin", label_pad=(50, 50)),
         node("Hint", rt(pos=(0, -724), size=(900, 64)),
              [text("YOUR FIRST SPIN IS FREE!", 44, "#3A3A48C8", best=(24, 44)), loc("first_spin_free")])],
         id="fw_first")
     ads = node("AdsSpinBlock", rt(**STRETCH), [], [
-        pill_button("SpinAds", "fw_spin_ads", (0, -600), (620, 190), ORANGE, "SPIN", "spin", kids=[play],
+        pill_button("SpinAds", "fw_spin_ads", (0, -600), (700, 190), ORANGE, "SPIN", "spin", kids=[play],
                     label_pad=(120, 40)),
         node("SpinsLeft", rt(pos=(0, -724), size=(700, 64)),
              [text("3 SPINS LEFT", 48, "#3A3A48C8", best=(24, 48)), ], id="fw_spins_left")], id="fw_ads", active=False)
@@ -1154,13 +1181,23 @@ def fortuna_game_ui():
     no_thanks = node("NoThanks", rt(pos=(0, -820), size=(520, 110)),
                      [dict(text("No thanks", 54, "#3A3A48C8", bold=False), raycastTarget=True),
                       loc("no_thanks"), button("fw_nothanks")], id="fw_nothanks")
-    return node("FortunaGameUI", rt(**STRETCH), [{
+    # Landscape (a canvas 1920 by 1080): the title and the buttons in a column right of the wheel.
+    def land(target, pos, amin=(0.5, 0.5), pivot=(0.5, 0.5), size=None):
+        p = {"target": target, "anchorMin": list(amin), "anchorMax": list(amin), "pivot": list(pivot),
+             "position": list(pos)}
+        if size:
+            p.update({"size": list(size), "keepSize": False})
+        return p
+    landscape = [land("fw_title", (420, -240), (0.5, 1), (0.5, 1)),
+                 land("fw_first", (420, 450), size=(1080, 1920)), land("fw_ads", (420, 450), size=(1080, 1920)),
+                 land("fw_continue", (420, -150)), land("fw_nothanks", (420, -390))]
+    return node("FortunaGameUI", rt(**STRETCH), [{"type": "OrientationLayout", "_landscape": landscape}, {
         "type": "FortunaGameUI", "NoThanksButton": "fw_nothanks", "SpinButton": "fw_spin",
         "SpinAdsButton": "fw_spin_ads", "ContinueButton": "fw_continue", "FirstSpinBlock": "fw_first",
         "AdsSpinBlock": "fw_ads", "SpinsLeftText": "fw_spins_left"}], [
         node("Panel", rt(**STRETCH), appear(), [
             node("Title", rt(amin=(0.5, 1), pivot=(0.5, 1), pos=(0, -190), size=(900, 130)),
-                 [text("SPIN THE WHEEL", 84, INK, best=(40, 84)), loc("fortune_wheel_title")]),
+                 [text("SPIN THE WHEEL", 84, INK, best=(40, 84)), loc("fortune_wheel_title")], id="fw_title"),
             first, ads, cont, no_thanks])])
 
 
