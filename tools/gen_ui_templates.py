@@ -1206,7 +1206,7 @@ def gift_box_ui():
     item = node("ItemBlock", rt(**STRETCH), [], [
         node("Hint", rt(pos=(0, -330), size=(960, 90)),
              [text("A new look for your sausage!", 56, "#FFFFFFE8", bold=False, best=(28, 56)), loc("gift_new_skin")]),
-        pill_button("UseNow", "gift_use", (0, -520), (620, 180), GREEN, "WEAR IT", "gift_wear"),
+        pill_button("UseNow", "gift_use", (0, -520), (680, 180), GREEN, "WEAR IT", "gift_wear", label_pad=(50, 50)),
         pill_button("Claim", "gift_claim", (0, -740), (680, 140), WHITE, "KEEP FOR LATER", "gift_keep", INK,
                     label_pad=(40, 40))],
         id="gift_item", active=False)
@@ -1214,14 +1214,28 @@ def gift_box_ui():
     coins = node("CoinsBlock", rt(**STRETCH), [], [
         node("Hint", rt(pos=(0, -330), size=(960, 90)),
              [text("Coins for your shop!", 56, "#FFFFFFE8", bold=False, best=(28, 56)), loc("gift_coins_won")]),
-        pill_button("Collect", "gift_collect", (0, -520), (620, 180), GREEN, "COLLECT", "collect")],
+        pill_button("Collect", "gift_collect", (0, -520), (680, 180), GREEN, "COLLECT", "collect",
+                    label_pad=(50, 50))],
         id="gift_coins", active=False)
     coins["components"] += appear((0, -60))
-    prize = node("CoinPrize", rt(pos=(0, 150), size=(600, 200)), [], [
+    # Above the present, dark on the light glow.
+    prize = node("CoinPrize", rt(pos=(0, 250), size=(600, 200)), [], [
         coin("Coin", (-150, 0), 150),
-        node("Amount", rt(pos=(80, 0), size=(360, 170)), [text("500", 120, best=(50, 120)), shadow(0.5, -8)],
-             id="gift_amount")])
-    return node("GiftBoxUI", rt(**STRETCH), [{
+        node("Amount", rt(pos=(80, 0), size=(360, 170)), [text("500", 120, INK, best=(50, 120)), shadow(0.15, -6),
+                                                          {"type": "CountUpText"}],
+             id="gift_amount")], id="gift_prize")
+    # Landscape (a canvas 1920 by 1080): the prize on the left, its words and buttons on the right.
+    def land(target, pos, amin=(0.5, 0.5), pivot=(0.5, 0.5), size=None):
+        p = {"target": target, "anchorMin": list(amin), "anchorMax": list(amin), "pivot": list(pivot),
+             "position": list(pos)}
+        if size:
+            p.update({"size": list(size), "keepSize": False})
+        return p
+    landscape = [land("gift_title", (0, -40), (0.5, 1), (0.5, 1)), land("gift_glow", (-440, -60)),
+                 land("gift_preview", (-440, -60)), land("gift_present", (-440, -230)), land("gift_prize", (-440, 40)),
+                 land("gift_skin", (-440, 90)), land("gift_item", (470, 450), size=(1080, 1920)),
+                 land("gift_coins", (470, 450), size=(1080, 1920))]
+    return node("GiftBoxUI", rt(**STRETCH), [{"type": "OrientationLayout", "_landscape": landscape}, {
         "type": "GiftBoxUI", "RenderBoxRawImage": "gift_preview", "_useNowButton": "gift_use",
         "_claimButton": "gift_claim", "_collectButton": "gift_collect", "ItemBlock": "gift_item",
         "CoinsBlock": "gift_coins", "CoinsText": "gift_amount", "SkinSwatch": "gift_skin"}], [
@@ -1229,11 +1243,11 @@ def gift_box_ui():
         node("Dim", rt(**STRETCH), [image("#2E2A3A", raycast=True)] + appear((0, 0))),
         node("Panel", rt(**STRETCH), appear(), [
             node("Title", rt(amin=(0.5, 1), pivot=(0.5, 1), pos=(0, -260), size=(1000, 170)),
-                 [text("A GIFT FOR YOU!", 100, best=(50, 100)), shadow(0.5, -8), loc("gift_title")]),
-            node("Glow", rt(pos=(0, 150), size=(760, 760)), [image("#FFF6E6", radius=380, band=12)]),
+                 [text("A GIFT FOR YOU!", 100, best=(50, 100)), shadow(0.5, -8), loc("gift_title")], id="gift_title"),
+            node("Glow", rt(pos=(0, 150), size=(760, 760)), [image("#FFF6E6", radius=380, band=12)], id="gift_glow"),
             node("Picture", rt(pos=(0, 150), size=(700, 700)), [{"type": "RawImage", "color": WHITE,
                                                                   "raycastTarget": False}], id="gift_preview"),
-            node("Present", rt(pos=(0, -40), size=(260, 260)), [], [gift_icon(size=260)]),
+            node("Present", rt(pos=(0, -20), size=(260, 260)), [], [gift_icon(size=260)], id="gift_present"),
             gift_skin(), prize]), item, coins])
 
 

@@ -1,5 +1,7 @@
 #include "src/platform/publisher/LocalPublisher.h"
 
+#include <algorithm>
+
 #include "engine/app/Application.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Ref.h"
@@ -281,7 +283,7 @@ void LocalPublisher::Draw(engine::UiDrawList& list) const {
         engine::UiRect strip{0, 0, screen.x, _bannerHeight * s};
         list.RoundedRect(strip, 0, st::Card);
         const OverlayTexts::Face face = OverlayTexts::CurrentFace();
-        engine::TextStyle text{.size = 34 * s, .color = st::Soft, .alignX = 0.5f, .alignY = 0.5f};
+        engine::TextStyle text{.size = std::max(34 * s, st::MinTextPixels), .color = st::Soft, .alignX = 0.5f, .alignY = 0.5f};
         if (!face.regular.empty()) text.font = face.regular, text.fontIndex = face.index;
         list.Text(strip.center(), OverlayTexts::Get("advert_title", "ADVERT"), text);
     }

@@ -46,6 +46,7 @@ class ScreensGallery : public testing_support::DrawnGame, public ::testing::With
 protected:
     void Configure(GameOptions& game, engine::AppOptions& options) override {
         game.lang = GetParam().lang;
+        game.ads = "always";  // adverts load: the claim is offered and the advert card shows
         options.width = GetParam().width;
         options.height = GetParam().height;
     }
@@ -120,7 +121,7 @@ TEST_P(ScreensGallery, EveryScreenReadsInEveryLanguageAndOrientation) {
     ExpectReadable(&wheel->gameObject(), "wheel");
 
     Services::GiftBox()->ShowGiftBox(500, nullptr);
-    Steps(150);  // the buttons come after the prize
+    Steps(60 * 3 + 30);  // the buttons come three seconds after the prize
     Picture("gift");
     ExpectReadable(&Services::UI()->Get<GiftBoxUI>()->gameObject(), "gift");
 

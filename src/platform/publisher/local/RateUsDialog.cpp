@@ -10,7 +10,7 @@ using engine::Vec2;
 
 namespace {
 UiRect CardRect(Vec2 screen) {
-    float s = OverlayStyle::Scale(screen);
+    float s = OverlayStyle::DialogScale(screen);
     return UiRect{screen.x * 0.5f - 420 * s, screen.y * 0.5f - 320 * s, 840 * s, 640 * s};
 }
 }  // namespace
@@ -31,20 +31,20 @@ float RateUsDialog::Appeared() const {
 }
 
 UiRect RateUsDialog::RateButtonRect(Vec2 screen) {
-    float s = OverlayStyle::Scale(screen);
+    float s = OverlayStyle::DialogScale(screen);
     UiRect card = CardRect(screen);
     return UiRect{card.x + card.width - 60 * s - 340 * s, card.y + 60 * s, 340 * s, 132 * s};
 }
 
 UiRect RateUsDialog::LaterButtonRect(Vec2 screen) {
-    float s = OverlayStyle::Scale(screen);
+    float s = OverlayStyle::DialogScale(screen);
     UiRect card = CardRect(screen);
     return UiRect{card.x + 60 * s, card.y + 60 * s, 340 * s, 132 * s};
 }
 
 void RateUsDialog::Draw(engine::UiDrawList& list, Vec2 screen) const {
     namespace st = OverlayStyle;
-    float s = st::Scale(screen);
+    float s = st::DialogScale(screen);
     const float shown = Appeared();
     auto faded = [shown](engine::Color c) {
         c.a *= shown;
