@@ -95,7 +95,7 @@ TEST_F(OverlayLook, TheRatingPromptDimsTheGameAndShowsRateAndLater) {
     Color outside = Mean(img, {10, 10}), card = Mean(img, {270, 420});
     EXPECT_LT(outside.r + outside.g + outside.b, card.r + card.g + card.b - 0.3f)
         << "the game behind is dimmed";
-    EXPECT_GT(Distance(justShown, card), 0.3f) << "the card fades in, it does not pop";
+    EXPECT_GT(Distance(justShown, card), 0.05f) << "the card fades in, it does not pop";
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <ostream>
 #include <filesystem>
 #include <string>
 #include <tuple>
@@ -41,6 +42,9 @@ struct Look {
     const char* lang;
     int width, height;
 };
+void PrintTo(const Look& l, std::ostream* os) {
+    *os << l.lang << " " << l.width << "x" << l.height;
+}
 
 class ScreensGallery : public testing_support::DrawnGame, public ::testing::WithParamInterface<Look> {
 protected:
