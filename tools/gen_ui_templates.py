@@ -613,7 +613,7 @@ def no_video_badge(name, pos, id_):
 
 def claim_button():
     # 840 wide: the label between the play icon and the coin has room for "EINSAMMELN" at a
-    # size a thumb reads (430 units), the amount on the right for three digits.
+    # size a thumb reads (420 units, clear of the coin), the amount on the right for three digits.
     return node("Claim", rt(pos=(0, -250), size=(840, 190)), [
         image(ORANGE, radius=60, band=10, raycast=True), button("vic_claim"), {"type": "CanvasGroup"},
         {"type": "Animation", "clips": ["animations/MultipliyButtonLoop.json", "animations/MultipliyButtonDisable.json"],
@@ -626,10 +626,10 @@ def claim_button():
              [play_triangle("Play", (4, 0), 1.0)], id="vic_claim_ad"),
         no_video_badge("NoAd", (92, 4), "vic_claim_noad"),
         # Clear of the play icon on its left and the coin on its right in every language.
-        node("Label", rt(amin=(0, 0.5), pivot=(0, 0.5), pos=(158, 4), size=(430, 130)),
+        node("Label", rt(amin=(0, 0.5), pivot=(0, 0.5), pos=(150, 4), size=(420, 130)),
              [text("CLAIM", 76, align="MiddleCenter", best=(30, 76)), shadow(0.3, -5), loc("claim")]),
-        coin("Coin", (222, 4), 66),
-        node("Extra", rt(amin=(1, 0.5), pivot=(1, 0.5), pos=(-28, 4), size=(130, 110)),
+        coin("Coin", (234, 4), 66),
+        node("Extra", rt(amin=(1, 0.5), pivot=(1, 0.5), pos=(-22, 4), size=(118, 110)),
              [text("{0}", 70, align="MiddleLeft", best=(30, 70)), shadow(0.3, -5),
               {"type": "CountUpText", "_duration": 0.3}], id="vic_extra"),
     ], id="vic_claim")
