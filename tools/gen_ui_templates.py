@@ -1168,13 +1168,14 @@ def fortuna_game_ui():
     play = play_triangle("Play", (-150, 2), 1.0)
     first = node("FirstSpinBlock", rt(**STRETCH), [], [
         pill_button("Spin", "fw_spin", (0, -600), (700, 190), GREEN, "FREE SPIN", "free_spin", label_pad=(50, 50)),
-        node("Hint", rt(pos=(0, -724), size=(900, 64)),
+        # A line clear under the pill's pressed-in band, above "no thanks".
+        node("Hint", rt(pos=(0, -736), size=(900, 56)),
              [text("YOUR FIRST SPIN IS FREE!", 44, "#3A3A48C8", best=(24, 44)), loc("first_spin_free")])],
         id="fw_first")
     ads = node("AdsSpinBlock", rt(**STRETCH), [], [
         pill_button("SpinAds", "fw_spin_ads", (0, -600), (700, 190), ORANGE, "SPIN", "spin", kids=[play],
                     label_pad=(120, 40)),
-        node("SpinsLeft", rt(pos=(0, -724), size=(700, 64)),
+        node("SpinsLeft", rt(pos=(0, -736), size=(700, 56)),
              [text("3 SPINS LEFT", 48, "#3A3A48C8", best=(24, 48)), ], id="fw_spins_left")], id="fw_ads", active=False)
     cont = pill_button("Continue", "fw_continue", (0, -600), (620, 190), GREEN, "CONTINUE", "continue")
     cont["active"] = False
