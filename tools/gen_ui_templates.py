@@ -612,7 +612,9 @@ def no_video_badge(name, pos, id_):
 
 
 def claim_button():
-    return node("Claim", rt(pos=(0, -250), size=(760, 190)), [
+    # 840 wide: the label between the play icon and the coin has room for "EINSAMMELN" at a
+    # size a thumb reads (420 units, clear of the coin), the amount on the right for three digits.
+    return node("Claim", rt(pos=(0, -250), size=(840, 190)), [
         image(ORANGE, radius=60, band=10, raycast=True), button("vic_claim"), {"type": "CanvasGroup"},
         {"type": "Animation", "clips": ["animations/MultipliyButtonLoop.json", "animations/MultipliyButtonDisable.json"],
          "playAutomatically": False},
@@ -620,15 +622,16 @@ def claim_button():
         {"type": "MultiplyCoinsButtonUI", "_trigger": "vic_claim", "_animation": "vic_claim"},
         {"type": "RewardButton", "_adPlace": "MultiplyCoins", "_reachabilityObject": "vic_claim_ad",
          "_notReachabilityObject": "vic_claim_noad"}], [
-        node("Ad", rt(amin=(0, 0.5), pos=(100, 4), size=(100, 100)), [image("#FFFFFF40", radius=50, band=0)],
+        node("Ad", rt(amin=(0, 0.5), pos=(92, 4), size=(100, 100)), [image("#FFFFFF40", radius=50, band=0)],
              [play_triangle("Play", (4, 0), 1.0)], id="vic_claim_ad"),
-        no_video_badge("NoAd", (100, 4), "vic_claim_noad"),
+        no_video_badge("NoAd", (92, 4), "vic_claim_noad"),
         # Clear of the play icon on its left and the coin on its right in every language.
-        node("Label", rt(amin=(0, 0.5), pivot=(0, 0.5), pos=(172, 4), size=(290, 130)),
-             [text("CLAIM", 76, align="MiddleLeft", best=(30, 76)), shadow(0.3, -5), loc("claim")]),
-        coin("Coin", (160, 4), 70),
-        node("Extra", rt(amin=(1, 0.5), pivot=(1, 0.5), pos=(-36, 4), size=(150, 110)),
-             [text("{0}", 70, align="MiddleLeft", best=(30, 70)), shadow(0.3, -5)], id="vic_extra"),
+        node("Label", rt(amin=(0, 0.5), pivot=(0, 0.5), pos=(150, 4), size=(420, 130)),
+             [text("CLAIM", 76, align="MiddleCenter", best=(30, 76)), shadow(0.3, -5), loc("claim")]),
+        coin("Coin", (234, 4), 66),
+        node("Extra", rt(amin=(1, 0.5), pivot=(1, 0.5), pos=(-22, 4), size=(118, 110)),
+             [text("{0}", 70, align="MiddleLeft", best=(30, 70)), shadow(0.3, -5),
+              {"type": "CountUpText", "_duration": 0.3}], id="vic_extra"),
     ], id="vic_claim")
 
 
@@ -684,13 +687,16 @@ def victory_ui():
     dim = node("Dim", rt(**STRETCH), [image("#1E1E2A66", raycast=True)] + appear((0, 0)))
     # Landscape (a canvas 1920 wide and 1080 high): the same column, packed to fit the height,
     # with "no thanks" and the shop beside the claim instead of under it.
-    def land(target, pos, amin=(0.5, 0.5), pivot=(0.5, 0.5)):
-        return {"target": target, "anchorMin": list(amin), "anchorMax": list(amin), "pivot": list(pivot),
-                "position": list(pos)}
+    def land(target, pos, amin=(0.5, 0.5), pivot=(0.5, 0.5), size=None):
+        p = {"target": target, "anchorMin": list(amin), "anchorMax": list(amin), "pivot": list(pivot),
+             "position": list(pos)}
+        if size:
+            p.update({"size": list(size), "keepSize": False})
+        return p
     landscape = [land("vic_title", (0, -20), (0.5, 1), (0.5, 1)), land("vic_level", (0, -200), (0.5, 1), (0.5, 1)),
                  land("vic_coins_block", (0, 150)), land("vic_row", (0, -110)),
                  land("vic_multiplied_block", (0, -110)), land("vic_claim", (0, -300)),
-                 land("vic_novideo", (0, -300)), land("vic_nothanks", (640, -300)), land("vic_shop", (-640, -300)),
+                 land("vic_novideo", (0, -300)), land("vic_nothanks", (690, -300), size=(440, 140)), land("vic_shop", (-690, -300)),
                  land("vic_challenge", (-660, -60), (0.5, 1), (0.5, 1))]
     return node("VictoryUI", rt(**STRETCH), [{"type": "OrientationLayout", "_landscape": landscape}, {
         "type": "VictoryUI", "MultiplieCoinsButton": "vic_claim", "NoThanksButton": "vic_nothanks",
@@ -715,7 +721,7 @@ def pill_button(name, id_, pos, size, color, label, loc_id, label_color=WHITE, k
 
 def title_ui():
     title = node("Title", rt(amin=(0.5, 1), pivot=(0.5, 1), pos=(0, -470), size=(960, 240)),
-                 [text("forkfall", 190, "#D9735B", best=(80, 190)), shadow(0.18, -8)])
+                 [text("forkfall", 190, "#D9735B", best=(80, 190)), shadow(0.18, -8)], id="title_title")
     level = node("Level", rt(amin=(0.5, 1), pivot=(0.5, 1), pos=(0, -720), size=(700, 110)),
                  [text("LEVEL 1", 72, INK), {"type": "LevelTextUI"}], id="title_level")
     play = pill_button("Play", "title_play", (0, -300), (600, 190), GREEN, "PLAY", "play")
@@ -728,13 +734,21 @@ def title_ui():
     green = node("Green", rt(amin=(1, 1), pivot=(1, 1), pos=(-MARGIN, -612), size=(140, 140)),
                  [image(WHITE, radius=70, band=8, raycast=True), button("title_green")],
                  [node("Swatch", rt(size=(64, 64)), [image("#4CC46B", radius=14, band=0)])], id="title_green")
-    return node("TitleUI", rt(**STRETCH), [{
+    logo = sausage_logo((0, 20))
+    logo["id"] = "title_sausage"
+    # Landscape (a canvas 1080 high): the same column packed to the height.
+    def land(target, pos, amin=(0.5, 0.5), pivot=(0.5, 0.5)):
+        return {"target": target, "anchorMin": list(amin), "anchorMax": list(amin), "pivot": list(pivot),
+                "position": list(pos)}
+    landscape = [land("title_title", (0, -60), (0.5, 1), (0.5, 1)), land("title_level", (0, -330), (0.5, 1), (0.5, 1)),
+                 land("title_sausage", (0, 10)), land("title_play", (0, -230))]
+    return node("TitleUI", rt(**STRETCH), [{"type": "OrientationLayout", "_landscape": landscape}, {
         "type": "TitleUI", "PlayButton": "title_play", "_musicButtonBack": "title_music",
         "_soundButtonBack": "title_sound", "_handButtonBack": "title_hand", "_greenScreenButtonBack": "title_green",
         "_levelText": "title_level", "_shopButton": "title_shop"}], [
-        node("Backdrop", rt(**STRETCH), [image("#FFF3E0", raycast=True)]), title, level,
-        sausage_logo((0, 20)), play, music, sound, hand,
-        green, shop])
+        node("Backdrop", rt(**STRETCH), [image("#FFF3E0", raycast=True)]),
+        node("Panel", rt(**STRETCH), appear(), [title, level, logo, play, music, sound, hand,
+                                                green, shop])])
 
 
 def forward_arrows(color=INK, x=0):
@@ -747,15 +761,20 @@ def defeat_ui():
     for part in retry_icon["children"]:  # white on the green pill
         part["components"][1]["color"] = WHITE
     next_icon = node("Icon", rt(amin=(1, 0.5), pos=(-80, 2), size=(120, 120)), [], forward_arrows())
-    return node("DefeatUI", rt(**STRETCH), [{"type": "DefeatUI", "RestartButton": "def_restart",
+    # Landscape (a canvas 1080 high): the title goes up to the top, clear of the sausage.
+    landscape = [{"target": "def_title", "anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "pivot": [0.5, 1],
+                  "position": [0, -60]}]
+    return node("DefeatUI", rt(**STRETCH), [{"type": "OrientationLayout", "_landscape": landscape},
+                                            {"type": "DefeatUI", "RestartButton": "def_restart",
                                              "NextButton": "def_next"}], [
         node("Dim", rt(**STRETCH), [image("#1E1E2A66", raycast=True)] + appear((0, 0))),
         node("Panel", rt(**STRETCH), appear(), [
             node("Title", rt(amin=(0.5, 1), pivot=(0.5, 1), pos=(0, -420), size=(1000, 180)),
-                 [text("LEVEL FAILED", 110, best=(50, 110)), shadow(0.5, -9), loc("defeat_title")]),
+                 [text("LEVEL FAILED", 110, best=(50, 110)), shadow(0.5, -9), loc("defeat_title")],
+                 id="def_title"),
             sad_sausage((0, 170)),
-            pill_button("Restart", "def_restart", (0, -120), (640, 190), GREEN, "TRY AGAIN", "try_again",
-                        kids=[retry_icon], label_pad=(170, 50)),
+            pill_button("Restart", "def_restart", (0, -120), (760, 190), GREEN, "TRY AGAIN", "try_again",
+                        kids=[retry_icon], label_pad=(160, 40)),
             pill_button("Next", "def_next", (0, -360), (520, 150), WHITE, "NEXT", "next", INK, kids=[next_icon],
                         label_pad=(40, 130))])])
 
@@ -782,17 +801,26 @@ def end_screen_ui():
         icon("Rim", star, 40, GOLD_RIM, size=(300, 300)),
         icon("Face", star, 22, GOLD, size=(300, 300))] + [
         icon("Arm %d" % i, [(0, 0), tip], 34, GOLD, size=(300, 300)) for i, tip in enumerate(star[0:10:2])] + [
-        node("Core", rt(pos=(0, 6), size=(120, 120)), [image(GOLD, radius=60, band=0)])])
+        node("Core", rt(pos=(0, 6), size=(120, 120)), [image(GOLD, radius=60, band=0)])], id="end_star")
     title = node("Title", rt(pos=(0, 120), size=(980, 200)),
                  [text("YOU FINISHED EVERY LEVEL!", 96, "#D9735B", best=(44, 96)), shadow(0.18, -7),
-                  loc("end_all_levels")])
+                  loc("end_all_levels")], id="end_heading")
     soon = node("Soon", rt(pos=(0, -10), size=(900, 100)),
-                [text("MORE LEVELS SOON!", 60, "#B98A6A", bold=False, best=(30, 60)), loc("end_title")])
+                [text("MORE LEVELS SOON!", 60, "#B98A6A", bold=False, best=(30, 60)), loc("end_title")], id="end_soon")
+    logo = sausage_logo((0, -200))
+    logo["id"] = "end_sausage"
+    # Landscape (a canvas 1920 by 1080): the star on the left, the words and the button on the right.
+    landscape = [{"target": t, "anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5], "pivot": [0.5, 0.5],
+                  "position": list(p)} for t, p in (("end_star", (-520, 40)), ("end_glow", (-520, 40)),
+                                                     ("end_heading", (400, 220)), ("end_soon", (400, 90)),
+                                                     ("end_sausage", (400, -90)), ("end_levels", (400, -300)))]
     levels = pill_button("Levels", "end_levels", (0, -420), (600, 190), GREEN, "LEVELS", "levels")
-    return node("EndScreenUI", rt(**STRETCH), [{"type": "EndScreenUI", "_levelsButton": "end_levels"}], [
+    return node("EndScreenUI", rt(**STRETCH), [{"type": "OrientationLayout", "_landscape": landscape},
+                                               {"type": "EndScreenUI", "_levelsButton": "end_levels"}], [
         node("Backdrop", rt(**STRETCH), [image("#FFF3E0", raycast=True)]),
-        node("Glow", rt(pos=(0, 200), size=(1000, 1000)), [image("#FFE9CC", radius=500, band=0)])] + confetti + [
-        trophy, title, soon, sausage_logo((0, -200)), levels])
+        node("Panel", rt(**STRETCH), appear(), [
+            node("Glow", rt(pos=(0, 200), size=(1000, 1000)), [image("#FFE9CC", radius=500, band=0)],
+                 id="end_glow")] + confetti + [trophy, title, soon, logo, levels])])
 
 
 def reward_ui():
@@ -981,11 +1009,12 @@ def shop_ui():
                     [image("#00000000", raycast=True),
                      {"type": "ScrollRect", "content": "shop_items", "viewport": "shop_viewport", "horizontal": False,
                       "vertical": True, "movementType": "Elastic"}], [grid], id="shop_viewport")
-    locked_how = node("LockedHow", rt(amin=(0.5, 0), pos=(0, 210), size=(980, 76)), [], [
+    # Two lines where a language runs long, never over the lock or off the screen.
+    locked_how = node("LockedHow", rt(amin=(0.5, 0), pos=(0, 210), size=(980, 110)), [], [
         node("Icon", rt(amin=(0, 0.5), pos=(40, 6), size=(60, 64)), [], lock_icon("#8A7F72")),
-        node("Label", rt(amin=(0, 0), amax=(1, 1), pos=(40, 0), size=(-100, 0)),
-             [text("Locked skins come in offers, chests and on the wheel", 42, "#5E5448", bold=False, best=(30, 42)),
-              loc("locked_how")])], id="shop_locked_how")
+        node("Label", rt(amin=(0, 0), amax=(1, 1), pos=(50, 0), size=(-120, 0)),
+             [dict(text("Locked skins come in offers, chests and on the wheel", 42, "#5E5448", bold=False,
+                        best=(28, 42)), wrap=True), loc("locked_how")])], id="shop_locked_how")
     shop_mode = node("Shop", rt(**STRETCH), [], [close, viewport, shop_buy_button(),
                                                  get_coins_button("shop_money", (-MARGIN, -835)), locked_how],
                      id="shop_mode")
@@ -1019,13 +1048,15 @@ def shop_ui():
         land("shop_categories", (0.44, 1), (1, 1), (0.5, 1), (0, -196), (-2 * MARGIN, 110)),
         land("shop_money", (1, 1), (1, 1), (1, 1), (-MARGIN - 320, -100)),  # beside the coin counter
         land("shop_title", (0.22, 1), (0.22, 1), (0.5, 1), (0, -90)),
-        land("shop_viewport", (0.44, 1), (1, 1), (0.5, 1), (0, -330), (0, grid_h + 20)),
+        # A little shorter than three rows (it scrolls): room under it for the locked-skins line.
+        land("shop_viewport", (0.44, 1), (1, 1), (0.5, 1), (0, -330), (0, grid_h - 32)),
         land("offer_title", (0.72, 1), (0.72, 1), (0.5, 1), (0, -330)),
         land("offer_items", (0.72, 1), (0.72, 1), (0.5, 1), (0, -450)),
         land("offer_close", (0.72, 1), (0.72, 1), (0.5, 1), (0, -800)),
         land("offer_money", (0.72, 0), (0.72, 0), (0.5, 0), (0, 110)),
-        # In the strip between the grid and the advert banner.
-        land("shop_locked_how", (0.72, 0), (0.72, 0), (0.5, 0), (0, 50), (1000, 46))]
+        # In the strip between the grid and the advert banner (about 50 units high here), its
+        # lock clear of both.
+        land("shop_locked_how", (0.72, 0), (0.72, 0), (0.5, 0.5), (0, 100), (1000, 64))]
     return node("ShopUI", rt(**STRETCH), [{"type": "OrientationLayout", "_landscape": landscape}, {
         "type": "ShopUI", "ShopCloseButton": "shop_close", "OfferCloseButton": "offer_close",
         "PointerHandler": "shop_pointer", "RenderBoxRawImage": "shop_preview", "CategoryListUI": "shop_categories",
@@ -1033,7 +1064,8 @@ def shop_ui():
         "OfferContentObject": "offer_mode", "BuyButton": "shop_buy", "ShopGetMoneyButton": "shop_money",
         "OfferGetMoneyButton": "offer_money"}],
         # The category strip serves both modes (the offer's items belong to a category too).
-        [backdrop, stage, title, categories, cat_title, shop_mode, offer_mode])
+        [backdrop, node("Panel", rt(**STRETCH), appear((0, -60)),
+                        [stage, title, categories, cat_title, shop_mode, offer_mode])])
 
 
 def shop_scene():
@@ -1117,40 +1149,57 @@ def fortune_wheel_scene():
     confetti = [node("Dot %d" % i, rt(pos=(x, y), size=(d, d)), [image(c, radius=d / 2, band=0)])
                 for i, (x, y, d, c) in enumerate([(-420, 760, 30, GOLD), (380, 820, 24, ACCENT), (-300, -560, 26, "#F3B562"),
                                                   (440, -480, 22, "#E46D4F"), (-460, -300, 20, "#BFA2E8")])]
+    # Scaled to the screen's height (the same as the UI's scale in portrait): in landscape the
+    # whole wheel fits the height and stands on the left, its buttons to its right.
+    group = node("Wheel Group", rt(size=(1080, 1920)), [], [node("Appear", rt(**STRETCH), appear((0, 60)), [
+        node("Glow", rt(pos=(0, 10), size=(1160, 1160)), [image("#FFFFFF80", radius=580, band=0)]), wheel, hub,
+        pointer] + confetti)], id="fw_wheel_group")
+    landscape = [{"target": "fw_wheel_group", "anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5],
+                  "pivot": [0.5, 0.5], "position": [-700, 0]}]
     canvas = node("Wheel Canvas", rt(), [
         {"type": "CanvasScaler", "uiScaleMode": "ScaleWithScreenSize", "referenceResolution": [1080, 1920],
-         "matchWidthOrHeight": 0.5},
-        {"type": "Canvas", "sortingOrder": 5}], [
-        node("Backdrop", rt(**STRETCH), [image("#F3E9FF")]),
-        node("Glow", rt(pos=(0, 10), size=(1160, 1160)), [image("#FFFFFF80", radius=580, band=0)])] + confetti +
-        [wheel, hub, pointer])
+         "matchWidthOrHeight": 1},
+        {"type": "Canvas", "sortingOrder": 5}, {"type": "OrientationLayout", "_landscape": landscape}], [
+        node("Backdrop", rt(**STRETCH), [image("#F3E9FF")]), group])
     return {"objects": [{"name": "FortuneWheel", "children": [canvas]}]}
 
 
 def fortuna_game_ui():
     play = play_triangle("Play", (-150, 2), 1.0)
     first = node("FirstSpinBlock", rt(**STRETCH), [], [
-        pill_button("Spin", "fw_spin", (0, -600), (620, 190), GREEN, "FREE SPIN", "free_spin"),
-        node("Hint", rt(pos=(0, -724), size=(900, 64)),
+        pill_button("Spin", "fw_spin", (0, -600), (700, 190), GREEN, "FREE SPIN", "free_spin", label_pad=(50, 50)),
+        # A line clear under the pill's pressed-in band, above "no thanks".
+        node("Hint", rt(pos=(0, -736), size=(900, 56)),
              [text("YOUR FIRST SPIN IS FREE!", 44, "#3A3A48C8", best=(24, 44)), loc("first_spin_free")])],
         id="fw_first")
     ads = node("AdsSpinBlock", rt(**STRETCH), [], [
-        pill_button("SpinAds", "fw_spin_ads", (0, -600), (620, 190), ORANGE, "SPIN", "spin", kids=[play],
+        pill_button("SpinAds", "fw_spin_ads", (0, -600), (700, 190), ORANGE, "SPIN", "spin", kids=[play],
                     label_pad=(120, 40)),
-        node("SpinsLeft", rt(pos=(0, -724), size=(700, 64)),
+        node("SpinsLeft", rt(pos=(0, -736), size=(700, 56)),
              [text("3 SPINS LEFT", 48, "#3A3A48C8", best=(24, 48)), ], id="fw_spins_left")], id="fw_ads", active=False)
     cont = pill_button("Continue", "fw_continue", (0, -600), (620, 190), GREEN, "CONTINUE", "continue")
     cont["active"] = False
     no_thanks = node("NoThanks", rt(pos=(0, -820), size=(520, 110)),
                      [dict(text("No thanks", 54, "#3A3A48C8", bold=False), raycastTarget=True),
                       loc("no_thanks"), button("fw_nothanks")], id="fw_nothanks")
-    return node("FortunaGameUI", rt(**STRETCH), [{
+    # Landscape (a canvas 1920 by 1080): the title and the buttons in a column right of the wheel.
+    def land(target, pos, amin=(0.5, 0.5), pivot=(0.5, 0.5), size=None):
+        p = {"target": target, "anchorMin": list(amin), "anchorMax": list(amin), "pivot": list(pivot),
+             "position": list(pos)}
+        if size:
+            p.update({"size": list(size), "keepSize": False})
+        return p
+    landscape = [land("fw_title", (420, -240), (0.5, 1), (0.5, 1)),
+                 land("fw_first", (420, 450), size=(1080, 1920)), land("fw_ads", (420, 450), size=(1080, 1920)),
+                 land("fw_continue", (420, -150)), land("fw_nothanks", (420, -390))]
+    return node("FortunaGameUI", rt(**STRETCH), [{"type": "OrientationLayout", "_landscape": landscape}, {
         "type": "FortunaGameUI", "NoThanksButton": "fw_nothanks", "SpinButton": "fw_spin",
         "SpinAdsButton": "fw_spin_ads", "ContinueButton": "fw_continue", "FirstSpinBlock": "fw_first",
         "AdsSpinBlock": "fw_ads", "SpinsLeftText": "fw_spins_left"}], [
-        node("Title", rt(amin=(0.5, 1), pivot=(0.5, 1), pos=(0, -190), size=(900, 130)),
-             [text("SPIN THE WHEEL", 84, INK, best=(40, 84)), loc("fortune_wheel_title")]),
-        first, ads, cont, no_thanks])
+        node("Panel", rt(**STRETCH), appear(), [
+            node("Title", rt(amin=(0.5, 1), pivot=(0.5, 1), pos=(0, -190), size=(900, 130)),
+                 [text("SPIN THE WHEEL", 84, INK, best=(40, 84)), loc("fortune_wheel_title")], id="fw_title"),
+            first, ads, cont, no_thanks])])
 
 
 def gift_box_ui():
@@ -1158,32 +1207,49 @@ def gift_box_ui():
     item = node("ItemBlock", rt(**STRETCH), [], [
         node("Hint", rt(pos=(0, -330), size=(960, 90)),
              [text("A new look for your sausage!", 56, "#FFFFFFE8", bold=False, best=(28, 56)), loc("gift_new_skin")]),
-        pill_button("UseNow", "gift_use", (0, -520), (620, 180), GREEN, "WEAR IT", "gift_wear"),
+        pill_button("UseNow", "gift_use", (0, -520), (680, 180), GREEN, "WEAR IT", "gift_wear", label_pad=(50, 50)),
         pill_button("Claim", "gift_claim", (0, -740), (680, 140), WHITE, "KEEP FOR LATER", "gift_keep", INK,
                     label_pad=(40, 40))],
         id="gift_item", active=False)
+    item["components"] += appear((0, -60))
     coins = node("CoinsBlock", rt(**STRETCH), [], [
         node("Hint", rt(pos=(0, -330), size=(960, 90)),
              [text("Coins for your shop!", 56, "#FFFFFFE8", bold=False, best=(28, 56)), loc("gift_coins_won")]),
-        pill_button("Collect", "gift_collect", (0, -520), (620, 180), GREEN, "COLLECT", "collect")],
+        pill_button("Collect", "gift_collect", (0, -520), (680, 180), GREEN, "COLLECT", "collect",
+                    label_pad=(50, 50))],
         id="gift_coins", active=False)
-    prize = node("CoinPrize", rt(pos=(0, 150), size=(600, 200)), [], [
+    coins["components"] += appear((0, -60))
+    # Above the present, dark on the light glow.
+    prize = node("CoinPrize", rt(pos=(0, 250), size=(600, 200)), [], [
         coin("Coin", (-150, 0), 150),
-        node("Amount", rt(pos=(80, 0), size=(360, 170)), [text("500", 120, best=(50, 120)), shadow(0.5, -8)],
-             id="gift_amount")])
-    return node("GiftBoxUI", rt(**STRETCH), [{
+        node("Amount", rt(pos=(80, 0), size=(360, 170)), [text("500", 120, INK, best=(50, 120)), shadow(0.15, -6),
+                                                          {"type": "CountUpText"}],
+             id="gift_amount")], id="gift_prize")
+    # Landscape (a canvas 1920 by 1080): the prize on the left, its words and buttons on the right.
+    def land(target, pos, amin=(0.5, 0.5), pivot=(0.5, 0.5), size=None):
+        p = {"target": target, "anchorMin": list(amin), "anchorMax": list(amin), "pivot": list(pivot),
+             "position": list(pos)}
+        if size:
+            p.update({"size": list(size), "keepSize": False})
+        return p
+    landscape = [land("gift_title", (0, -40), (0.5, 1), (0.5, 1)), land("gift_glow", (-440, -60)),
+                 land("gift_preview", (-440, -60)), land("gift_present", (-440, -230)), land("gift_prize", (-440, 40)),
+                 land("gift_skin", (-440, 90)), land("gift_item", (470, 450), size=(1080, 1920)),
+                 land("gift_coins", (470, 450), size=(1080, 1920))]
+    return node("GiftBoxUI", rt(**STRETCH), [{"type": "OrientationLayout", "_landscape": landscape}, {
         "type": "GiftBoxUI", "RenderBoxRawImage": "gift_preview", "_useNowButton": "gift_use",
         "_claimButton": "gift_claim", "_collectButton": "gift_collect", "ItemBlock": "gift_item",
         "CoinsBlock": "gift_coins", "CoinsText": "gift_amount", "SkinSwatch": "gift_skin"}], [
         # Opaque: the wheel and its title behind do not show through the prize.
         node("Dim", rt(**STRETCH), [image("#2E2A3A", raycast=True)] + appear((0, 0))),
-        node("Title", rt(amin=(0.5, 1), pivot=(0.5, 1), pos=(0, -260), size=(1000, 170)),
-             [text("A GIFT FOR YOU!", 100, best=(50, 100)), shadow(0.5, -8), loc("gift_title")]),
-        node("Glow", rt(pos=(0, 150), size=(760, 760)), [image("#FFF6E6", radius=380, band=12)]),
-        node("Picture", rt(pos=(0, 150), size=(700, 700)), [{"type": "RawImage", "color": WHITE,
-                                                              "raycastTarget": False}], id="gift_preview"),
-        node("Present", rt(pos=(0, -40), size=(260, 260)), [], [gift_icon(size=260)]),
-        gift_skin(), prize, item, coins])
+        node("Panel", rt(**STRETCH), appear(), [
+            node("Title", rt(amin=(0.5, 1), pivot=(0.5, 1), pos=(0, -260), size=(1000, 170)),
+                 [text("A GIFT FOR YOU!", 100, best=(50, 100)), shadow(0.5, -8), loc("gift_title")], id="gift_title"),
+            node("Glow", rt(pos=(0, 150), size=(760, 760)), [image("#FFF6E6", radius=380, band=12)], id="gift_glow"),
+            node("Picture", rt(pos=(0, 150), size=(700, 700)), [{"type": "RawImage", "color": WHITE,
+                                                                  "raycastTarget": False}], id="gift_preview"),
+            node("Present", rt(pos=(0, -20), size=(260, 260)), [], [gift_icon(size=260)], id="gift_present"),
+            gift_skin(), prize]), item, coins])
 
 
 def gift_skin():

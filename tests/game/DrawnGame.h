@@ -22,6 +22,7 @@
 #include "src/core/Services.h"
 #include "src/core/storage/Storage.h"
 #include "src/game/GameService.h"
+#include "src/platform/device/SystemLanguage.h"
 
 namespace testing_support {
 
@@ -33,11 +34,13 @@ protected:
         RegisterAllComponents();
         GameOptions game;
         game.ads = "never";
+        engine::AppOptions options;
+        Configure(game, options);
         GameOptionsStore::Set(game);
+        if (!game.lang.empty()) SystemLanguage::SetOverride(game.lang);  // the guard puts it back
         dir = std::filesystem::temp_directory_path() / ("drawn_game_" + std::to_string(::getpid()));
         std::filesystem::remove_all(dir);
         PrepareData(dir / "data");
-        engine::AppOptions options;
         options.headless = true;
         options.assetsDir = FORKFALL_ASSETS_DIR;
         options.dataDir = (dir / "data").string();
@@ -59,6 +62,8 @@ protected:
         app.reset();
         std::filesystem::remove_all(dir);
     }
+    /// Sets the language, window size... of the run before the game boots.
+    virtual void Configure(GameOptions&, engine::AppOptions&) {}
     /// Writes files into the data folder before the game starts.
     virtual void PrepareData(const std::filesystem::path&) {}
     static bool LevelReady() {

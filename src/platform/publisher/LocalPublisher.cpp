@@ -1,5 +1,7 @@
 #include "src/platform/publisher/LocalPublisher.h"
 
+#include <algorithm>
+
 #include "engine/app/Application.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Ref.h"
@@ -11,6 +13,7 @@
 #include "src/core/storage/AtomicFile.h"
 #include "src/platform/publisher/Publisher.h"
 #include "src/platform/publisher/local/OverlayStyle.h"
+#include "src/platform/publisher/local/OverlayTexts.h"
 
 using Json = JsonRecord::Json;
 
@@ -279,8 +282,10 @@ void LocalPublisher::Draw(engine::UiDrawList& list) const {
         float s = st::Scale(screen);
         engine::UiRect strip{0, 0, screen.x, _bannerHeight * s};
         list.RoundedRect(strip, 0, st::Card);
-        engine::TextStyle text{.size = 34 * s, .color = st::Soft, .alignX = 0.5f, .alignY = 0.5f};
-        list.Text(strip.center(), "Advert", text);
+        const OverlayTexts::Face face = OverlayTexts::CurrentFace();
+        engine::TextStyle text{.size = std::max(34 * s, st::MinTextPixels), .color = st::Soft, .alignX = 0.5f, .alignY = 0.5f};
+        if (!face.regular.empty()) text.font = face.regular, text.fontIndex = face.index;
+        list.Text(strip.center(), OverlayTexts::Get("advert_title", "ADVERT"), text);
     }
     if (_advert) _advert->Draw(list, screen);
     if (_rateUs) _rateUs->Draw(list, screen);

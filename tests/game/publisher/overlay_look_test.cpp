@@ -84,6 +84,8 @@ TEST_F(OverlayLook, TheAdvertCoversTheGameWithItsDiscAndCloseButton) {
 
 TEST_F(OverlayLook, TheRatingPromptDimsTheGameAndShowsRateAndLater) {
     ASSERT_TRUE(sdk->ShowRateUs());
+    const Color justShown = Mean(Frame(), {270, 420});
+    for (int i = 0; i < 20; ++i) Frame();  // past its fade-in
     engine::Image img = Frame();
     if (const char* out = std::getenv("FORKFALL_RATEUS_PNG")) img.WritePng(out);
     engine::UiRect rate = RateUsDialog::RateButtonRect({540, 960});
@@ -93,6 +95,7 @@ TEST_F(OverlayLook, TheRatingPromptDimsTheGameAndShowsRateAndLater) {
     Color outside = Mean(img, {10, 10}), card = Mean(img, {270, 420});
     EXPECT_LT(outside.r + outside.g + outside.b, card.r + card.g + card.b - 0.3f)
         << "the game behind is dimmed";
+    EXPECT_GT(Distance(justShown, card), 0.05f) << "the card fades in, it does not pop";
 }
 
 }  // namespace

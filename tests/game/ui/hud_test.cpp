@@ -218,8 +218,8 @@ TEST(Title, ShownOnTheMenuWithoutDebugTogglesAndPlayLoadsTheLevel) {
     ASSERT_TRUE(title->gameObject().activeInHierarchy());
     EXPECT_FALSE(ScreenOf<GameUI>()->ActiveSelf()) << "no HUD on the menu";
     ASSERT_FALSE(Configs::Game.Get().IsDebug);
-    EXPECT_FALSE(Child(*title, "Hand")->activeSelf());
-    EXPECT_FALSE(Child(*title, "Green")->activeSelf());
+    EXPECT_FALSE(Child(*title, "Panel/Hand")->activeSelf());
+    EXPECT_FALSE(Child(*title, "Panel/Green")->activeSelf());
     run.Steps(40);
     run.Tap(HudRun::Centre(title->PlayButton->gameObject()));
     for (int i = 0; i < 600 && !HudRun::LevelReady(); ++i) run.app->Step();
@@ -236,7 +236,7 @@ TEST(Title, TheShopButtonShowsFromItsLevelOnAndRaisesOnShopButton) {
         GameService::Instance->LaunchMainMenu();
         for (int i = 0; i < 300 && !ScreenOf<TitleUI>()->ActiveSelf(); ++i) run.app->Step();
         TitleUI* title = ScreenOf<TitleUI>();
-        engine::GameObject* shop = Child(*title, "Shop");
+        engine::GameObject* shop = Child(*title, "Panel/Shop");
         ASSERT_NE(shop, nullptr);
         EXPECT_EQ(shop->activeSelf(), level >= 15) << "from the remote level on (15 by default)";
         if (level < 15) continue;

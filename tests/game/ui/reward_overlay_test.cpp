@@ -169,7 +169,7 @@ TEST_F(ScreenWorld, EndScreenLevelsButtonOpensTheMenuOnTheLevelMenu) {
     ASSERT_NE(end, nullptr);
     end->SetActive(true);
     Frame();
-    engine::GameObject* levelsButton = Child(*end, "Levels");
+    engine::GameObject* levelsButton = Child(*end, "Panel/Levels");
     ASSERT_NE(levelsButton, nullptr);
     Tap(*levelsButton);
     EXPECT_EQ((std::vector<std::string>{"StartFromLevelMenu=true", "LaunchMainMenu"}), game->calls)

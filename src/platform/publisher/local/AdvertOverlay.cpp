@@ -40,8 +40,15 @@ bool AdvertOverlay::Update(float dt, Vec2 screen) {
     return _closed;
 }
 
+namespace {
+// The card (1120 units tall) with a margin: as large as the game's screens, within the height.
+float CardScale(Vec2 screen) {
+    return OverlayStyle::DialogScale(screen, 1240);
+}
+}  // namespace
+
 UiRect AdvertOverlay::CloseButtonRect(Vec2 screen) {
-    float s = OverlayStyle::Scale(screen);
+    float s = CardScale(screen);
     float size = 132 * s;
     float margin = 48 * s;
     return UiRect{screen.x - margin - size, screen.y - margin - size, size, size};
@@ -49,7 +56,7 @@ UiRect AdvertOverlay::CloseButtonRect(Vec2 screen) {
 
 void AdvertOverlay::Draw(engine::UiDrawList& list, Vec2 screen) const {
     namespace st = OverlayStyle;
-    float s = st::Scale(screen);
+    float s = CardScale(screen);
     Vec2 c{screen.x * 0.5f, screen.y * 0.5f};
     list.RoundedRect(UiRect{0, 0, screen.x, screen.y}, 0, st::Backdrop);
 

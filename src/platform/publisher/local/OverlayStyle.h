@@ -3,6 +3,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Math.h"
 
@@ -23,5 +24,16 @@ inline const engine::Color Gold = engine::Color::Hex(0xFFC83D);
 inline float Scale(engine::Vec2 screen) {
     return std::min(screen.x / 1080.0f, screen.y / 1920.0f);
 }
+
+/// Pixels per reference unit for a small card over the game: the game's own UI scale (the
+/// mean of the width and height ratios, as its canvases scale), so that in landscape the
+/// card reads as large as the screens around it; never so large that `tallest` reference
+/// units (the card and a margin) outgrow the screen's height.
+inline float DialogScale(engine::Vec2 screen, float tallest = 900) {
+    return std::min(std::sqrt(screen.x / 1080.0f * (screen.y / 1920.0f)), screen.y / tallest);
+}
+
+/// The smallest text an overlay draws, in pixels (a thin landscape banner still reads).
+inline constexpr float MinTextPixels = 13;
 
 }  // namespace OverlayStyle

@@ -1,0 +1,151 @@
+// Every screen of the game drawn off screen in English, German and Japanese, in a portrait
+// (540x960) and a landscape (1280x720) window: the HUD, victory, defeat, title, end, shop,
+// fortune wheel, gift box, rating prompt and advert card. Each screen's texts must read at
+// a thumb's size on the real screen (no best-fit squeezed a label to a speck), and the
+// claim label reads large in every language. The pictures go to FORKFALL_GALLERY_DIR when
+// it is set (for people to look at), else to the temporary folder.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <ostream>
+#include <filesystem>
+#include <string>
+#include <tuple>
+
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "src/bonus/FortunaGameService.h"
+#include "src/bonus/GiftBoxService.h"
+#include "src/platform/publisher/Publisher.h"
+#include "src/platform/publisher/IPublisherSdk.h"
+#include "src/shop/ShopService.h"
+#include "src/ui/DefeatUI.h"
+#include "src/ui/EndScreenUI.h"
+#include "src/ui/TitleUI.h"
+#include "src/ui/VictoryUI.h"
+#include "src/ui/bonus/FortunaGameUI.h"
+#include "src/ui/bonus/GiftBoxUI.h"
+#include "src/ui/shop/ShopUI.h"
+#include "tests/game/DrawnGame.h"
+
+namespace {
+
+using GameManagement::GameService;
+using Tavro::Engine::ShopService;
+
+// The smallest text a thumb reads comfortably, in screen pixels; the claim reads larger.
+constexpr float kSmallestText = 13;
+constexpr float kClaimText = 26;
+
+struct Look {
+    const char* lang;
+    int width, height;
+};
+void PrintTo(const Look& l, std::ostream* os) {
+    *os << l.lang << " " << l.width << "x" << l.height;
+}
+
+class ScreensGallery : public testing_support::DrawnGame, public ::testing::WithParamInterface<Look> {
+protected:
+    void Configure(GameOptions& game, engine::AppOptions& options) override {
+        game.lang = GetParam().lang;
+        game.ads = "always";  // adverts load: the claim is offered and the advert card shows
+        options.width = GetParam().width;
+        options.height = GetParam().height;
+    }
+    std::string Name(const std::string& screen) const {
+        const Look& l = GetParam();
+        return screen + "_" + l.lang + "_" + std::to_string(l.width) + "x" + std::to_string(l.height) + ".png";
+    }
+    /// Saves the frame under the gallery folder; false when nothing is drawn here.
+    bool Picture(const std::string& screen) {
+        const char* folder = std::getenv("FORKFALL_GALLERY_DIR");
+        std::filesystem::path path = std::filesystem::path(folder ? folder : std::filesystem::temp_directory_path().string()) /
+                                     Name(screen);
+        return platform->Screenshot(path.string());
+    }
+    /// Every shown text of `root` reads at `smallest` screen pixels or more.
+    void ExpectReadable(engine::GameObject* root, const std::string& screen, float smallest = kSmallestText) {
+        ASSERT_NE(root, nullptr) << screen;
+        for (engine::ui::Text* t : root->GetComponentsInChildren<engine::ui::Text>()) {
+            if (!t->gameObject().activeInHierarchy() || t->text().empty()) continue;
+            auto* rect = t->GetComponent<engine::ui::RectTransform>();
+            engine::ui::Canvas* canvas = rect ? rect->canvas() : nullptr;
+            const float scale = canvas ? canvas->scaleFactor() : 1;
+            EXPECT_GE(t->ResolvedFontSize() * scale, smallest)
+                << screen << ": \"" << t->text() << "\" (" << t->gameObject().name << ") in " << Name(screen);
+        }
+    }
+    template <class Screen>
+    void ShowAlone(const std::string& name) {
+        Services::UI()->HideAll();
+        auto* screen = Services::UI()->Get<Screen>();
+        ASSERT_NE(screen, nullptr) << name;
+        screen->SetActive(true);
+        Steps(30);  // past the fade and slide
+        Picture(name);
+        ExpectReadable(&screen->gameObject(), name);
+    }
+};
+
+TEST_P(ScreensGallery, EveryScreenReadsInEveryLanguageAndOrientation) {
+    if (!Picture("hud")) GTEST_SKIP() << "no GL context on this machine: nothing drawn";
+
+    Tavro::Storage::Storage::Data().EpisodeCoins = 15;  // a claim to offer
+    GameService::Instance->Victory();
+    Steps(150);  // the counts have run, "no thanks" has faded in
+    Picture("victory");
+    auto* victory = Services::UI()->Get<VictoryUI>();
+    ASSERT_NE(victory, nullptr);
+    ExpectReadable(&victory->gameObject(), "victory");
+    ExpectReadable(&victory->MultiplieCoinsButton->gameObject(), "claim", kClaimText);
+
+    ShowAlone<DefeatUI>("defeat");
+    ShowAlone<TitleUI>("title");
+    ShowAlone<EndScreenUI>("end");
+    Services::UI()->HideAll();
+
+    ShopService::Instance->OpenShop(false, true);
+    for (int i = 0; i < 600 && !(ShopService::Instance->IsOpen() && !ShopService::Instance->PreviewId().empty()); ++i)
+        Steps(1);
+    Steps(90);
+    Picture("shop");
+    ExpectReadable(&Services::UI()->Get<ShopUI>()->gameObject(), "shop");
+    ShopService::Instance->OnShopCloseButton();
+    Steps(120);
+
+    Services::UI()->HideAll();
+    Services::FortunaGame()->OpenFortunaGame(nullptr);
+    auto* wheel = Services::UI()->Get<FortunaGameUI>();
+    ASSERT_NE(wheel, nullptr);
+    for (int i = 0; i < 60 * 8 && !wheel->ActiveSelf(); ++i) Steps(1);
+    Steps(30);
+    Picture("wheel");
+    ExpectReadable(&wheel->gameObject(), "wheel");
+
+    Services::GiftBox()->ShowGiftBox(500, nullptr);
+    Steps(60 * 3 + 30);  // the buttons come three seconds after the prize
+    Picture("gift");
+    ExpectReadable(&Services::UI()->Get<GiftBoxUI>()->gameObject(), "gift");
+
+    IPublisherSdk* sdk = Publisher::Sdk();
+    ASSERT_NE(sdk, nullptr);
+    ASSERT_TRUE(sdk->ShowRateUs());
+    Steps(20);
+    Picture("rating");
+    Steps(60 * 6);  // no player answers: it closes as "later"
+    sdk->ShowRewarded("ad_rewarded_multiply_coins_on_complete", nullptr);
+    Steps(20);
+    Picture("advert");
+}
+
+INSTANTIATE_TEST_SUITE_P(Looks, ScreensGallery,
+                         ::testing::Values(Look{"en", 540, 960}, Look{"de", 540, 960}, Look{"ja", 540, 960},
+                                           Look{"en", 1280, 720}, Look{"de", 1280, 720}, Look{"ja", 1280, 720}),
+                         [](const auto& info) {
+                             return std::string(info.param.lang) + "_" + std::to_string(info.param.width) + "x" +
+                                    std::to_string(info.param.height);
+                         });
+
+}  // namespace
