@@ -242,6 +242,7 @@ void World::Activate(Component& c) {
     }
     if (c.IsAlive() && c._enabled && !c._enabledCalled && c.gameObject().activeInHierarchy()) {
         c._enabledCalled = true;
+        if (!c._started) _startsPending = true;
         c.OnEnable();
     }
 }
@@ -358,6 +359,9 @@ void World::ForEachRunnable(int phase, F&& f) {
 }
 
 void World::RunStarts() {
+    // Only a component enabled for the first time waits for its Start: most frames none does.
+    if (!_startsPending) return;
+    _startsPending = false;
     std::size_t n = _components.size();
     for (std::size_t i = 0; i < n && i < _components.size(); ++i) {
         Component* c = _components[i];

@@ -178,6 +178,7 @@ private:
     };
     std::unordered_map<const void*, TypeList> _typeLists;
     std::uint64_t _componentsVersion = 1;  // changes whenever _components does
+    bool _startsPending = false;           // some component got its OnEnable and has not started
     void PhaseListsStale() {
         for (PhaseList& l : _phaseLists) l.stale = true;
         ++_componentsVersion;
