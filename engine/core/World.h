@@ -96,6 +96,8 @@ public:
     /// `isOfType` accepts, remembered under `key` until a component is added or removed:
     /// scene-wide type queries run every frame and would otherwise test every component.
     using TypeTest = bool (*)(Component*);
+    /// Changes whenever a component is added or removed.
+    std::uint64_t ComponentsVersion() const { return _componentsVersion; }
     const std::vector<Component*>& ComponentsOfType(const void* key, TypeTest isOfType);
 
     // ---- Frame ------------------------------------------------------------------------
