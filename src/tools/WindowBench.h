@@ -1,7 +1,7 @@
 // `forkfall bench --window`: plays each level's solution in a window, one child process of
 // this same binary a level (a fresh window, GL context and save each time, and a peak
 // memory that belongs to that level alone), and prints the median and 95th-percentile
-// frame time, the slowest frame (the level's load, as a rule) and the peak resident memory
+// frame time, the slowest frame (a boot or level-load frame) and the peak resident memory
 // from the child's `--frame-stats` line.
 #pragma once
 
