@@ -68,9 +68,11 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void FixedUpdate() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // The empty defaults mark the component idle for that phase: its type does not
+    // override it, so the world stops calling it (thousands of empty calls a frame).
+    virtual void FixedUpdate() { _idlePhases |= kIdleFixedUpdate; }
+    virtual void Update() { _idlePhases |= kIdleUpdate; }
+    virtual void LateUpdate() { _idlePhases |= kIdleLateUpdate; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
@@ -88,6 +90,8 @@ private:
     bool _enabledCalled = false;  // between an OnEnable and its OnDisable
     bool _destroyQueued = false;
     bool _isTransform = false;
+    static constexpr std::uint8_t kIdleFixedUpdate = 1, kIdleUpdate = 2, kIdleLateUpdate = 4;
+    std::uint8_t _idlePhases = 0;  // phases whose empty default ran (see FixedUpdate)
     std::uint32_t _concreteTypeId = 0;
 };
 

@@ -6,14 +6,21 @@
 
 namespace engine {
 
+namespace detail {
+template <class T>
+const std::vector<Component*>& ComponentsOfType(World& w) {
+    static const char key = 0;  // one address per T
+    return w.ComponentsOfType(&key, [](Component* c) { return CastComponent<T>(c) != nullptr; });
+}
+}  // namespace detail
+
 template <class T>
 T* FindObjectOfType(bool includeInactive) {
     World* w = World::Current();
     if (!w) return nullptr;
-    for (Component* c : w->AllComponents()) {
-        // The type test first: it is an index, the activity test a walk up the parents.
+    for (Component* c : detail::ComponentsOfType<T>(*w)) {
         auto* t = detail::CastComponent<T>(c);
-        if (!t || !c->IsAlive()) continue;
+        if (!c->IsAlive()) continue;
         if (!includeInactive && !c->isActiveAndEnabled()) continue;
         return t;
     }
@@ -25,9 +32,9 @@ std::vector<T*> FindObjectsOfType(bool includeInactive) {
     std::vector<T*> out;
     World* w = World::Current();
     if (!w) return out;
-    for (Component* c : w->AllComponents()) {
+    for (Component* c : detail::ComponentsOfType<T>(*w)) {
         auto* t = detail::CastComponent<T>(c);
-        if (!t || !c->IsAlive()) continue;
+        if (!c->IsAlive()) continue;
         if (!includeInactive && !c->isActiveAndEnabled()) continue;
         out.push_back(t);
     }

@@ -97,9 +97,16 @@ bool Transform::IsChildOf(const Transform& other) const {
     return false;
 }
 
+namespace {
+std::uint64_t g_hierarchyVersion = 0;
+}
+
+std::uint64_t Transform::HierarchyVersion() { return g_hierarchyVersion; }
+
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent == _parent) return;
     if (parent && parent->IsChildOf(*this)) return;  // would make a cycle
+    ++g_hierarchyVersion;
     Vec3 wp = position();
     Quat wr = rotation();
     Vec3 ws = lossyScale();

@@ -2,6 +2,8 @@
 // children (child order is kept: some components read their children by index).
 #pragma once
 
+#include <cstdint>
+
 #include <string_view>
 #include <vector>
 
@@ -60,6 +62,9 @@ public:
     /// Re-parents; with worldPositionStays the world pose is kept, else the local pose.
     /// A null parent makes the object a root of its scene.
     void SetParent(Transform* parent, bool worldPositionStays = true);
+    /// Counts every change of any transform's parent (caches of the hierarchy's shape
+    /// compare it; destroyed objects change World::ComponentsVersion instead).
+    static std::uint64_t HierarchyVersion();
     std::size_t childCount() const { return _children.size(); }
     Transform* GetChild(std::size_t index) const { return _children.at(index); }
     const std::vector<Transform*>& children() const { return _children; }

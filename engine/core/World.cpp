@@ -30,6 +30,7 @@ World::~World() {
         if (!g->transform().parent()) Destroy(g.get());
     Sweep();
     _components.clear();
+    PhaseListsStale();
     _objects.clear();
     _systems.clear();
     // Owned systems go last, newest first: components may call them while being freed.
@@ -210,8 +211,20 @@ void World::EndBatch() {
     }
 }
 
+const std::vector<Component*>& World::ComponentsOfType(const void* key, TypeTest isOfType) {
+    TypeList& list = _typeLists[key];
+    if (list.version != _componentsVersion) {
+        list.items.clear();
+        for (Component* c : _components)
+            if (isOfType(c)) list.items.push_back(c);
+        list.version = _componentsVersion;
+    }
+    return list.items;
+}
+
 void World::Attached(Component* c) {
     _components.push_back(c);
+    PhaseListsStale();
     if (_batchDepth > 0) {
         _batchPending.push_back(c);
         return;
@@ -229,6 +242,7 @@ void World::Activate(Component& c) {
     }
     if (c.IsAlive() && c._enabled && !c._enabledCalled && c.gameObject().activeInHierarchy()) {
         c._enabledCalled = true;
+        if (!c._started) _startsPending = true;
         c.OnEnable();
     }
 }
@@ -307,6 +321,7 @@ void World::Sweep() {
         else if (!t._parent && g->_scene) std::erase(g->_scene->_roots, g.get());
     }
     std::erase_if(_components, [](Component* c) { return c->_destroyQueued || c->gameObject()._destroyQueued; });
+    PhaseListsStale();
     for (auto& g : _objects) {
         if (g->_destroyQueued) continue;
         std::erase_if(g->_components, [](auto& c) { return c->_destroyQueued; });
@@ -323,17 +338,30 @@ void World::AddSystem(WorldSystem* system) {
 void World::RemoveSystem(WorldSystem* system) { std::erase(_systems, system); }
 
 template <class F>
-void World::ForEachRunnable(F&& f) {
-    // Components added during the pass wait for the next frame.
-    std::size_t n = _components.size();
-    for (std::size_t i = 0; i < n && i < _components.size(); ++i) {
-        Component* c = _components[i];
-        if (c->_isTransform || !c->_started || !c->_enabledCalled || !c->IsAlive()) continue;
+void World::ForEachRunnable(int phase, F&& f) {
+    const std::uint8_t idle = std::uint8_t(1u << phase);
+    PhaseList& list = _phaseLists[phase];
+    if (list.stale) {
+        list.items.clear();
+        for (Component* c : _components)
+            if (!c->_isTransform && !(c->_idlePhases & idle)) list.items.push_back(c);
+        list.stale = false;
+    }
+    // A snapshot: components added during the pass wait for the next frame, as they are
+    // only in _components (and the list is rebuilt from it before the next pass).
+    const std::vector<Component*>& items = list.items;
+    for (std::size_t i = 0, n = items.size(); i < n; ++i) {
+        Component* c = items[i];
+        if (!c->_started || !c->_enabledCalled || !c->IsAlive()) continue;
         f(*c);
+        if (c->_idlePhases & idle) list.stale = true;  // its type has no such method: drop it
     }
 }
 
 void World::RunStarts() {
+    // Only a component enabled for the first time waits for its Start: most frames none does.
+    if (!_startsPending) return;
+    _startsPending = false;
     std::size_t n = _components.size();
     for (std::size_t i = 0; i < n && i < _components.size(); ++i) {
         Component* c = _components[i];
@@ -355,7 +383,7 @@ void World::RunFixedSteps() {
         t.fixedTime += t.fixedDeltaTime;
         ++t.fixedStepCount;
         t.inFixedTimeStep = true;
-        ForEachRunnable([](Component& c) { c.FixedUpdate(); });
+        ForEachRunnable(0, [](Component& c) { c.FixedUpdate(); });
         for (WorldSystem* s : std::vector<WorldSystem*>(_systems)) s->FixedStep(float(t.fixedDeltaTime));
         for (WorldSystem* s : std::vector<WorldSystem*>(_systems)) s->AfterFixedStep();
         _routines.Tick(RoutineScheduler::AfterFixedStep);
@@ -376,7 +404,7 @@ void World::Frame(double realDelta) {
     RunStarts();
     RunFixedSteps();
     RunStarts();
-    ForEachRunnable([](Component& c) { c.Update(); });
+    ForEachRunnable(1, [](Component& c) { c.Update(); });
     _routines.Tick(RoutineScheduler::AfterUpdate);
 
     for (std::size_t i = 0; i < _timedDestroys.size();) {
@@ -392,7 +420,7 @@ void World::Frame(double realDelta) {
         }
     }
 
-    ForEachRunnable([](Component& c) { c.LateUpdate(); });
+    ForEachRunnable(2, [](Component& c) { c.LateUpdate(); });
     for (WorldSystem* s : std::vector<WorldSystem*>(_systems)) s->Render();
     _routines.Tick(RoutineScheduler::AfterRender);
     Sweep();

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -91,6 +92,13 @@ public:
     const std::vector<Component*>& AllComponents() const { return _components; }
     /// Every game object, in creation order.
     std::vector<GameObject*> AllObjects() const;
+    /// The components (in creation order, destroyed ones until the end of frame) that
+    /// `isOfType` accepts, remembered under `key` until a component is added or removed:
+    /// scene-wide type queries run every frame and would otherwise test every component.
+    using TypeTest = bool (*)(Component*);
+    /// Changes whenever a component is added or removed.
+    std::uint64_t ComponentsVersion() const { return _componentsVersion; }
+    const std::vector<Component*>& ComponentsOfType(const void* key, TypeTest isOfType);
 
     // ---- Frame ------------------------------------------------------------------------
     /// Runs one frame that took `realDelta` seconds of real time.
@@ -142,7 +150,7 @@ private:
     void RunStarts();
     void RunFixedSteps();
     template <class F>
-    void ForEachRunnable(F&& f);
+    void ForEachRunnable(int phase, F&& f);
     void Activate(Component& c);
     void Deactivate(Component& c);
     void SetActivationRecursive(GameObject& g);
@@ -159,6 +167,24 @@ private:
 
     std::vector<std::unique_ptr<GameObject>> _objects;
     std::vector<Component*> _components;
+    // Per phase (FixedUpdate, Update, LateUpdate): the components in creation order that
+    // were not found idle in it; rebuilt from _components when stale.
+    struct PhaseList {
+        std::vector<Component*> items;
+        bool stale = true;
+    };
+    PhaseList _phaseLists[3];
+    struct TypeList {
+        std::vector<Component*> items;
+        std::uint64_t version = 0;
+    };
+    std::unordered_map<const void*, TypeList> _typeLists;
+    std::uint64_t _componentsVersion = 1;  // changes whenever _components does
+    bool _startsPending = false;           // some component got its OnEnable and has not started
+    void PhaseListsStale() {
+        for (PhaseList& l : _phaseLists) l.stale = true;
+        ++_componentsVersion;
+    }
     std::vector<Component*> _batchPending;
     int _batchDepth = 0;
     std::vector<Object*> _destroyQueue;

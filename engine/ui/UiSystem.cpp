@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "engine/core/FindObjects.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -101,7 +102,7 @@ void Walk(GameObject& g, WalkState s, UiDrawList* list, OnGraphic&& onGraphic) {
     if (g.activeInHierarchy()) WalkActive(g, s, list, onGraphic);
 }
 
-void LayoutAxis(RectTransform& rt, int axis) {
+void LayoutAxis(RectTransform& rt, int axis, const std::unordered_set<const GameObject*>& bearing) {
     GameObject& g = rt.gameObject();
     if (auto* f = g.GetComponent<ContentSizeFitter>(); f && f->enabled()) f->Fit(axis);
     for (auto& c : g.components()) {
@@ -111,7 +112,8 @@ void LayoutAxis(RectTransform& rt, int axis) {
     for (Transform* t : rt.transform().children()) {
         // The parent is active, so the child's own flag decides.
         if (!t->IsAlive() || !t->gameObject().activeSelf()) continue;
-        if (auto* c = t->gameObject().GetComponent<RectTransform>()) LayoutAxis(*c, axis);
+        if (!bearing.count(&t->gameObject())) continue;  // nothing below arranges anything
+        if (auto* c = t->gameObject().GetComponent<RectTransform>()) LayoutAxis(*c, axis, bearing);
     }
 }
 
@@ -171,13 +173,30 @@ std::vector<Canvas*> UiSystem::RootCanvases() const {
     return out;
 }
 
+void UiSystem::RefreshLayoutBearing() {
+    World* w = World::Current();
+    if (!w) return;
+    if (w->ComponentsVersion() == _bearingComponentsVersion && Transform::HierarchyVersion() == _bearingHierarchyVersion)
+        return;
+    _bearingComponentsVersion = w->ComponentsVersion();
+    _bearingHierarchyVersion = Transform::HierarchyVersion();
+    _layoutBearing.clear();
+    auto addWithAncestors = [&](Component* c) {
+        for (const Transform* t = &c->transform(); t; t = t->parent())
+            if (!_layoutBearing.insert(&t->gameObject()).second) break;  // its ancestors are in already
+    };
+    for (Component* c : engine::detail::ComponentsOfType<ContentSizeFitter>(*w)) addWithAncestors(c);
+    for (Component* c : engine::detail::ComponentsOfType<LayoutGroup>(*w)) addWithAncestors(c);
+}
+
 void UiSystem::Layout() {
+    RefreshLayoutBearing();
     for (Canvas* c : RootCanvases()) {
         c->PlaceOnScreen();
         auto* rt = c->GetComponent<RectTransform>();
         if (!rt) continue;
-        LayoutAxis(*rt, 0);
-        LayoutAxis(*rt, 1);
+        LayoutAxis(*rt, 0, _layoutBearing);
+        LayoutAxis(*rt, 1, _layoutBearing);
         SyncTree(c->transform(), Rect{});
     }
 }

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -64,6 +65,11 @@ private:
     Renderer* _renderer = nullptr;
     int _passId = 0;
     std::int64_t _laidOutFrame = -1;  // the frame whose Render laid the canvases out
+    // The objects with a size fitter or layout group, and their ancestors: layout walks
+    // only into these (most of a screen has neither). Rebuilt when components or parents change.
+    void RefreshLayoutBearing();
+    std::unordered_set<const GameObject*> _layoutBearing;
+    std::uint64_t _bearingComponentsVersion = 0, _bearingHierarchyVersion = ~std::uint64_t(0);
 };
 
 }  // namespace engine::ui

@@ -13,6 +13,7 @@
 #include "src/app/GameApp.h"
 #include "src/tools/LevelFiles.h"
 #include "src/tools/LevelRun.h"
+#include "src/tools/WindowBench.h"
 
 namespace LevelTools {
 
@@ -46,6 +47,14 @@ int BenchCommand(int argc, char** argv) {
     cli.add_option("--levels", levels, "Levels to play, A-B (default: all)");
     cli.add_option("--assets", assetsDir, "Assets folder (default: the build's)");
     LevelSolutions::AddOption(cli, solutionsDir);
+    bool window = false;
+    int width = 0, height = 0;
+    cli.add_flag("--window", window,
+                 "Play each solution in a window instead (one process a level) and print the median and "
+                 "95th-percentile frame time and the peak memory");
+    cli.add_option("--width", width, "With --window: window width (default: the replay's)")->check(CLI::Range(64, 8192));
+    cli.add_option("--height", height, "With --window: window height (default: the replay's)")
+        ->check(CLI::Range(64, 8192));
     CLI11_PARSE(cli, argc, argv);
 
     std::string error;
@@ -54,6 +63,7 @@ int BenchCommand(int argc, char** argv) {
         std::fprintf(stderr, "bench: %s\n", error.c_str());
         return 2;
     }
+    if (window) return RunWindowBench({chosen, assetsDir, solutionsDir, width, height});
     engine::Log::SetEcho(false);
     std::vector<float> all;
     double bootTotal = 0;

@@ -2,7 +2,8 @@
 // solution headless in this one process and prints, per level and overall, how many
 // simulated seconds pass per wall second ("<N>x real time") and the mean and 99th
 // percentile wall cost of one played frame (game logic, physics, UI; nothing is drawn),
-// with boot and scene loading measured apart.
+// with boot and scene loading measured apart. With `--window` it plays them in a window
+// instead (WindowBench.h).
 #pragma once
 
 #include <vector>

@@ -120,3 +120,28 @@ TEST_F(Layout, GridPlacesCellsByCornerAxisAndConstraint) {
     EXPECT_NEAR(InGroup(cells[6]).yMax(), -(10 + 3 * 110), 0.01f) << "row 4";
     EXPECT_NEAR(g->LayoutPreferred(1), 20 + 4 * 100 + 3 * 10, 0.01f);
 }
+
+// Layout walks only into objects with a fitter or group below them: a group added later
+// deep in a laid-out tree, or a grouped subtree moved under a new parent, must still run.
+TEST_F(Layout, GroupsAddedOrMovedLaterAreArranged) {
+    RectTransform* canvas = MakeCanvas();
+    RectTransform* outer = Box("Outer", canvas, {0, 0}, {1000, 1000});
+    RectTransform* row = Box("Row", outer, {0, 0}, {400, 100});
+    RectTransform* cell = CreateUiObject("Cell", &row->transform());
+    cell->gameObject().AddComponent<LayoutElement>()->SetPreferred(0, 70);
+    UiSystem::Current()->Layout();  // nothing to arrange yet: the walk stops at the canvas
+
+    auto* group = row->gameObject().AddComponent<HorizontalLayoutGroup>();
+    group->SetChildControl(true, true);
+    group->SetChildForceExpand(false, false);
+    UiSystem::Current()->Layout();
+    EXPECT_NEAR(cell->rect().width, 70, 0.01f);
+
+    // Moved under a fresh parent (no component change, only the hierarchy).
+    RectTransform* other = Box("Other", canvas, {0, 0}, {1000, 1000});
+    UiSystem::Current()->Layout();
+    row->transform().SetParent(&other->transform(), false);
+    cell->gameObject().GetComponent<LayoutElement>()->SetPreferred(0, 90);
+    UiSystem::Current()->Layout();
+    EXPECT_NEAR(cell->rect().width, 90, 0.01f);
+}
