@@ -442,9 +442,11 @@ def game_ui():
             {"eventID": "PointerUp", "callback": [{"target": "hud_touch", "component": "PlayerClickReceiver",
                                                     "method": "OnPlayerEndClick"}]}]}], id="hud_touch")
     # White on a soft dark plate: readable over every location's pale backdrop.
-    caption = node("Caption", rt(amin=(0.5, 1), pivot=(0.5, 1), pos=(0, -110), size=(400, 124)),
+    # A little left of centre and narrower, so that "LEVEL 100" keeps clear of the coin counter.
+    caption = node("Caption", rt(amin=(0.5, 1), pivot=(0.5, 1), pos=(-30, -110), size=(380, 124)),
                    [image("#3A3A48B8", radius=62, band=0)], [
-                       node("Level", rt(**STRETCH), [text("LEVEL 1", 72, best=(36, 72)), shadow(0.5, -5),
+                       node("Level", rt(amin=(0, 0), amax=(1, 1), size=(-56, 0)),
+                            [text("LEVEL 1", 72, best=(36, 72)), shadow(0.5, -5),
                                                      {"type": "LevelTextUI"}], id="hud_level")])
     restart = round_button("Restart", "hud_restart", (MARGIN, -96), restart_icon(), active=False)
     # The skip button takes the restart button's place (it is shown instead of it), clear of the caption.
