@@ -1,4 +1,3 @@
-#include "src/game/levels/LevelSolutions.h"
 #include "src/tools/Bench.h"
 
 #include <algorithm>
@@ -12,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "src/app/GameApp.h"
 #include "src/tools/LevelFiles.h"
+#include "src/tools/LevelSelection.h"
 #include "src/tools/LevelRun.h"
 #include "src/tools/WindowBench.h"
 
@@ -43,10 +43,8 @@ FrameStats StatsOf(std::vector<float> frameMicros, double frameSeconds) {
 
 int BenchCommand(int argc, char** argv) {
     CLI::App cli{"Plays every level's solution headless and measures the frame"};
-    std::string levels, assetsDir, solutionsDir = GameOptions{}.solutionsDir;
-    cli.add_option("--levels", levels, "Levels to play, A-B (default: all)");
-    cli.add_option("--assets", assetsDir, "Assets folder (default: the build's)");
-    LevelSolutions::AddOption(cli, solutionsDir);
+    LevelSelection selection;
+    selection.AddTo(cli);
     bool window = false;
     int width = 0, height = 0;
     cli.add_flag("--window", window,
@@ -57,12 +55,10 @@ int BenchCommand(int argc, char** argv) {
         ->check(CLI::Range(64, 8192));
     CLI11_PARSE(cli, argc, argv);
 
-    std::string error;
-    const std::vector<int> chosen = ChooseLevels(levels, assetsDir, &error);
-    if (chosen.empty()) {
-        std::fprintf(stderr, "bench: %s\n", error.c_str());
-        return 2;
-    }
+    const std::vector<int> chosen = selection.Choose("bench");
+    if (chosen.empty()) return 2;
+    const std::string& assetsDir = selection.assetsDir;
+    const std::string& solutionsDir = selection.solutionsDir;
     if (window) return RunWindowBench({chosen, assetsDir, solutionsDir, width, height});
     engine::Log::SetEcho(false);
     std::vector<float> all;
@@ -75,11 +71,11 @@ int BenchCommand(int argc, char** argv) {
             ++failed;
             continue;
         }
-        LevelRunSpec spec;
-        spec.assetsDir = assetsDir;
-        spec.level = level;
-        spec.replayFile = replays.solutions.front();
-        const LevelRunResult r = RunLevel(spec);
+        LevelRunPlan plan;
+        plan.assetsDir = assetsDir;
+        plan.level = level;
+        plan.replayFile = replays.solutions.front();
+        const LevelRunResult r = RunLevel(plan);
         if (!r.error.empty()) {
             std::printf("level %d: %s\n", level, r.error.c_str());
             ++failed;

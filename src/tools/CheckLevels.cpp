@@ -1,4 +1,3 @@
-#include "src/game/levels/LevelSolutions.h"
 #include "src/tools/CheckLevels.h"
 
 #include <algorithm>
@@ -10,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "src/app/GameApp.h"
 #include "src/tools/LevelFiles.h"
+#include "src/tools/LevelSelection.h"
 #include "src/tools/LevelRun.h"
 #include "src/tools/StartOverlaps.h"
 #include "src/tools/WorkerPool.h"
@@ -46,15 +46,15 @@ std::string Ended(const LevelRunResult& r) {
 
 }  // namespace
 
-LevelCheck CheckLevel(const CheckSpec& spec, int level) {
-    const LevelReplays replays = ReplaysOf(spec.solutionsDir, level);
+LevelCheck CheckLevel(const CheckPlan& plan, int level) {
+    const LevelReplays replays = ReplaysOf(plan.solutionsDir, level);
     std::vector<std::string> faults, notes;
     std::vector<StartOverlap> overlaps;
     std::vector<StartInside> sunk;
     bool overlapsChecked = false;
 
-    LevelRunSpec run;
-    run.assetsDir = spec.assetsDir;
+    LevelRunPlan run;
+    run.assetsDir = plan.assetsDir;
     run.level = level;
     run.seconds = kReplaySeconds;
     run.untilOutcome = true;
@@ -66,7 +66,7 @@ LevelCheck CheckLevel(const CheckSpec& spec, int level) {
     };
 
     // Solutions: each must win and move the saved level on.
-    if (replays.solutions.empty()) faults.push_back("no solution replay in " + spec.solutionsDir);
+    if (replays.solutions.empty()) faults.push_back("no solution replay in " + plan.solutionsDir);
     std::vector<std::string> wins;
     for (const std::string& file : replays.solutions) {
         run.replayFile = file;
@@ -89,7 +89,7 @@ LevelCheck CheckLevel(const CheckSpec& spec, int level) {
     // Untouched: the level must not play itself.
     run.replayFile.clear();
     run.seconds = -1;
-    run.secondsInLevel = spec.untouchedSeconds;
+    run.secondsInLevel = plan.untouchedSeconds;
     {
         const LevelRunResult r = RunLevel(run);
         if (!r.error.empty()) faults.push_back("untouched: " + r.error);
@@ -135,29 +135,24 @@ LevelCheck CheckLevel(const CheckSpec& spec, int level) {
 
 int CheckLevelsCommand(int argc, char** argv) {
     CLI::App cli{"Plays every level headless and checks its solution, untouched and failing runs"};
-    CheckSpec spec;
-    spec.solutionsDir = GameOptions{}.solutionsDir;
-    std::string levels;
+    LevelSelection selection;
+    selection.AddTo(cli);
     int jobs = int(std::max(1u, std::thread::hardware_concurrency()));
-    cli.add_option("--assets", spec.assetsDir, "Assets folder (default: the build's)");
-    cli.add_option("--levels", levels, "Levels to check, A-B (default: all)");
     cli.add_option("--jobs", jobs, "Worker processes (1: all in this process)")->check(CLI::PositiveNumber);
-    LevelSolutions::AddOption(cli, spec.solutionsDir);
     CLI11_PARSE(cli, argc, argv);
 
-    std::string error;
-    const std::vector<int> chosen = ChooseLevels(levels, spec.assetsDir, &error);
-    if (chosen.empty()) {
-        std::fprintf(stderr, "check-levels: %s\n", error.c_str());
-        return 2;
-    }
+    const std::vector<int> chosen = selection.Choose("check-levels");
+    if (chosen.empty()) return 2;
+    CheckPlan plan;
+    plan.assetsDir = selection.assetsDir;
+    plan.solutionsDir = selection.solutionsDir;
 
     engine::Log::SetEcho(false);  // the game's own log would bury the report
     int passed = 0, failed = 0;
     RunInWorkers(
         int(chosen.size()), std::min(jobs, int(chosen.size())),
         [&](int i) {
-            const LevelCheck c = CheckLevel(spec, chosen[std::size_t(i)]);
+            const LevelCheck c = CheckLevel(plan, chosen[std::size_t(i)]);
             return WorkerOutput{c.ok, c.line};
         },
         [&](int i, const WorkerOutput& out) {

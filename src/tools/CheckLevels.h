@@ -14,7 +14,7 @@
 
 namespace LevelTools {
 
-struct CheckSpec {
+struct CheckPlan {
     std::string assetsDir;     // empty: the built-in assets
     std::string solutionsDir;  // folder of the level replays
     double untouchedSeconds = 20;
@@ -26,7 +26,7 @@ struct LevelCheck {
 };
 
 /// Checks one level in this process.
-LevelCheck CheckLevel(const CheckSpec& spec, int level);
+LevelCheck CheckLevel(const CheckPlan& plan, int level);
 
 /// The command: `args` are the words after "check-levels". Returns the exit status.
 int CheckLevelsCommand(int argc, char** argv);

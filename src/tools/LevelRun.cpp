@@ -23,16 +23,16 @@ double PhysicsPhase() {
     return t.time - t.fixedTime;
 }
 
-LevelRunResult RunLevel(const LevelRunSpec& spec) {
+LevelRunResult RunLevel(const LevelRunPlan& plan) {
     LevelRunResult result;
     const Clock::time_point begin = Clock::now();
     HeadlessGameSetup setup;
-    setup.assetsDir = spec.assetsDir;
-    setup.level = spec.level;
-    setup.replayFile = spec.replayFile;
-    setup.seconds = spec.seconds;
-    setup.untilOutcome = spec.untilOutcome;
-    setup.onLevelLoaded = spec.onLevelLoaded;
+    setup.assetsDir = plan.assetsDir;
+    setup.level = plan.level;
+    setup.replayFile = plan.replayFile;
+    setup.seconds = plan.seconds;
+    setup.untilOutcome = plan.untilOutcome;
+    setup.onLevelLoaded = plan.onLevelLoaded;
     HeadlessGame game(setup);
     if (!game.error().empty()) {
         result.error = game.error();
@@ -59,8 +59,8 @@ LevelRunResult RunLevel(const LevelRunSpec& spec) {
             result.costs.frameMicros.push_back(float(Seconds(frameEnd - frameBegin) * 1e6));
         }
         if (result.outcomeFrame < 0 && !app.FirstOutcome().empty()) result.outcomeFrame = app.frame();
-        if (spec.secondsInLevel >= 0 && levelStartTime >= 0 &&
-            engine::Time::State().time >= levelStartTime + spec.secondsInLevel)
+        if (plan.secondsInLevel >= 0 && levelStartTime >= 0 &&
+            engine::Time::State().time >= levelStartTime + plan.secondsInLevel)
             running = false;
     }
     if (result.levelStartFrame < 0) result.error = "the level never became playable";

@@ -20,7 +20,7 @@ class Scene;
 
 namespace LevelTools {
 
-struct LevelRunSpec {
+struct LevelRunPlan {
     std::string assetsDir;        // empty: the assets of the build
     int level = 1;                // the saved level number the run starts from
     std::string replayFile;       // pointer events to play (header applied); empty: no input
@@ -52,7 +52,7 @@ struct LevelRunResult {
     LevelRunCosts costs;
 };
 
-LevelRunResult RunLevel(const LevelRunSpec& spec);
+LevelRunResult RunLevel(const LevelRunPlan& plan);
 
 /// Game time the physics clock has still to step (0 up to one physics step): a swipe
 /// plays the same only from the same phase, since it acts on the next physics step.

@@ -1,4 +1,3 @@
-#include "src/game/levels/LevelSolutions.h"
 #include "src/tools/Playthrough.h"
 
 #include <cmath>
@@ -21,6 +20,7 @@
 #include "src/tools/FreeWay.h"
 #include "src/tools/HeadlessGame.h"
 #include "src/tools/LevelFiles.h"
+#include "src/tools/LevelSelection.h"
 #include "src/tools/LevelRun.h"
 
 namespace LevelTools {
@@ -50,14 +50,14 @@ Solution LoadSolution(const std::string& assetsDir, const std::string& file, int
         *error = FileName(file) + ": " + readError;
         return s;
     }
-    LevelRunSpec spec;
-    spec.assetsDir = assetsDir;
-    spec.level = level;
-    spec.replayFile = file;
-    spec.seconds = -1;
-    spec.secondsInLevel = 0;
-    spec.untilOutcome = false;
-    const LevelRunResult r = RunLevel(spec);
+    LevelRunPlan plan;
+    plan.assetsDir = assetsDir;
+    plan.level = level;
+    plan.replayFile = file;
+    plan.seconds = -1;
+    plan.secondsInLevel = 0;
+    plan.untilOutcome = false;
+    const LevelRunResult r = RunLevel(plan);
     if (!r.error.empty()) *error = FileName(file) + ": " + r.error;
     s.freshStart = r.levelStartFrame;
     s.freshPhase = r.levelStartPhase;
@@ -138,22 +138,19 @@ std::string Joined(const std::vector<std::string>& parts) {
 
 int PlaythroughCommand(int argc, char** argv) {
     CLI::App cli{"Plays levels in one game by their solutions, taking the free way after every win"};
-    std::string levels, assetsDir, solutionsDir = GameOptions{}.solutionsDir;
-    cli.add_option("--levels", levels, "Levels to play, A-B (default: all)");
-    cli.add_option("--assets", assetsDir, "Assets folder (default: the build's)");
-    LevelSolutions::AddOption(cli, solutionsDir);
+    LevelSelection selection;
+    selection.AddTo(cli);
     CLI11_PARSE(cli, argc, argv);
 
-    std::string error;
-    const std::vector<int> chosen = ChooseLevels(levels, assetsDir, &error);
-    if (chosen.empty()) {
-        std::fprintf(stderr, "playthrough: %s\n", error.c_str());
-        return 2;
-    }
+    const std::vector<int> chosen = selection.Choose("playthrough");
+    if (chosen.empty()) return 2;
+    const std::string& assetsDir = selection.assetsDir;
+    const std::string& solutionsDir = selection.solutionsDir;
     engine::Log::SetEcho(false);
 
     // Every solution first: each needs a fresh run of its own to know where its frames start.
     std::vector<Solution> solutions;
+    std::string error;
     for (int level : chosen) {
         const LevelReplays replays = ReplaysOf(solutionsDir, level);
         if (replays.solutions.empty()) {

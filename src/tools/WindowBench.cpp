@@ -79,11 +79,11 @@ ChildRun RunChild(const std::vector<std::string>& args) {
 
 }  // namespace
 
-int RunWindowBench(const WindowBenchSpec& spec) {
+int RunWindowBench(const WindowBenchPlan& plan) {
     int failed = 0;
     double worstMedian = 0, worstP95 = 0, worstPeak = 0;
-    for (int level : spec.levels) {
-        const LevelReplays replays = ReplaysOf(spec.solutionsDir, level);
+    for (int level : plan.levels) {
+        const LevelReplays replays = ReplaysOf(plan.solutionsDir, level);
         if (replays.solutions.empty()) {
             std::printf("level %d: no solution replay\n", level);
             ++failed;
@@ -98,9 +98,9 @@ int RunWindowBench(const WindowBenchSpec& spec) {
                                          "--replay",        replays.solutions.front(),
                                          "--until-outcome", "--frame-stats",
                                          "--data-dir",      save.string()};
-        if (!spec.assetsDir.empty()) args.insert(args.end(), {"--assets", spec.assetsDir});
-        if (spec.width > 0) args.insert(args.end(), {"--width", std::to_string(spec.width)});
-        if (spec.height > 0) args.insert(args.end(), {"--height", std::to_string(spec.height)});
+        if (!plan.assetsDir.empty()) args.insert(args.end(), {"--assets", plan.assetsDir});
+        if (plan.width > 0) args.insert(args.end(), {"--width", std::to_string(plan.width)});
+        if (plan.height > 0) args.insert(args.end(), {"--height", std::to_string(plan.height)});
         const ChildRun run = RunChild(args);
         std::filesystem::remove_all(save, ec);
         if (!run.stats || run.status != 0) {

@@ -24,7 +24,7 @@ struct WindowFrameStats {
 /// nullopt for any other line.
 std::optional<WindowFrameStats> ParseFrameStatsLine(const std::string& line);
 
-struct WindowBenchSpec {
+struct WindowBenchPlan {
     std::vector<int> levels;
     std::string assetsDir;     // empty: the build's
     std::string solutionsDir;
@@ -32,6 +32,6 @@ struct WindowBenchSpec {
 };
 
 /// Runs the levels one after another; 0 when every solution won and measured.
-int RunWindowBench(const WindowBenchSpec& spec);
+int RunWindowBench(const WindowBenchPlan& plan);
 
 }  // namespace LevelTools

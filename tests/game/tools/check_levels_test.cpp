@@ -58,10 +58,10 @@ class CheckLevelsOnBrokenLevel : public ::testing::TestWithParam<BrokenLevel> {}
 
 TEST_P(CheckLevelsOnBrokenLevel, FailsWithTheReasonOnItsLine) {
     EditedAssets assets(GetParam().edit);
-    LevelTools::CheckSpec spec;
-    spec.assetsDir = assets.path();
-    spec.solutionsDir = GameOptions{}.solutionsDir;
-    const LevelTools::LevelCheck check = LevelTools::CheckLevel(spec, 1);
+    LevelTools::CheckPlan plan;
+    plan.assetsDir = assets.path();
+    plan.solutionsDir = GameOptions{}.solutionsDir;
+    const LevelTools::LevelCheck check = LevelTools::CheckLevel(plan, 1);
     EXPECT_FALSE(check.ok);
     EXPECT_EQ(check.line.rfind("level 1: failed (", 0), 0u) << check.line;
     EXPECT_NE(check.line.find(GetParam().reason), std::string::npos) << check.line;

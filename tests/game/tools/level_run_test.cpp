@@ -39,15 +39,15 @@ TEST(LevelRun, EveryShippedSolutionEndsAsOnTheCommandLine) {
     for (int level : levels) {
         const auto replays = LevelTools::ReplaysOf(folder, level);
         ASSERT_FALSE(replays.solutions.empty()) << "level " << level;
-        LevelTools::LevelRunSpec spec;
-        spec.level = level;
-        spec.replayFile = replays.solutions.front();
-        const LevelTools::LevelRunResult r = LevelTools::RunLevel(spec);
+        LevelTools::LevelRunPlan plan;
+        plan.level = level;
+        plan.replayFile = replays.solutions.front();
+        const LevelTools::LevelRunResult r = LevelTools::RunLevel(plan);
         EXPECT_EQ(r.outcome, "victory") << "level " << level;
         EXPECT_EQ(r.savedLevelAfter, level + 1);
         EXPECT_GT(r.outcomeFrame, r.levelStartFrame);
         EXPECT_FALSE(r.costs.frameMicros.empty());
-        EXPECT_EQ(r.resultLine, CommandLineResult(level, spec.replayFile)) << "level " << level;
+        EXPECT_EQ(r.resultLine, CommandLineResult(level, plan.replayFile)) << "level " << level;
     }
 }
 
