@@ -5,8 +5,8 @@
 #include "engine/anim/Tween.h"
 #include "engine/core/Random.h"
 #include "engine/core/Routine.h"
-#include "engine/core/SceneManager.h"
 #include "engine/physics/Rigidbody.h"
+#include "src/bonus/BonusRoom.h"
 #include "src/bonus/ChestGame.h"
 #include "src/content/ContentData.h"
 #include "src/content/ContentDataCostType.h"
@@ -38,15 +38,8 @@ void ChestGameService::Start() {
     WireScreen();
     // The room opened on its own (--scene 7, no bootstrap): start a visit right there, after
     // the game's own start, which hides every screen.
-    engine::Scene* active = engine::SceneManager::GetActiveScene();
-    if (!Services::Boot() && active && active->buildIndex == EngineConstants::CHEST_GAME_INDEX) {
-        StartRoutine([](ChestGameService* self) -> engine::Routine {
-            co_await engine::NextFrame();
-            co_await engine::NextFrame();
-            if (IUIController* ui = Services::UI()) ui->HideAll();
-            self->BuildRoom();
-        }(this));
-    }
+    if (BonusRoom::OpenedAlone(EngineConstants::CHEST_GAME_INDEX))
+        StartRoutine(BonusRoom::BeginVisitWhenOpenedAlone([this] { BuildRoom(); }));
 }
 
 void ChestGameService::OnDestroy() {
@@ -270,18 +263,12 @@ void ChestGameService::Close() {
     _player.Reset(nullptr);
     _playerSpawned = false;
     if (ISceneService* scenes = Services::Scene()) scenes->UnloadCurrentScene();
-    // The opener goes on by loading its next scene, which the scene service turns down while
-    // the room is still being unloaded: tell it once the service is free.
-    StartRoutine([](ChestGameService* self) -> engine::Routine {
-        co_await engine::Until([] {
-            ISceneService* scenes = Services::Scene();
-            return !scenes || !scenes->IsBusy();
-        });
-        self->_open = false;
-        self->_closing = false;
+    StartRoutine(BonusRoom::WhenScenesAreFree([this] {
+        _open = false;
+        _closing = false;
         Debug::Log("Chest room: closed with " + std::to_string(Storage::Data().Keys) + " keys");
-        self->OnChestGameClosed.Raise();
-    }(this));
+        OnChestGameClosed.Raise();
+    }));
 }
 
 }  // namespace Tavro::Engine

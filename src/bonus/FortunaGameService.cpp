@@ -3,10 +3,10 @@
 #include "src/bonus/FortunaGameService.h"
 
 #include "engine/core/Routine.h"
-#include "engine/core/SceneManager.h"
 #include "src/core/Counters.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "src/bonus/BonusRoom.h"
 #include "src/bonus/FortunaController.h"
 #include "src/bonus/FortuneItem.h"
 #include "src/content/ContentDataCostType.h"
@@ -34,15 +34,8 @@ void FortunaGameService::Start() {
     WireScreen();
     // The wheel scene opened on its own (--scene 8, no bootstrap): start a visit right there,
     // after the game's own start, which hides every screen.
-    engine::Scene* active = engine::SceneManager::GetActiveScene();
-    if (!Services::Boot() && active && active->buildIndex == EngineConstants::FORTUNA_GAME_INDEX) {
-        StartRoutine([](FortunaGameService* self) -> engine::Routine {
-            co_await engine::NextFrame();
-            co_await engine::NextFrame();
-            if (IUIController* ui = Services::UI()) ui->HideAll();
-            self->BeginVisit();
-        }(this));
-    }
+    if (BonusRoom::OpenedAlone(EngineConstants::FORTUNA_GAME_INDEX))
+        StartRoutine(BonusRoom::BeginVisitWhenOpenedAlone([this] { BeginVisit(); }));
 }
 
 void FortunaGameService::OnDestroy() {
@@ -229,14 +222,7 @@ void FortunaGameService::Collect(FortuneItem* item) {
 void FortunaGameService::FortunaGameClose() {
     if (FortunaGameUI* screen = Screen()) screen->SetActive(false);
     if (ISceneService* scenes = Services::Scene()) scenes->UnloadCurrentScene();
-    // The opener goes on by loading its next scene, which the scene service turns down while
-    // the wheel is still being unloaded: tell it once the service is free.
-    StartRoutine([](FortunaGameService* self) -> engine::Routine {
-        co_await engine::Until([] {
-            return !Services::Scene() || !Services::Scene()->IsBusy();
-        });
-        self->OnFortunaGameClosed.Raise();
-    }(this));
+    StartRoutine(BonusRoom::WhenScenesAreFree([this] { OnFortunaGameClosed.Raise(); }));
 }
 
 }  // namespace Tavro::Engine
