@@ -4,6 +4,8 @@
 // a thumb's size on the real screen (no best-fit squeezed a label to a speck), and the
 // claim label reads large in every language. The pictures go to FORKFALL_GALLERY_DIR when
 // it is set (for people to look at), else to the temporary folder.
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -59,11 +61,16 @@ protected:
         return screen + "_" + l.lang + "_" + std::to_string(l.width) + "x" + std::to_string(l.height) + ".png";
     }
     /// Saves the frame under the gallery folder; false when nothing is drawn here.
+    /// Without a gallery folder the picture is still taken (the frame must draw) and then removed.
     bool Picture(const std::string& screen) {
         const char* folder = std::getenv("FORKFALL_GALLERY_DIR");
-        std::filesystem::path path = std::filesystem::path(folder ? folder : std::filesystem::temp_directory_path().string()) /
-                                     Name(screen);
-        return platform->Screenshot(path.string());
+        if (folder) return platform->Screenshot((std::filesystem::path(folder) / Name(screen)).string());
+        const std::filesystem::path path =
+            std::filesystem::temp_directory_path() / ("forkfall-gallery-" + std::to_string(::getpid()) + "-" + Name(screen));
+        const bool drawn = platform->Screenshot(path.string());
+        std::error_code ec;
+        std::filesystem::remove(path, ec);
+        return drawn;
     }
     /// Every shown text of `root` reads at `smallest` screen pixels or more.
     void ExpectReadable(engine::GameObject* root, const std::string& screen, float smallest = kSmallestText) {
