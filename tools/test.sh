@@ -20,7 +20,11 @@ echo "game tests shuffled with seed $seed"
 # The sanitizer build: any report (memory error, undefined behaviour, a leak of ours) fails
 # the test that hit it. The asan test preset sets the sanitizer options: the leak checker
 # ignores only the GL driver's own allocations (tools/sanitizers/lsan.supp), and shared
-# libraries stay loaded until exit so that the driver's memory is seen for what it is.
+# libraries stay loaded until exit so that the driver's memory is seen for what it is. The
+# software GL driver runs without its own threads there (LP_NUM_THREADS=0, no shader-cache
+# thread): the leak checker stops every thread at exit to scan it, and once crashed inside
+# its own tracer on a driver thread's dynamic thread-local storage. With only our threads
+# left, a failed leak check means a leak of ours.
 if [ "${FORKFALL_SANITIZERS:-1}" != 0 ]; then
   started=$(date +%s)
   tools/setup.sh asan
