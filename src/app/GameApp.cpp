@@ -1,4 +1,5 @@
 #include "src/app/GameApp.h"
+#include "src/core/storage/LevelJump.h"
 
 #include <CLI/CLI.hpp>
 
@@ -77,8 +78,7 @@ int RunGame(const engine::AppOptions& options, const GameOptions& game) {
         Tavro::Storage::Storage::Reset();  // the record of this run's data folder
         if (game.level >= 1) {
             // Written before boot, so the run plays that level as if it had been saved.
-            Tavro::Storage::Storage::Data().Level = game.level;
-            Tavro::Storage::Storage::Save();
+            Tavro::Storage::SaveJumpToLevel(game.level);
         }
         app.AddStartupHook(&RuntimeInit::Init);
         app.SetSummary([] {

@@ -1,4 +1,5 @@
 #include "src/tools/HeadlessGame.h"
+#include "src/core/storage/LevelJump.h"
 
 #include <unistd.h>
 
@@ -157,8 +158,7 @@ HeadlessGame::HeadlessGame(const HeadlessGameSetup& setup) : _outside(std::make_
     engine::Physics::Attach(_app->world());
     engine::Audio::Open(engine::AudioOutput::Null);
     Storage::Reset();
-    Storage::Data().Level = game.level;
-    Storage::Save();
+    Tavro::Storage::SaveJumpToLevel(game.level);
     _app->AddStartupHook(&RuntimeInit::Init);
     _app->SetSummary([] { return "level=" + std::to_string(Storage::Data().Level); });
     if (setup.onLevelLoaded) {

@@ -1,4 +1,5 @@
 #include "src/tools/solve/LevelSession.h"
+#include "src/core/storage/LevelJump.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -99,8 +100,7 @@ LevelSession::LevelSession(const SessionSetup& setup) : _game(std::make_unique<G
     engine::Physics::Attach(g.app->world());
     engine::Audio::Open(engine::AudioOutput::Null);
     Tavro::Storage::Storage::Reset();
-    Tavro::Storage::Storage::Data().Level = setup.level;
-    Tavro::Storage::Storage::Save();
+    Tavro::Storage::SaveJumpToLevel(setup.level);
     g.app->AddStartupHook(&RuntimeInit::Init);
     g.app->SetSummary([] { return "level=" + std::to_string(Tavro::Storage::Storage::Data().Level); });
     if (!g.app->Boot()) return;

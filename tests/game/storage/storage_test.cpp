@@ -12,6 +12,7 @@
 
 #include "src/core/Counters.h"
 #include "src/core/storage/JsonRecord.h"
+#include "src/core/storage/LevelJump.h"
 #include "src/core/storage/Storage.h"
 #include "tests/game/TestSupport.h"
 
@@ -340,4 +341,17 @@ TEST(Storage, RemoveSavesDeletesTheFile) {
     Storage::RemoveSaves("storage.json");
     EXPECT_FALSE(dir.Exists("storage.json"));
     EXPECT_TRUE(log.Has("Log: Save file deleted!"));
+}
+
+// A run started at a later level must not meet the one-time hints of the levels before it:
+// the shop button's hint dims the screen and would swallow the level's first swipe.
+TEST(Storage, AJumpPastTheFirstLevelIsSavedWithTheEarlierHintsSeen) {
+    struct Case { int level; bool hintSeen; };
+    for (Case c : {Case{1, false}, Case{2, true}, Case{40, true}}) {
+        TempDataDir dir;
+        Tavro::Storage::SaveJumpToLevel(c.level);
+        Storage::Reset();  // read back what reached the disk
+        EXPECT_EQ(Storage::Data().Level, c.level);
+        EXPECT_EQ(Storage::Data().ShopButtonTutorialCompleted, c.hintSeen) << "level " << c.level;
+    }
 }
