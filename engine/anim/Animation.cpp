@@ -4,6 +4,8 @@
 #include "engine/anim/AnimationEvents.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/data/ComponentRegistry.h"
+#include "engine/data/FieldCodecs.h"
 
 namespace engine {
 
@@ -133,3 +135,5 @@ Routine Animation::Drive() {
 }
 
 }  // namespace engine
+
+void engine::Animation::fields(engine::Fields& f) { f("clip", _clip)("clips", _clips)("playAutomatically", _playAutomatically)("speed", _speed); }

@@ -15,16 +15,14 @@
 #include "engine/anim/AnimationBindings.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/core/Component.h"
-#include "engine/data/ComponentRegistry.h"
+#include "engine/data/FieldsFwd.h"
 
 namespace engine {
 
 class Animation final : public Component {
 public:
     static constexpr const char* TypeName = "Animation";
-    void fields(Fields& f) {
-        f("clip", _clip)("clips", _clips)("playAutomatically", _playAutomatically)("speed", _speed);
-    }
+    void fields(engine::Fields& f);
     static void methods(Methods<Animation>& m);
 
     /// Plays the default clip ("clip", else the first of "clips") from its start.

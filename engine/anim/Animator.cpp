@@ -7,6 +7,8 @@
 #include "engine/anim/AnimationEvents.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/data/ComponentRegistry.h"
+#include "engine/data/FieldCodecs.h"
 
 namespace engine {
 
@@ -368,3 +370,5 @@ Routine Animator::Drive() {
 }
 
 }  // namespace engine
+
+void engine::Animator::fields(engine::Fields& f) { f("controller", _controllerRef)("speed", _speed)("updateMode", _updateMode); }

@@ -22,7 +22,7 @@
 #include "engine/anim/AnimationBindings.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/Component.h"
-#include "engine/data/ComponentRegistry.h"
+#include "engine/data/FieldsFwd.h"
 
 namespace engine {
 
@@ -40,7 +40,7 @@ struct EnumNames<AnimatorUpdateMode> {
 class Animator final : public Component {
 public:
     static constexpr const char* TypeName = "Animator";
-    void fields(Fields& f) { f("controller", _controllerRef)("speed", _speed)("updateMode", _updateMode); }
+    void fields(engine::Fields& f);
     static void methods(Methods<Animator>& m);
 
     // ---- Parameters (unknown names and wrong types are logged once and ignored) ------------

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "engine/core/Log.h"
+#include "engine/data/FieldCodecs.h"
 
 namespace engine {
 
@@ -130,3 +131,23 @@ std::shared_ptr<AnimatorController> AssetLoader<AnimatorController>::Load(const 
 }
 
 }  // namespace engine
+
+void engine::AnimatorParameter::fields(engine::Fields& f) { f("name", name)("type", type)("default", defaultValue); }
+
+void engine::AnimatorCondition::fields(engine::Fields& f) { f("parameter", parameter)("mode", mode)("threshold", threshold); }
+
+void engine::AnimatorState::fields(engine::Fields& f) {
+    f("name", name)("clip", clip)("speed", speed)("speedParameter", speedParameter);
+    f("motionTime", motionTime)("loop", loop);
+}
+
+void engine::AnimatorTransition::fields(engine::Fields& f) {
+    f("from", from)("to", to)("conditions", conditions)("hasExitTime", hasExitTime)("exitTime", exitTime);
+    f("duration", duration)("fixedDuration", fixedDuration)("offset", offset);
+    f("canTransitionToSelf", canTransitionToSelf);
+}
+
+void engine::AnimatorController::fields(engine::Fields& f) {
+    f("parameters", parameters)("defaultState", defaultState)("states", states)("transitions",
+                                                                                transitions);
+}

@@ -92,7 +92,7 @@ struct AnimatorParameter {
     std::string name;
     AnimatorParameterType type = AnimatorParameterType::Float;
     ParameterValue defaultValue;
-    void fields(Fields& f) { f("name", name)("type", type)("default", defaultValue); }
+    void fields(engine::Fields& f);
 };
 
 struct AnimatorCondition {
@@ -100,7 +100,7 @@ struct AnimatorCondition {
     ConditionMode mode = ConditionMode::If;
     float threshold = 0;
     int parameterIndex = -1;  // resolved on load
-    void fields(Fields& f) { f("parameter", parameter)("mode", mode)("threshold", threshold); }
+    void fields(engine::Fields& f);
 };
 
 struct AnimatorState {
@@ -112,10 +112,7 @@ struct AnimatorState {
     OptionalBool loop;
     int speedParameterIndex = -1;  // resolved on load
     int motionTimeIndex = -1;
-    void fields(Fields& f) {
-        f("name", name)("clip", clip)("speed", speed)("speedParameter", speedParameter);
-        f("motionTime", motionTime)("loop", loop);
-    }
+    void fields(engine::Fields& f);
     /// The wrap mode the state plays its clip with.
     WrapMode Wrap(const AnimationClip& c) const {
         if (!loop.given) return c.wrapMode;
@@ -135,11 +132,7 @@ struct AnimatorTransition {
     bool canTransitionToSelf = true;
     int fromIndex = -1;  // resolved on load; -1: any state
     int toIndex = -1;
-    void fields(Fields& f) {
-        f("from", from)("to", to)("conditions", conditions)("hasExitTime", hasExitTime)("exitTime", exitTime);
-        f("duration", duration)("fixedDuration", fixedDuration)("offset", offset);
-        f("canTransitionToSelf", canTransitionToSelf);
-    }
+    void fields(engine::Fields& f);
 };
 
 class AnimatorController {
@@ -149,10 +142,7 @@ public:
     std::vector<AnimatorState> states;
     std::vector<AnimatorTransition> transitions;
 
-    void fields(Fields& f) {
-        f("parameters", parameters)("defaultState", defaultState)("states", states)("transitions",
-                                                                                    transitions);
-    }
+    void fields(engine::Fields& f);
 
     /// Reads and checks a controller document; throws LoadError naming `label` and the
     /// member at fault (unknown state or parameter, a condition that does not suit its

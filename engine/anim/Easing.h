@@ -2,7 +2,7 @@
 // back, elastic, bounce). The curves come from tweeny; files may name them ("elasticOut").
 #pragma once
 
-#include "engine/data/Fields.h"
+#include "engine/data/FieldsFwd.h"
 
 namespace engine {
 

@@ -1,6 +1,9 @@
 // Header probes for WAV (RIFF) and Ogg Vorbis files, and the cached clip loader.
 #include "engine/audio/AudioClip.h"
 
+#include "engine/core/Log.h"
+#include "engine/data/Assets.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <cstring>

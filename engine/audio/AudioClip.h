@@ -13,7 +13,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/data/Assets.h"
+#include "engine/data/AssetRef.h"
 
 namespace engine {
 

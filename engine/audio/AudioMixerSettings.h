@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/data/Fields.h"
+#include "engine/data/FieldsFwd.h"
 
 namespace engine {
 
@@ -19,42 +19,28 @@ struct AudioMixerGroupDef {
     std::string volumeParameter;  // empty: fixed at 0 dB
     float volume = 0;             // starting value of the parameter, dB
 
-    void fields(Fields& f) {
-        f("name", name);
-        f("parent", parent);
-        f("volumeParameter", volumeParameter);
-        f("volume", volume);
-    }
+    void fields(engine::Fields& f);
 };
 
 struct AudioSnapshotValue {
     std::string parameter;
     float value = 0;  // dB
 
-    void fields(Fields& f) {
-        f("parameter", parameter);
-        f("value", value);
-    }
+    void fields(engine::Fields& f);
 };
 
 struct AudioSnapshotDef {
     std::string name;
     std::vector<AudioSnapshotValue> values;
 
-    void fields(Fields& f) {
-        f("name", name);
-        f("values", values);
-    }
+    void fields(engine::Fields& f);
 };
 
 struct AudioMixerSettings {
     std::vector<AudioMixerGroupDef> groups;
     std::vector<AudioSnapshotDef> snapshots;
 
-    void fields(Fields& f) {
-        f("groups", groups);
-        f("snapshots", snapshots);
-    }
+    void fields(engine::Fields& f);
 
     /// Master, Music and SFX with their volume parameters, no snapshots.
     static AudioMixerSettings Default() {

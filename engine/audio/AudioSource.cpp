@@ -7,6 +7,8 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/data/ComponentRegistry.h"
+#include "engine/data/FieldCodecs.h"
 
 namespace engine {
 
@@ -155,3 +157,20 @@ void AudioSource::UpdateVoices() {
 }
 
 }  // namespace engine
+
+void engine::AudioSource::fields(engine::Fields& f) {
+    f("clip", _clip);
+    f("volume", _volume);
+    f("pitch", _pitch);
+    f("loop", _loop);
+    f("mute", _mute);
+    f("playOnAwake", _playOnAwake);
+    f("output", _output);
+}
+
+void engine::AudioSource::methods(engine::Methods<AudioSource>& m) {
+    m("Play", &AudioSource::Play);
+    m("Stop", &AudioSource::Stop);
+    m("Pause", &AudioSource::Pause);
+    m("UnPause", &AudioSource::UnPause);
+}

@@ -16,7 +16,7 @@
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
-#include "engine/data/ComponentRegistry.h"
+#include "engine/data/FieldsFwd.h"
 
 namespace engine {
 
@@ -27,21 +27,8 @@ public:
     AudioSource();
     ~AudioSource() override;
 
-    void fields(Fields& f) {
-        f("clip", _clip);
-        f("volume", _volume);
-        f("pitch", _pitch);
-        f("loop", _loop);
-        f("mute", _mute);
-        f("playOnAwake", _playOnAwake);
-        f("output", _output);
-    }
-    static void methods(Methods<AudioSource>& m) {
-        m("Play", &AudioSource::Play);
-        m("Stop", &AudioSource::Stop);
-        m("Pause", &AudioSource::Pause);
-        m("UnPause", &AudioSource::UnPause);
-    }
+    void fields(engine::Fields& f);
+    static void methods(engine::Methods<AudioSource>& m);
 
     const AssetRef<AudioClip>& clip() const { return _clip; }
     /// Changing the clip stops what the source is playing.

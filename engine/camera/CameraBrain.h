@@ -8,14 +8,14 @@
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "engine/data/Fields.h"
+#include "engine/data/FieldsFwd.h"
 
 namespace engine {
 
 class CameraBrain final : public Component {
 public:
     static constexpr const char* TypeName = "CameraBrain";
-    void fields(Fields& f) { f("defaultBlend", defaultBlend)("ignoreTimeScale", ignoreTimeScale); }
+    void fields(engine::Fields& f);
 
     /// Seconds of a blend to a newly live camera; 0 cuts.
     float defaultBlend = 1;

@@ -5,7 +5,7 @@
 #include "engine/camera/CameraState.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "engine/data/Fields.h"
+#include "engine/data/FieldsFwd.h"
 
 namespace engine {
 
@@ -14,11 +14,7 @@ class Transform;
 class VirtualCamera final : public Component {
 public:
     static constexpr const char* TypeName = "VirtualCamera";
-    void fields(Fields& f) {
-        f("priority", priority)("follow", follow)("followOffset", followOffset);
-        f("orthographicSize", orthographicSize)("fieldOfView", fieldOfView);
-        f("amplitudeGain", amplitudeGain)("frequencyGain", frequencyGain);
-    }
+    void fields(engine::Fields& f);
 
     int priority = 10;
     /// When set, the shot sits at the target's position plus followOffset (rotation: its own).

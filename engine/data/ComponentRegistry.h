@@ -15,12 +15,10 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/data/Fields.h"
+#include "engine/data/SceneEvent.h"
 
 namespace engine {
 
-/// One call of a scene-bindable event, bound to its target: receives the event's own
-/// argument (or null) with its type.
-using BoundCall = std::function<void(const void* eventArg, const std::type_info* eventArgType)>;
 
 struct MethodInfo {
     const std::type_info* param = nullptr;  // null: the method takes no argument

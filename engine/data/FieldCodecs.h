@@ -180,3 +180,5 @@ struct FieldCodec<Ref<T>> {
 }  // namespace engine
 
 #include "engine/data/RefCast.h"
+#include "engine/data/Assets.h"
+#include "engine/data/SceneEventCodec.h"

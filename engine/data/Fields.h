@@ -21,6 +21,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/data/FieldsFwd.h"
 #include "engine/data/LoadError.h"
 
 namespace engine {
@@ -114,13 +115,6 @@ Json WriteFields(T& value, FieldContext& ctx) {
     value.fields(f);
     return out;
 }
-
-/// Names for an enumeration, so that files may spell values by name; specialise
-/// `static constexpr std::pair<T, const char*> names[] = {...}` and `count`.
-template <class T>
-struct EnumNames {
-    static constexpr bool defined = false;
-};
 
 }  // namespace engine
 

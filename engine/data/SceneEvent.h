@@ -10,10 +10,18 @@
 #include <typeinfo>
 #include <vector>
 
+#include <functional>
+#include <memory>
+
+#include <nlohmann/json_fwd.hpp>
+
 #include "engine/core/Event.h"
-#include "engine/data/ComponentRegistry.h"
 
 namespace engine {
+
+/// One call of a scene-bindable event, bound to its target: receives the event's own
+/// argument (or null) with its type.
+using BoundCall = std::function<void(const void* eventArg, const std::type_info* eventArgType)>;
 
 template <class... Args>
 class SceneEvent {
@@ -38,7 +46,7 @@ public:
 
     struct Call {
         BoundCall call;
-        Json source;  // the entry as written, for copying and printing
+        std::shared_ptr<const nlohmann::ordered_json> source;  // the entry as written, for copying and printing
     };
     std::vector<Call>& calls() { return _calls; }
     const std::vector<Call>& calls() const { return _calls; }
@@ -52,48 +60,6 @@ private:
 
     std::vector<Call> _calls;
     Event<Args...> _listeners;
-};
-
-namespace detail {
-/// Resolves one written call into a bound one; throws LoadError on a bad entry.
-BoundCall BindSceneCall(const Json& entry, const std::type_info* eventArg, FieldContext& ctx);
-template <class... Args>
-const std::type_info* EventArgType() {
-    if constexpr (sizeof...(Args) == 1) {
-        return (&typeid(std::remove_cvref_t<Args>), ...);
-    } else {
-        return nullptr;
-    }
-}
-}  // namespace detail
-
-template <class... Args>
-struct FieldCodec<SceneEvent<Args...>> {
-    static void Read(const Json& j, SceneEvent<Args...>& v, FieldContext& c) {
-        if (j.is_null()) return;
-        if (!j.is_array()) c.Fail("expected a list of calls, got " + j.dump());
-        if (!c.fixups) c.Fail("scene events are not allowed here");
-        auto& calls = v.calls();
-        calls.clear();
-        calls.resize(j.size());
-        std::string saved = c.field;
-        for (std::size_t i = 0; i < j.size(); ++i) {
-            calls[i].source = j[i];
-            FieldContext where = c;
-            where.field = saved + "[" + std::to_string(i) + "]";
-            auto* slot = &calls[i];
-            const std::vector<std::function<void()>>* list = c.fixups;
-            where.fixups = const_cast<std::vector<std::function<void()>>*>(list);
-            c.fixups->push_back([slot, where]() mutable {
-                slot->call = detail::BindSceneCall(slot->source, detail::EventArgType<Args...>(), where);
-            });
-        }
-    }
-    static Json Write(const SceneEvent<Args...>& v, FieldContext& c) {
-        Json out = Json::array();
-        for (auto& call : v.calls()) out.push_back(call.source);
-        return out;
-    }
 };
 
 }  // namespace engine

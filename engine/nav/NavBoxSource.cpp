@@ -2,6 +2,7 @@
 #include "engine/nav/NavBoxSource.h"
 
 #include "engine/core/Transform.h"
+#include "engine/data/FieldCodecs.h"
 
 namespace engine {
 
@@ -10,3 +11,5 @@ void NavBoxSource::CollectGeometry(NavGeometry& out) const {
 }
 
 }  // namespace engine
+
+void engine::NavBoxSource::fields(engine::Fields& f) { f("center", _center)("size", _size)("area", _area); }

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/core/Math.h"
-#include "engine/data/Fields.h"
+#include "engine/data/FieldsFwd.h"
 #include "engine/nav/NavGeometrySource.h"
 
 namespace engine {
@@ -11,7 +11,7 @@ namespace engine {
 class NavBoxSource final : public NavGeometrySource {
 public:
     static constexpr const char* TypeName = "NavBoxSource";
-    void fields(Fields& f) { f("center", _center)("size", _size)("area", _area); }
+    void fields(engine::Fields& f);
 
     /// Centre of the box in the object's local space.
     void SetCenter(const Vec3& center) { _center = center; }

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/core/Transform.h"
+#include "engine/data/FieldCodecs.h"
 #include "engine/nav/NavSystem.h"
 
 namespace engine {
@@ -67,3 +68,9 @@ void NavMeshObstacle::OnDisable() {
 }
 
 }  // namespace engine
+
+void engine::NavMeshObstacle::fields(engine::Fields& f) {
+    f("shape", _shape)("center", _center)("radius", _radius)("height", _height)("size", _size);
+    f("carving", _carving)("carveOnlyStationary", _carveOnlyStationary);
+    f("carvingMoveThreshold", _carvingMoveThreshold)("carvingTimeToStationary", _carvingTimeToStationary);
+}

@@ -13,7 +13,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
-#include "engine/data/Fields.h"
+#include "engine/data/FieldsFwd.h"
 #include "engine/nav/NavCarveShape.h"
 
 namespace engine {
@@ -29,11 +29,7 @@ struct EnumNames<NavMeshObstacleShape> {
 class NavMeshObstacle final : public Component {
 public:
     static constexpr const char* TypeName = "NavMeshObstacle";
-    void fields(Fields& f) {
-        f("shape", _shape)("center", _center)("radius", _radius)("height", _height)("size", _size);
-        f("carving", _carving)("carveOnlyStationary", _carveOnlyStationary);
-        f("carvingMoveThreshold", _carvingMoveThreshold)("carvingTimeToStationary", _carvingTimeToStationary);
-    }
+    void fields(engine::Fields& f);
 
     NavMeshObstacleShape shape() const { return _shape; }
     void SetShape(NavMeshObstacleShape s) { _shape = s; }

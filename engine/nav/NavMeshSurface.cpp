@@ -5,6 +5,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/data/ComponentRegistry.h"
+#include "engine/data/FieldCodecs.h"
 #include "engine/nav/NavGeometryProviders.h"
 #include "engine/nav/NavGeometrySource.h"
 #include "engine/nav/NavMesh.h"
@@ -66,3 +68,13 @@ void NavMeshSurface::OnDestroy() {
 }
 
 }  // namespace engine
+
+void engine::NavMeshSurface::fields(engine::Fields& f) {
+    f("agentTypeID", _agentTypeID)("collectObjects", _collectObjects)("layerMask", _layerMask);
+    f("defaultArea", _defaultArea)("buildOnStart", _buildOnStart);
+}
+
+void engine::NavMeshSurface::methods(engine::Methods<NavMeshSurface>& m) {
+    m("BuildNavMesh", &NavMeshSurface::BuildNavMesh);
+    m("RemoveData", &NavMeshSurface::RemoveData);
+}

@@ -10,8 +10,7 @@
 #include <utility>
 
 #include "engine/core/Component.h"
-#include "engine/data/ComponentRegistry.h"
-#include "engine/data/Fields.h"
+#include "engine/data/FieldsFwd.h"
 #include "engine/nav/NavAreas.h"
 #include "engine/nav/NavBuildSettings.h"
 
@@ -36,14 +35,8 @@ struct EnumNames<NavCollectObjects> {
 class NavMeshSurface final : public Component {
 public:
     static constexpr const char* TypeName = "NavMeshSurface";
-    void fields(Fields& f) {
-        f("agentTypeID", _agentTypeID)("collectObjects", _collectObjects)("layerMask", _layerMask);
-        f("defaultArea", _defaultArea)("buildOnStart", _buildOnStart);
-    }
-    static void methods(Methods<NavMeshSurface>& m) {
-        m("BuildNavMesh", &NavMeshSurface::BuildNavMesh);
-        m("RemoveData", &NavMeshSurface::RemoveData);
-    }
+    void fields(engine::Fields& f);
+    static void methods(engine::Methods<NavMeshSurface>& m);
 
     NavMeshSurface();
     ~NavMeshSurface() override;

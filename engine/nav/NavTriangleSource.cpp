@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/data/FieldCodecs.h"
 
 namespace engine {
 
@@ -22,3 +23,5 @@ void NavTriangleSource::CollectGeometry(NavGeometry& out) const {
 }
 
 }  // namespace engine
+
+void engine::NavTriangleSource::fields(engine::Fields& f) { f("vertices", _vertices)("indices", _indices)("area", _area); }

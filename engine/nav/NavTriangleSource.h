@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
-#include "engine/data/Fields.h"
+#include "engine/data/FieldsFwd.h"
 #include "engine/nav/NavGeometrySource.h"
 
 namespace engine {
@@ -13,7 +13,7 @@ namespace engine {
 class NavTriangleSource final : public NavGeometrySource {
 public:
     static constexpr const char* TypeName = "NavTriangleSource";
-    void fields(Fields& f) { f("vertices", _vertices)("indices", _indices)("area", _area); }
+    void fields(engine::Fields& f);
 
     /// Replaces the triangles: three indices into `vertices` per triangle.
     void SetTriangles(std::vector<Vec3> vertices, std::vector<int> indices);

@@ -27,11 +27,7 @@ public:
         s.size = _size;
         return s;
     }
-    void fields(Fields& f) {
-        Collider::fields(f);
-        f("center", _center);
-        f("size", _size);
-    }
+    void fields(engine::Fields& f);
 
 private:
     Vec3 _center{0};

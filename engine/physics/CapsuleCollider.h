@@ -40,13 +40,7 @@ public:
         s.direction = _direction < 0 || _direction > 2 ? 1 : _direction;
         return s;
     }
-    void fields(Fields& f) {
-        Collider::fields(f);
-        f("center", _center);
-        f("radius", _radius);
-        f("height", _height);
-        f("direction", _direction);
-    }
+    void fields(engine::Fields& f);
 
 private:
     Vec3 _center{0};

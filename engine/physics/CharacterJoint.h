@@ -16,21 +16,14 @@ struct SoftJointLimit {
     float limit = 0;       // degrees
     float bounciness = 0;  // 0..1
     float contactDistance = 0;
-    void fields(Fields& f) {
-        f("limit", limit);
-        f("bounciness", bounciness);
-        f("contactDistance", contactDistance);
-    }
+    void fields(engine::Fields& f);
 };
 
 /// Softness of a pair of limits: zero spring means a hard limit.
 struct SoftJointLimitSpring {
     float spring = 0;
     float damper = 0;
-    void fields(Fields& f) {
-        f("spring", spring);
-        f("damper", damper);
-    }
+    void fields(engine::Fields& f);
 };
 
 class CharacterJoint final : public Joint {
@@ -73,16 +66,7 @@ public:
         Changed();
     }
 
-    void fields(Fields& f) {
-        Joint::fields(f);
-        f("swingAxis", _swingAxis);
-        f("lowTwistLimit", _lowTwistLimit);
-        f("highTwistLimit", _highTwistLimit);
-        f("swing1Limit", _swing1Limit);
-        f("swing2Limit", _swing2Limit);
-        f("twistLimitSpring", _twistLimitSpring);
-        f("swingLimitSpring", _swingLimitSpring);
-    }
+    void fields(engine::Fields& f);
 
 private:
     Vec3 _swingAxis{0, 1, 0};

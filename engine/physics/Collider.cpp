@@ -1,6 +1,7 @@
 // Collider: registration with the physics world while enabled, and setting changes.
 #include "engine/physics/Collider.h"
 
+#include "engine/data/FieldCodecs.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/detail/PhysicsWorldImpl.h"
 

@@ -8,7 +8,7 @@ namespace engine {
 class FixedJoint final : public Joint {
 public:
     static constexpr const char* TypeName = "FixedJoint";
-    void fields(Fields& f) { Joint::fields(f); }
+    void fields(engine::Fields& f);
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "engine/data/FieldCodecs.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 

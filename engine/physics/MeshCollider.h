@@ -28,11 +28,7 @@ public:
         s.indices = &_indices;
         return s;
     }
-    void fields(Fields& f) {
-        Collider::fields(f);
-        f("vertices", _vertices);
-        f("indices", _indices);
-    }
+    void fields(engine::Fields& f);
 
 private:
     std::vector<Vec3> _vertices;

@@ -4,7 +4,7 @@
 
 #include <utility>
 
-#include "engine/data/Fields.h"
+#include "engine/data/FieldsFwd.h"
 
 namespace engine {
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/data/FieldCodecs.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/detail/PhysicsWorldImpl.h"
 
@@ -269,3 +270,14 @@ bool Rigidbody::IsSleeping() const {
 }
 
 }  // namespace engine
+
+void engine::Rigidbody::fields(engine::Fields& f) {
+    f("mass", _mass);
+    f("drag", _drag);
+    f("angularDrag", _angularDrag);
+    f("useGravity", _useGravity);
+    f("isKinematic", _isKinematic);
+    f("constraints", _constraints);
+    f("maxAngularVelocity", _maxAngularVelocity);
+    f("collisionDetectionMode", _collisionMode);
+}

@@ -12,7 +12,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
-#include "engine/data/Fields.h"
+#include "engine/data/FieldsFwd.h"
 #include "engine/physics/PhysicsEnums.h"
 
 namespace engine {
@@ -82,16 +82,7 @@ public:
     void WakeUp();
     bool IsSleeping() const;
 
-    void fields(Fields& f) {
-        f("mass", _mass);
-        f("drag", _drag);
-        f("angularDrag", _angularDrag);
-        f("useGravity", _useGravity);
-        f("isKinematic", _isKinematic);
-        f("constraints", _constraints);
-        f("maxAngularVelocity", _maxAngularVelocity);
-        f("collisionDetectionMode", _collisionMode);
-    }
+    void fields(engine::Fields& f);
 
     // The physics world's bookkeeping.
     physics_detail::BodyRec* rec() const { return _rec; }

@@ -28,11 +28,7 @@ public:
         s.radius = _radius;
         return s;
     }
-    void fields(Fields& f) {
-        Collider::fields(f);
-        f("center", _center);
-        f("radius", _radius);
-    }
+    void fields(engine::Fields& f);
 
 private:
     Vec3 _center{0};

@@ -5,6 +5,7 @@
 
 #include "engine/core/FindObjects.h"
 #include "engine/core/Transform.h"
+#include "engine/data/FieldCodecs.h"
 #include "engine/input/Input.h"
 
 namespace engine {
@@ -85,3 +86,17 @@ Ray Camera::ScreenPointToRay(const Vec2& pixel) const {
 }
 
 }  // namespace engine
+
+void engine::Camera::fields(engine::Fields& f) {
+    f("_orthographic", _orthographic);
+    f("_orthographicSize", _orthographicSize);
+    f("_fieldOfView", _fieldOfView);
+    f("_nearClipPlane", _near);
+    f("_farClipPlane", _far);
+    f("_clearFlags", _clear);
+    f("_backgroundColor", _background);
+    f("_backgroundColorBottom", _backgroundBottom);
+    f("_cullingMask", _cullingMask);
+    f("_depth", _depth);
+    f("_targetTextureSize", _targetTextureSize);
+}

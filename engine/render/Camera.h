@@ -24,19 +24,7 @@ struct Ray {
 class Camera final : public Component {
 public:
     static constexpr const char* TypeName = "Camera";
-    void fields(Fields& f) {
-        f("_orthographic", _orthographic);
-        f("_orthographicSize", _orthographicSize);
-        f("_fieldOfView", _fieldOfView);
-        f("_nearClipPlane", _near);
-        f("_farClipPlane", _far);
-        f("_clearFlags", _clear);
-        f("_backgroundColor", _background);
-        f("_backgroundColorBottom", _backgroundBottom);
-        f("_cullingMask", _cullingMask);
-        f("_depth", _depth);
-        f("_targetTextureSize", _targetTextureSize);
-    }
+    void fields(engine::Fields& f);
 
     /// The first enabled camera tagged "MainCamera", or null.
     static Camera* main();

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
-#include "engine/data/Assets.h"
+#include "engine/data/AssetRef.h"
 #include "engine/render/FramePlan.h"
 #include "engine/render/Material.h"
 #include "engine/render/MaterialPropertyBlock.h"

@@ -3,6 +3,7 @@
 
 #include "engine/core/FindObjects.h"
 #include "engine/core/Transform.h"
+#include "engine/data/FieldCodecs.h"
 
 namespace engine {
 
@@ -21,3 +22,10 @@ LightSetup Light::Setup() const {
 }
 
 }  // namespace engine
+
+void engine::Light::fields(engine::Fields& f) {
+    f("_color", _color);
+    f("_intensity", _intensity);
+    f("_ambientColor", _ambientSky);
+    f("_ambientGroundColor", _ambientGround);
+}

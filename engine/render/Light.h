@@ -11,12 +11,7 @@ namespace engine {
 class Light final : public Component {
 public:
     static constexpr const char* TypeName = "Light";
-    void fields(Fields& f) {
-        f("_color", _color);
-        f("_intensity", _intensity);
-        f("_ambientColor", _ambientSky);
-        f("_ambientGroundColor", _ambientGround);
-    }
+    void fields(engine::Fields& f);
 
     /// The first enabled light, or null (the renderer then uses a default light from the
     /// upper left).

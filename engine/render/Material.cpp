@@ -4,6 +4,7 @@
 #include <map>
 
 #include "engine/core/Log.h"
+#include "engine/data/FieldCodecs.h"
 
 namespace engine {
 
@@ -103,3 +104,12 @@ ResolvedMaterial ResolvedMaterial::From(const Material* material, const Material
 }
 
 }  // namespace engine
+
+void engine::Material::fields(engine::Fields& f) {
+    f("color", color);
+    f("colors", colors);
+    f("glossiness", glossiness);
+    f("transparent", transparent);
+    f("unlit", unlit);
+    f("renderQueue", renderQueue);
+}

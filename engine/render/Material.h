@@ -41,14 +41,7 @@ public:
     /// Lower queues draw first within the opaque or the transparent pass.
     int renderQueue = 0;
 
-    void fields(Fields& f) {
-        f("color", color);
-        f("colors", colors);
-        f("glossiness", glossiness);
-        f("transparent", transparent);
-        f("unlit", unlit);
-        f("renderQueue", renderQueue);
-    }
+    void fields(engine::Fields& f);
 
     /// A named colour ("_Color" is the base colour); `fallback` when the material has none.
     Color GetColor(const std::string& name, const Color& fallback = Color(0, 0, 0, 0)) const;

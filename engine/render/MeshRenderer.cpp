@@ -2,6 +2,7 @@
 #include "engine/render/MeshRenderer.h"
 
 #include "engine/core/Transform.h"
+#include "engine/data/FieldCodecs.h"
 
 namespace engine {
 
@@ -19,3 +20,11 @@ void MeshRenderer::Collect(DrawContext& ctx) {
 }
 
 }  // namespace engine
+
+void engine::MeshRenderer::fields(engine::Fields& f) {
+    f("_mesh", _shape.kind);
+    f("_size", _shape.size);
+    f("_bevel", _shape.bevel);
+    f("_segments", _shape.segments);
+    DrawableFields(f);
+}

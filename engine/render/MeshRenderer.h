@@ -10,13 +10,7 @@ namespace engine {
 class MeshRenderer final : public Drawable {
 public:
     static constexpr const char* TypeName = "MeshRenderer";
-    void fields(Fields& f) {
-        f("_mesh", _shape.kind);
-        f("_size", _shape.size);
-        f("_bevel", _shape.bevel);
-        f("_segments", _shape.segments);
-        DrawableFields(f);
-    }
+    void fields(engine::Fields& f);
 
     const MeshShape& shape() const { return _shape; }
     /// Changes the drawn shape (built once per distinct shape and shared).

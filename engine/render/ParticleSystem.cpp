@@ -6,6 +6,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/data/FieldCodecs.h"
 
 namespace engine {
 
@@ -229,3 +230,29 @@ void ParticleSystem::Collect(DrawContext& ctx) {
 }
 
 }  // namespace engine
+
+void engine::ParticleSystem::fields(engine::Fields& f) {
+    f("_duration", _duration);
+    f("_looping", _looping);
+    f("_playOnAwake", _playOnAwake);
+    f("_startDelay", _startDelay);
+    f("_startLifetime", _startLifetime);
+    f("_startSpeed", _startSpeed);
+    f("_startSpeedRandom", _startSpeedRandom);
+    f("_startSize", _startSize);
+    f("_sizeOverLifetime", _sizeOverLifetime);
+    f("_startColor", _startColor);
+    f("_endColor", _endColor);
+    f("_gravity", _gravity);
+    f("_drag", _drag);
+    f("_burstCount", _burstCount);
+    f("_rateOverTime", _rateOverTime);
+    f("_maxParticles", _maxParticles);
+    f("_shapeRadius", _shapeRadius);
+    f("_spread", _spread);
+    f("_shape", _shape);
+    f("_colors", _colors);
+    f("_rotationSpeed", _rotationSpeed);
+    f("_aspect", _aspect);
+    DrawableFields(f);
+}

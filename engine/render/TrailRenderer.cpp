@@ -5,6 +5,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/data/FieldCodecs.h"
 
 namespace engine {
 
@@ -61,3 +62,14 @@ void TrailRenderer::Collect(DrawContext& ctx) {
 }
 
 }  // namespace engine
+
+void engine::TrailRenderer::fields(engine::Fields& f) {
+    f("_time", _time);
+    f("_startWidth", _startWidth);
+    f("_endWidth", _endWidth);
+    f("_startColor", _startColor);
+    f("_endColor", _endColor);
+    f("_minVertexDistance", _minVertexDistance);
+    f("_emitting", _emitting);
+    DrawableFields(f);
+}

@@ -12,16 +12,7 @@ namespace engine {
 class TrailRenderer final : public Drawable {
 public:
     static constexpr const char* TypeName = "TrailRenderer";
-    void fields(Fields& f) {
-        f("_time", _time);
-        f("_startWidth", _startWidth);
-        f("_endWidth", _endWidth);
-        f("_startColor", _startColor);
-        f("_endColor", _endColor);
-        f("_minVertexDistance", _minVertexDistance);
-        f("_emitting", _emitting);
-        DrawableFields(f);
-    }
+    void fields(engine::Fields& f);
 
     struct Point {
         Vec3 position;

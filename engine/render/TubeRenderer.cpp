@@ -1,6 +1,8 @@
 // TubeRenderer: rebuilds the tube mesh when its points move and draws it in world space.
 #include "engine/render/TubeRenderer.h"
 
+#include "engine/data/FieldCodecs.h"
+
 namespace engine {
 
 std::vector<Vec3> TubeRenderer::CurrentPoints() const {
@@ -38,3 +40,11 @@ void TubeRenderer::Collect(DrawContext& ctx) {
 }
 
 }  // namespace engine
+
+void engine::TubeRenderer::fields(engine::Fields& f) {
+    f("_targets", _targets);
+    f("_radius", _radius);
+    f("_sides", _sides);
+    f("_subdivisions", _subdivisions);
+    DrawableFields(f);
+}

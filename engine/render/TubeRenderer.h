@@ -14,13 +14,7 @@ namespace engine {
 class TubeRenderer final : public Drawable {
 public:
     static constexpr const char* TypeName = "TubeRenderer";
-    void fields(Fields& f) {
-        f("_targets", _targets);
-        f("_radius", _radius);
-        f("_sides", _sides);
-        f("_subdivisions", _subdivisions);
-        DrawableFields(f);
-    }
+    void fields(engine::Fields& f);
 
     /// Follows these transforms' positions (in order).
     void SetTargets(std::vector<Ref<Transform>> targets) { _targets = std::move(targets); }

@@ -11,14 +11,8 @@ namespace engine::ui {
 class Button final : public Selectable, public IPointerClickHandler {
 public:
     static constexpr const char* TypeName = "Button";
-    void fields(Fields& f) {
-        Selectable::fields(f);
-        f("onClick", _onClick);
-    }
-    static void methods(Methods<Button>& m) {
-        m("SetInteractable", &Button::SetInteractable);
-        m("Press", &Button::Press);
-    }
+    void fields(engine::Fields& f);
+    static void methods(engine::Methods<Button>& m);
 
     SceneEvent<>& onClick() { return _onClick; }
     /// Clicks from code (does nothing when not interactable).

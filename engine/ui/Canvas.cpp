@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/data/FieldCodecs.h"
 #include "engine/input/Input.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/UiSystem.h"
@@ -59,3 +60,5 @@ void Canvas::OnDisable() {
 }
 
 }  // namespace engine::ui
+
+void engine::ui::Canvas::fields(engine::Fields& f) { f("renderMode", _renderMode)("sortingOrder", _sortingOrder); }

@@ -15,7 +15,7 @@ enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
 class Canvas final : public Component {
 public:
     static constexpr const char* TypeName = "Canvas";
-    void fields(Fields& f) { f("renderMode", _renderMode)("sortingOrder", _sortingOrder); }
+    void fields(engine::Fields& f);
 
     RenderMode renderMode() const { return _renderMode; }
     void SetRenderMode(RenderMode mode) { _renderMode = mode; }

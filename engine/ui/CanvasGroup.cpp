@@ -2,6 +2,8 @@
 #include "engine/ui/CanvasGroup.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/data/ComponentRegistry.h"
+#include "engine/data/FieldCodecs.h"
 
 namespace engine::ui {
 
@@ -17,3 +19,14 @@ bool CanvasGroup::AllowsInteraction(const GameObject& object) {
 }
 
 }  // namespace engine::ui
+
+void engine::ui::CanvasGroup::fields(engine::Fields& f) {
+    f("alpha", _alpha)("interactable", _interactable)("blocksRaycasts", _blocksRaycasts);
+    f("ignoreParentGroups", _ignoreParentGroups);
+}
+
+void engine::ui::CanvasGroup::methods(engine::Methods<CanvasGroup>& m) {
+    m("SetAlpha", &CanvasGroup::SetAlpha);
+    m("SetInteractable", &CanvasGroup::SetInteractable);
+    m("SetBlocksRaycasts", &CanvasGroup::SetBlocksRaycasts);
+}

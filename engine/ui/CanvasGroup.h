@@ -4,7 +4,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
-#include "engine/data/ComponentRegistry.h"
+#include "engine/data/FieldsFwd.h"
 #include "engine/ui/UiTypes.h"
 
 namespace engine::ui {
@@ -12,15 +12,8 @@ namespace engine::ui {
 class CanvasGroup final : public Component {
 public:
     static constexpr const char* TypeName = "CanvasGroup";
-    void fields(Fields& f) {
-        f("alpha", _alpha)("interactable", _interactable)("blocksRaycasts", _blocksRaycasts);
-        f("ignoreParentGroups", _ignoreParentGroups);
-    }
-    static void methods(Methods<CanvasGroup>& m) {
-        m("SetAlpha", &CanvasGroup::SetAlpha);
-        m("SetInteractable", &CanvasGroup::SetInteractable);
-        m("SetBlocksRaycasts", &CanvasGroup::SetBlocksRaycasts);
-    }
+    void fields(engine::Fields& f);
+    static void methods(engine::Methods<CanvasGroup>& m);
 
     float alpha() const { return _alpha; }
     void SetAlpha(float a) { _alpha = std::clamp(a, 0.0f, 1.0f); }

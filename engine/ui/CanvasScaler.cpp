@@ -1,6 +1,8 @@
 // CanvasScaler: the scale factor for a screen size.
 #include "engine/ui/CanvasScaler.h"
 
+#include "engine/data/FieldCodecs.h"
+
 #include <cmath>
 
 namespace engine::ui {
@@ -24,3 +26,8 @@ float CanvasScaler::Blend(const Vec2& screen) const {
 }
 
 }  // namespace engine::ui
+
+void engine::ui::CanvasScaler::fields(engine::Fields& f) {
+    f("uiScaleMode", _mode)("referenceResolution", _referenceResolution);
+    f("matchWidthOrHeight", _match)("scaleFactor", _scaleFactor);
+}

@@ -14,10 +14,7 @@ enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
 class CanvasScaler final : public Component {
 public:
     static constexpr const char* TypeName = "CanvasScaler";
-    void fields(Fields& f) {
-        f("uiScaleMode", _mode)("referenceResolution", _referenceResolution);
-        f("matchWidthOrHeight", _match)("scaleFactor", _scaleFactor);
-    }
+    void fields(engine::Fields& f);
 
     ScaleMode uiScaleMode() const { return _mode; }
     void SetUiScaleMode(ScaleMode m) { _mode = m; }

@@ -1,6 +1,7 @@
 // ContentSizeFitter: one axis at a time.
 #include "engine/ui/ContentSizeFitter.h"
 
+#include "engine/data/FieldCodecs.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
 
@@ -18,3 +19,5 @@ void ContentSizeFitter::Fit(int axis) {
 }
 
 }  // namespace engine::ui
+
+void engine::ui::ContentSizeFitter::fields(engine::Fields& f) { f("horizontalFit", _fit[0])("verticalFit", _fit[1]); }

@@ -12,7 +12,7 @@ enum class FitMode { Unconstrained, MinSize, PreferredSize };
 class ContentSizeFitter final : public Component {
 public:
     static constexpr const char* TypeName = "ContentSizeFitter";
-    void fields(Fields& f) { f("horizontalFit", _fit[0])("verticalFit", _fit[1]); }
+    void fields(engine::Fields& f);
 
     FitMode fit(int axis) const { return _fit[axis & 1]; }
     void SetFit(int axis, FitMode m) { _fit[axis & 1] = m; }

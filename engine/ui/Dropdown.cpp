@@ -2,6 +2,8 @@
 #include "engine/ui/Dropdown.h"
 
 #include "engine/core/Transform.h"
+#include "engine/data/ComponentRegistry.h"
+#include "engine/data/FieldCodecs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -115,3 +117,18 @@ void Dropdown::OnDisable() {
 }
 
 }  // namespace engine::ui
+
+void engine::ui::Dropdown::OptionData::fields(engine::Fields& f) { f("text", text); }
+
+void engine::ui::Dropdown::fields(engine::Fields& f) {
+    Selectable::fields(f);
+    f("options", _options)("value", _value)("captionText", _captionText)("onValueChanged",
+                                                                         _onValueChanged);
+    f("itemHeight", _itemHeight)("fontSize", _fontSize)("listColor", _listColor)("textColor", _textColor);
+}
+
+void engine::ui::Dropdown::methods(engine::Methods<Dropdown>& m) {
+    m("SetValue", &Dropdown::SetValue);
+    m("Show", &Dropdown::Show);
+    m("Hide", &Dropdown::Hide);
+}

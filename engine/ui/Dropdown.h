@@ -18,19 +18,10 @@ public:
     static constexpr const char* TypeName = "Dropdown";
     struct OptionData {
         std::string text;
-        void fields(Fields& f) { f("text", text); }
+        void fields(engine::Fields& f);
     };
-    void fields(Fields& f) {
-        Selectable::fields(f);
-        f("options", _options)("value", _value)("captionText", _captionText)("onValueChanged",
-                                                                             _onValueChanged);
-        f("itemHeight", _itemHeight)("fontSize", _fontSize)("listColor", _listColor)("textColor", _textColor);
-    }
-    static void methods(Methods<Dropdown>& m) {
-        m("SetValue", &Dropdown::SetValue);
-        m("Show", &Dropdown::Show);
-        m("Hide", &Dropdown::Hide);
-    }
+    void fields(engine::Fields& f);
+    static void methods(engine::Methods<Dropdown>& m);
 
     std::vector<OptionData>& options() { return _options; }
     void SetOptions(const std::vector<std::string>& texts);

@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/data/FieldCodecs.h"
 #include "engine/input/Input.h"
 #include "engine/ui/ExecuteEvents.h"
 #include "engine/ui/UiSystem.h"
@@ -190,3 +191,5 @@ void EventSystem::Release(PointerState& p, bool touch) {
 }
 
 }  // namespace engine::ui
+
+void engine::ui::EventSystem::fields(engine::Fields& f) { f("pixelDragThreshold", _dragThreshold); }

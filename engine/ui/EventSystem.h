@@ -21,7 +21,7 @@ namespace engine::ui {
 class EventSystem final : public Component {
 public:
     static constexpr const char* TypeName = "EventSystem";
-    void fields(Fields& f) { f("pixelDragThreshold", _dragThreshold); }
+    void fields(engine::Fields& f);
 
     /// The enabled event system of the running world, or null.
     static EventSystem* current() { return _current.Get(); }

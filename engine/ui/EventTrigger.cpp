@@ -1,6 +1,8 @@
 // EventTrigger: entries by event.
 #include "engine/ui/EventTrigger.h"
 
+#include "engine/data/FieldCodecs.h"
+
 namespace engine::ui {
 
 SceneEvent<PointerEventData>& EventTrigger::On(EventTriggerType type) {
@@ -18,3 +20,7 @@ void EventTrigger::Raise(EventTriggerType type, PointerEventData& e) {
 }
 
 }  // namespace engine::ui
+
+void engine::ui::EventTrigger::Entry::fields(engine::Fields& f) { f("eventID", eventID)("callback", callback); }
+
+void engine::ui::EventTrigger::fields(engine::Fields& f) { f("triggers", _triggers); }

@@ -43,9 +43,9 @@ public:
     struct Entry {
         EventTriggerType eventID = EventTriggerType::PointerClick;
         SceneEvent<PointerEventData> callback;
-        void fields(Fields& f) { f("eventID", eventID)("callback", callback); }
+        void fields(engine::Fields& f);
     };
-    void fields(Fields& f) { f("triggers", _triggers); }
+    void fields(engine::Fields& f);
 
     std::vector<Entry>& triggers() { return _triggers; }
     /// The entry for `type`, made when missing (for listeners added from code).

@@ -1,6 +1,8 @@
 // Graphic: colour arithmetic and the default hit test.
 #include "engine/ui/Graphic.h"
 
+#include "engine/data/FieldCodecs.h"
+
 namespace engine::ui {
 
 void Graphic::SetColorChannel(int channel, float value) {
@@ -34,3 +36,5 @@ bool Graphic::Raycast(const Vec2& screenPoint) const {
 }
 
 }  // namespace engine::ui
+
+void engine::ui::Graphic::fields(engine::Fields& f) { f("color", _color)("raycastTarget", _raycastTarget); }

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
-#include "engine/data/ComponentRegistry.h"
+#include "engine/data/FieldsFwd.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiPainter.h"
 
@@ -13,7 +13,7 @@ namespace engine::ui {
 class Graphic : public Component {
 public:
     static constexpr const char* TypeName = "Graphic";
-    void fields(Fields& f) { f("color", _color)("raycastTarget", _raycastTarget); }
+    void fields(engine::Fields& f);
 
     const Color& color() const { return _color; }
     void SetColor(const Color& c) { _color = c; }

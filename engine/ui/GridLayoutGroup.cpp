@@ -1,6 +1,8 @@
 // GridLayoutGroup: cells.
 #include "engine/ui/GridLayoutGroup.h"
 
+#include "engine/data/FieldCodecs.h"
+
 #include <cmath>
 
 namespace engine::ui {
@@ -81,3 +83,9 @@ void GridLayoutGroup::Arrange(int axis) {
 }
 
 }  // namespace engine::ui
+
+void engine::ui::GridLayoutGroup::fields(engine::Fields& f) {
+    LayoutGroup::fields(f);
+    f("cellSize", _cellSize)("spacing", _spacing)("startCorner", _startCorner)("startAxis", _startAxis);
+    f("constraint", _constraint)("constraintCount", _constraintCount);
+}

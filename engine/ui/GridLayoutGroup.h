@@ -13,11 +13,7 @@ enum class GridConstraint { Flexible, FixedColumnCount, FixedRowCount };
 class GridLayoutGroup final : public LayoutGroup {
 public:
     static constexpr const char* TypeName = "GridLayoutGroup";
-    void fields(Fields& f) {
-        LayoutGroup::fields(f);
-        f("cellSize", _cellSize)("spacing", _spacing)("startCorner", _startCorner)("startAxis", _startAxis);
-        f("constraint", _constraint)("constraintCount", _constraintCount);
-    }
+    void fields(engine::Fields& f);
 
     void SetCellSize(const Vec2& s) { _cellSize = s; }
     void SetSpacing(const Vec2& s) { _spacing = s; }

@@ -1,6 +1,9 @@
 // Image: shapes and pictures into the draw list.
 #include "engine/ui/Image.h"
 
+#include "engine/data/ComponentRegistry.h"
+#include "engine/data/FieldCodecs.h"
+
 #include <cmath>
 
 namespace engine::ui {
@@ -114,3 +117,12 @@ void Image::PaintRadial(UiPainter& p, const UiRect& box, const Color& c, float t
 }
 
 }  // namespace engine::ui
+
+void engine::ui::Image::fields(engine::Fields& f) {
+    Graphic::fields(f);
+    f("sprite", _sprite)("imageType", _type)("cornerRadius", _cornerRadius)("bottomBand", _bottomBand);
+    f("fillMethod", _fillMethod)("fillOrigin", _fillOrigin)("fillAmount", _fillAmount);
+    f("fillClockwise", _fillClockwise)("preserveAspect", _preserveAspect);
+}
+
+void engine::ui::Image::methods(engine::Methods<Image>& m) { m("SetFillAmount", &Image::SetFillAmount); }

@@ -8,7 +8,7 @@
 // turned (a wheel, a swinging arrow).
 #pragma once
 
-#include "engine/data/Assets.h"
+#include "engine/data/AssetRef.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/Sprite.h"
@@ -21,13 +21,8 @@ enum class FillMethod { Horizontal, Vertical, Radial360 };
 class Image final : public Graphic, public ILayoutElement {
 public:
     static constexpr const char* TypeName = "Image";
-    void fields(Fields& f) {
-        Graphic::fields(f);
-        f("sprite", _sprite)("imageType", _type)("cornerRadius", _cornerRadius)("bottomBand", _bottomBand);
-        f("fillMethod", _fillMethod)("fillOrigin", _fillOrigin)("fillAmount", _fillAmount);
-        f("fillClockwise", _fillClockwise)("preserveAspect", _preserveAspect);
-    }
-    static void methods(Methods<Image>& m) { m("SetFillAmount", &Image::SetFillAmount); }
+    void fields(engine::Fields& f);
+    static void methods(engine::Methods<Image>& m);
 
     const AssetRef<Sprite>& sprite() const { return _sprite; }
     void SetSprite(const AssetRef<Sprite>& s) { _sprite = s; }

@@ -23,11 +23,7 @@ struct ILayoutElement {
 class LayoutElement final : public Component, public ILayoutElement {
 public:
     static constexpr const char* TypeName = "LayoutElement";
-    void fields(Fields& f) {
-        f("ignoreLayout", _ignoreLayout)("minWidth", _min[0])("minHeight", _min[1]);
-        f("preferredWidth", _preferred[0])("preferredHeight", _preferred[1]);
-        f("flexibleWidth", _flexible[0])("flexibleHeight", _flexible[1])("layoutPriority", _priority);
-    }
+    void fields(engine::Fields& f);
 
     bool ignoreLayout() const { return _ignoreLayout; }
     void SetIgnoreLayout(bool v) { _ignoreLayout = v; }

@@ -2,6 +2,7 @@
 #include "engine/ui/LayoutGroup.h"
 
 #include "engine/core/Transform.h"
+#include "engine/data/FieldCodecs.h"
 
 namespace engine::ui {
 
@@ -114,3 +115,11 @@ void HorizontalOrVerticalLayoutGroup::Arrange(int axis) {
 }
 
 }  // namespace engine::ui
+
+void engine::ui::LayoutGroup::fields(engine::Fields& f) { f("padding", _padding)("childAlignment", _childAlignment); }
+
+void engine::ui::HorizontalOrVerticalLayoutGroup::fields(engine::Fields& f) {
+    LayoutGroup::fields(f);
+    f("spacing", _spacing)("childControlWidth", _control[0])("childControlHeight", _control[1]);
+    f("childForceExpandWidth", _expand[0])("childForceExpandHeight", _expand[1]);
+}

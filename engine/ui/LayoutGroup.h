@@ -17,7 +17,7 @@ namespace engine::ui {
 
 class LayoutGroup : public Component, public ILayoutElement {
 public:
-    void fields(Fields& f) { f("padding", _padding)("childAlignment", _childAlignment); }
+    void fields(engine::Fields& f);
 
     RectOffset& padding() { return _padding; }
     void SetPadding(const RectOffset& p) { _padding = p; }
@@ -50,11 +50,7 @@ protected:
 /// A row (HorizontalLayoutGroup) or a column (VerticalLayoutGroup).
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
 public:
-    void fields(Fields& f) {
-        LayoutGroup::fields(f);
-        f("spacing", _spacing)("childControlWidth", _control[0])("childControlHeight", _control[1]);
-        f("childForceExpandWidth", _expand[0])("childForceExpandHeight", _expand[1]);
-    }
+    void fields(engine::Fields& f);
     void SetSpacing(float s) { _spacing = s; }
     void SetChildControl(bool width, bool height) { _control[0] = width, _control[1] = height; }
     void SetChildForceExpand(bool width, bool height) { _expand[0] = width, _expand[1] = height; }

@@ -11,7 +11,7 @@ namespace engine::ui {
 class Mask final : public Component {
 public:
     static constexpr const char* TypeName = "Mask";
-    void fields(Fields& f) { f("showMaskGraphic", _showMaskGraphic); }
+    void fields(engine::Fields& f);
     bool showMaskGraphic() const { return _showMaskGraphic; }
     void SetShowMaskGraphic(bool v) { _showMaskGraphic = v; }
 

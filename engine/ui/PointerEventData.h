@@ -6,7 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
-#include "engine/data/Fields.h"
+#include "engine/data/FieldsFwd.h"
 
 namespace engine::ui {
 
@@ -43,9 +43,7 @@ struct PointerEventData {
     RaycastResult pointerPressRaycast;
 
     /// The fields a scene file may give as a constant argument.
-    void fields(Fields& f) {
-        f("pointerId", pointerId)("position", position)("delta", delta)("pressPosition", pressPosition);
-    }
+    void fields(engine::Fields& f);
     void Use() { used = true; }
 };
 

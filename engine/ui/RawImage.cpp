@@ -1,6 +1,8 @@
 // RawImage: a texture into the draw list.
 #include "engine/ui/RawImage.h"
 
+#include "engine/data/FieldCodecs.h"
+
 namespace engine::ui {
 
 void RawImage::Paint(UiPainter& p) {
@@ -25,3 +27,8 @@ void RawImage::Paint(UiPainter& p) {
 }
 
 }  // namespace engine::ui
+
+void engine::ui::RawImage::fields(engine::Fields& f) {
+    Graphic::fields(f);
+    f("texture", _texture)("uvRect", _uvRect)("cornerRadius", _cornerRadius);
+}

@@ -13,10 +13,7 @@ namespace engine::ui {
 class RawImage final : public Graphic {
 public:
     static constexpr const char* TypeName = "RawImage";
-    void fields(Fields& f) {
-        Graphic::fields(f);
-        f("texture", _texture)("uvRect", _uvRect)("cornerRadius", _cornerRadius);
-    }
+    void fields(engine::Fields& f);
 
     /// Shows a render texture (replaces any picture file).
     void SetTexture(std::shared_ptr<RenderTexture> texture) { _renderTexture = std::move(texture); }

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "engine/data/FieldCodecs.h"
 #include "engine/ui/Canvas.h"
 
 namespace engine::ui {
@@ -183,3 +184,8 @@ bool RectTransform::ContainsWorldPoint(const Vec2& p) const {
 }
 
 }  // namespace engine::ui
+
+void engine::ui::RectTransform::fields(engine::Fields& f) {
+    f("anchorMin", _anchorMin)("anchorMax", _anchorMax)("pivot", _pivot);
+    f("anchoredPosition", _anchoredPosition)("sizeDelta", _sizeDelta);
+}

@@ -22,10 +22,7 @@ public:
     enum class Axis { Horizontal = 0, Vertical = 1 };
     enum class Edge { Left, Right, Top, Bottom };
 
-    void fields(Fields& f) {
-        f("anchorMin", _anchorMin)("anchorMax", _anchorMax)("pivot", _pivot);
-        f("anchoredPosition", _anchoredPosition)("sizeDelta", _sizeDelta);
-    }
+    void fields(engine::Fields& f);
 
     const Vec2& anchorMin() const { return _anchorMin; }
     const Vec2& anchorMax() const { return _anchorMax; }

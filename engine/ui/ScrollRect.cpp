@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Time.h"
+#include "engine/data/FieldCodecs.h"
 #include "engine/ui/CanvasGroup.h"
 
 namespace engine::ui {
@@ -194,3 +195,9 @@ void ScrollRect::LateUpdate() {
 }
 
 }  // namespace engine::ui
+
+void engine::ui::ScrollRect::fields(engine::Fields& f) {
+    f("content", _content)("viewport", _viewport)("horizontal", _horizontal)("vertical", _vertical);
+    f("movementType", _movementType)("elasticity", _elasticity)("inertia", _inertia);
+    f("decelerationRate", _decelerationRate)("onValueChanged", _onValueChanged);
+}

@@ -22,11 +22,7 @@ class ScrollRect final : public Component,
                          public IEndDragHandler {
 public:
     static constexpr const char* TypeName = "ScrollRect";
-    void fields(Fields& f) {
-        f("content", _content)("viewport", _viewport)("horizontal", _horizontal)("vertical", _vertical);
-        f("movementType", _movementType)("elasticity", _elasticity)("inertia", _inertia);
-        f("decelerationRate", _decelerationRate)("onValueChanged", _onValueChanged);
-    }
+    void fields(engine::Fields& f);
 
     RectTransform* content() const { return _content.Get(); }
     void SetContent(RectTransform* c) { _content = c; }

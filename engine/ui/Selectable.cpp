@@ -2,6 +2,8 @@
 #include "engine/ui/Selectable.h"
 
 #include "engine/core/Time.h"
+#include "engine/data/ComponentRegistry.h"
+#include "engine/data/FieldCodecs.h"
 #include "engine/ui/CanvasGroup.h"
 
 namespace engine::ui {
@@ -94,3 +96,15 @@ void Selectable::OnPointerExit(PointerEventData&) {
 }
 
 }  // namespace engine::ui
+
+void engine::ui::ColorBlock::fields(engine::Fields& f) {
+    f("normalColor", normalColor)("highlightedColor", highlightedColor)("pressedColor", pressedColor);
+    f("disabledColor", disabledColor)("colorMultiplier", colorMultiplier)("fadeDuration", fadeDuration);
+}
+
+void engine::ui::Selectable::fields(engine::Fields& f) {
+    f("interactable", _interactable)("transition", _transition)("colors", _colors);
+    f("targetGraphic", _targetGraphic)("pressedSink", _pressedSink);
+}
+
+void engine::ui::Selectable::methods(engine::Methods<Selectable>& m) { m("SetInteractable", &Selectable::SetInteractable); }

@@ -7,7 +7,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
-#include "engine/data/ComponentRegistry.h"
+#include "engine/data/FieldsFwd.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/Graphic.h"
@@ -24,10 +24,7 @@ struct ColorBlock {
     Color disabledColor{1, 1, 1, 0.4f};
     float colorMultiplier = 1;
     float fadeDuration = 0.08f;
-    void fields(Fields& f) {
-        f("normalColor", normalColor)("highlightedColor", highlightedColor)("pressedColor", pressedColor);
-        f("disabledColor", disabledColor)("colorMultiplier", colorMultiplier)("fadeDuration", fadeDuration);
-    }
+    void fields(engine::Fields& f);
 };
 
 class Selectable : public Component,
@@ -37,11 +34,8 @@ class Selectable : public Component,
                    public IPointerExitHandler {
 public:
     static constexpr const char* TypeName = "Selectable";
-    void fields(Fields& f) {
-        f("interactable", _interactable)("transition", _transition)("colors", _colors);
-        f("targetGraphic", _targetGraphic)("pressedSink", _pressedSink);
-    }
-    static void methods(Methods<Selectable>& m) { m("SetInteractable", &Selectable::SetInteractable); }
+    void fields(engine::Fields& f);
+    static void methods(engine::Methods<Selectable>& m);
 
     bool interactable() const { return _interactable; }
     void SetInteractable(bool v) { _interactable = v; }

@@ -11,7 +11,7 @@ namespace engine::ui {
 class Shadow final : public Component {
 public:
     static constexpr const char* TypeName = "Shadow";
-    void fields(Fields& f) { f("effectColor", _color)("effectDistance", _distance); }
+    void fields(engine::Fields& f);
 
     const Color& effectColor() const { return _color; }
     void SetEffectColor(const Color& c) { _color = c; }

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "engine/core/Log.h"
+#include "engine/data/Assets.h"
 #include "engine/render/Image.h"
 
 namespace engine {

@@ -3,6 +3,8 @@
 
 #include <cmath>
 
+#include "engine/data/ComponentRegistry.h"
+#include "engine/data/FieldCodecs.h"
 #include "engine/render/UiDrawList.h"
 
 namespace engine::ui {
@@ -146,3 +148,13 @@ void Text::Paint(UiPainter& p) {
 }
 
 }  // namespace engine::ui
+
+void engine::ui::Text::fields(engine::Fields& f) {
+    Graphic::fields(f);
+    f("text", _text)("font", _font)("fontIndex", _fontIndex)("fontStyle", _fontStyle);
+    f("fontSize", _fontSize)("lineSpacing", _lineSpacing)("alignment", _alignment);
+    f("supportRichText", _richText)("wrap", _wrap)("bestFit", _bestFit)("minSize", _minSize)("maxSize",
+                                                                                             _maxSize);
+}
+
+void engine::ui::Text::methods(engine::Methods<Text>& m) { m("SetText", &Text::SetText); }

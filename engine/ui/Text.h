@@ -20,14 +20,8 @@ enum class FontStyle { Normal, Bold };
 class Text final : public Graphic, public ILayoutElement {
 public:
     static constexpr const char* TypeName = "Text";
-    void fields(Fields& f) {
-        Graphic::fields(f);
-        f("text", _text)("font", _font)("fontIndex", _fontIndex)("fontStyle", _fontStyle);
-        f("fontSize", _fontSize)("lineSpacing", _lineSpacing)("alignment", _alignment);
-        f("supportRichText", _richText)("wrap", _wrap)("bestFit", _bestFit)("minSize", _minSize)("maxSize",
-                                                                                                 _maxSize);
-    }
-    static void methods(Methods<Text>& m) { m("SetText", &Text::SetText); }
+    void fields(engine::Fields& f);
+    static void methods(engine::Methods<Text>& m);
 
     /// Picks the face to use instead of the one a text asks for (e.g. a CJK font for the
     /// current language); null restores the faces as written.

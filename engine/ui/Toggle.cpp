@@ -1,6 +1,9 @@
 // Toggle: the value and its picture.
 #include "engine/ui/Toggle.h"
 
+#include "engine/data/ComponentRegistry.h"
+#include "engine/data/FieldCodecs.h"
+
 namespace engine::ui {
 
 void Toggle::SetIsOn(bool on) {
@@ -25,3 +28,13 @@ void Toggle::OnPointerClick(PointerEventData&) {
 }
 
 }  // namespace engine::ui
+
+void engine::ui::Toggle::fields(engine::Fields& f) {
+    Selectable::fields(f);
+    f("isOn", _isOn)("graphic", _graphic)("onValueChanged", _onValueChanged);
+}
+
+void engine::ui::Toggle::methods(engine::Methods<Toggle>& m) {
+    m("SetIsOn", &Toggle::SetIsOn);
+    m("SetInteractable", &Toggle::SetInteractable);
+}

@@ -10,14 +10,8 @@ namespace engine::ui {
 class Toggle final : public Selectable, public IPointerClickHandler {
 public:
     static constexpr const char* TypeName = "Toggle";
-    void fields(Fields& f) {
-        Selectable::fields(f);
-        f("isOn", _isOn)("graphic", _graphic)("onValueChanged", _onValueChanged);
-    }
-    static void methods(Methods<Toggle>& m) {
-        m("SetIsOn", &Toggle::SetIsOn);
-        m("SetInteractable", &Toggle::SetInteractable);
-    }
+    void fields(engine::Fields& f);
+    static void methods(engine::Methods<Toggle>& m);
 
     bool isOn() const { return _isOn; }
     /// Sets the value; raises onValueChanged when it changes.

@@ -1,6 +1,8 @@
 // UILineRenderer: points to pixels.
 #include "engine/ui/UILineRenderer.h"
 
+#include "engine/data/FieldCodecs.h"
+
 namespace engine::ui {
 
 void UILineRenderer::Paint(UiPainter& p) {
@@ -15,3 +17,8 @@ void UILineRenderer::Paint(UiPainter& p) {
 }
 
 }  // namespace engine::ui
+
+void engine::ui::UILineRenderer::fields(engine::Fields& f) {
+    Graphic::fields(f);
+    f("points", _points)("lineThickness", _thickness);
+}

@@ -13,10 +13,7 @@ class UILineRenderer final : public Graphic {
 public:
     static constexpr const char* TypeName = "UILineRenderer";
     UILineRenderer() { SetRaycastTarget(false); }
-    void fields(Fields& f) {
-        Graphic::fields(f);
-        f("points", _points)("lineThickness", _thickness);
-    }
+    void fields(engine::Fields& f);
 
     const std::vector<Vec2>& points() const { return _points; }
     void SetPoints(std::vector<Vec2> points) { _points = std::move(points); }

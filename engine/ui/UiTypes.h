@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "engine/core/Math.h"
-#include "engine/data/Fields.h"
+#include "engine/data/FieldsFwd.h"
 
 namespace engine::ui {
 
@@ -53,7 +53,7 @@ inline Vec2 AnchorFraction(TextAnchor a) {
 /// Padding inside a layout group, in canvas units.
 struct RectOffset {
     int left = 0, right = 0, top = 0, bottom = 0;
-    void fields(Fields& f) { f("left", left)("right", right)("top", top)("bottom", bottom); }
+    void fields(engine::Fields& f);
     int horizontal() const { return left + right; }
     int vertical() const { return top + bottom; }
 };

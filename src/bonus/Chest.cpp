@@ -4,6 +4,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/Tween.h"
 #include "engine/core/Transform.h"
+#include "engine/data/FieldCodecs.h"
 
 namespace Tavro::Engine {
 
@@ -38,3 +39,8 @@ engine::Routine Chest::ShowPrize(float delay) {
 }
 
 }  // namespace Tavro::Engine
+
+void Tavro::Engine::Chest::fields(engine::Fields& f) {
+    f("_animator", _animator)("_coinsBlock", _coinsBlock)("_itemBlock", _itemBlock);
+    f("_coinsLabel", _coinsLabel)("_prizeLabel", _prizeLabel);
+}

@@ -16,10 +16,7 @@ namespace Tavro::Engine {
 class Chest final : public engine::Component {
 public:
     static constexpr const char* TypeName = "Chest";
-    void fields(engine::Fields& f) {
-        f("_animator", _animator)("_coinsBlock", _coinsBlock)("_itemBlock", _itemBlock);
-        f("_coinsLabel", _coinsLabel)("_prizeLabel", _prizeLabel);
-    }
+    void fields(engine::Fields& f);
 
     /// Stores the prize (and the chest's place); a coin chest writes its sum into its label.
     void Setup(const ChestData& data);

@@ -4,6 +4,7 @@
 #include "engine/anim/Tween.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/data/FieldCodecs.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
@@ -131,3 +132,8 @@ engine::Routine ChestGame::Eyes() {
 }
 
 }  // namespace Tavro::Engine
+
+void Tavro::Engine::ChestGame::fields(engine::Fields& f) {
+    f("Chests", Chests)("_showPrizeDelay", _showPrizeDelay)("PlayerPreviewParent", PlayerPreviewParent);
+    f("PlayerLookTarget", PlayerLookTarget)("_eyesTargets", _eyesTargets)("PlayerScale", PlayerScale);
+}

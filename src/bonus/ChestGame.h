@@ -19,10 +19,7 @@ public:
     static constexpr const char* TypeName = "ChestGame";
     static inline engine::Ref<ChestGame> Instance;
     static constexpr float BlockedClicks = 2147483648.0f;  // a gift is on screen
-    void fields(engine::Fields& f) {
-        f("Chests", Chests)("_showPrizeDelay", _showPrizeDelay)("PlayerPreviewParent", PlayerPreviewParent);
-        f("PlayerLookTarget", PlayerLookTarget)("_eyesTargets", _eyesTargets)("PlayerScale", PlayerScale);
-    }
+    void fields(engine::Fields& f);
 
     /// Opens `chest` if it is closed and a key is held (one key is spent and saved); false otherwise.
     bool TryOpen(Chest* chest);

@@ -6,6 +6,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/data/FieldCodecs.h"
 #include "src/core/Services.h"
 #include "src/core/config/Configs.h"
 
@@ -142,3 +143,9 @@ void FortunaController::Stop() {
 }
 
 }  // namespace Tavro::Engine
+
+void Tavro::Engine::FortunaController::fields(engine::Fields& f) {
+    f("_highSpeed", _highSpeed)("_duration", _duration)("_startTime", _startTime)("_endTime", _endTime);
+    f("_endSpeedTail", _endSpeedTail)("_confetti", _confetti)("_collider", _collider);
+    f("_pointerOffset", _pointerOffset)("_stopAlignment", _stopAlignment);
+}

@@ -24,11 +24,7 @@ public:
     static inline engine::Ref<FortunaController> Instance;
     using ItemType = FortuneKind;
     using Complete = std::function<void(FortuneItem*)>;
-    void fields(engine::Fields& f) {
-        f("_highSpeed", _highSpeed)("_duration", _duration)("_startTime", _startTime)("_endTime", _endTime);
-        f("_endSpeedTail", _endSpeedTail)("_confetti", _confetti)("_collider", _collider);
-        f("_pointerOffset", _pointerOffset)("_stopAlignment", _stopAlignment);
-    }
+    void fields(engine::Fields& f);
 
     /// Deals the segments: `gifts` gifts, the rest coin sums drawn from `coins`.
     void Init(const std::vector<int>& coins, int gifts);

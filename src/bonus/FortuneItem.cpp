@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/core/Time.h"
+#include "engine/data/FieldCodecs.h"
 
 namespace Tavro::Engine {
 
@@ -78,3 +79,9 @@ void FortuneItem::Update() {
 }
 
 }  // namespace Tavro::Engine
+
+void Tavro::Engine::FortuneItem::fields(engine::Fields& f) {
+    f("_coinText", _coinText)("_container", _container)("_hideDuration", _hideDuration);
+    f("_showDuration", _showDuration)("_coinBlock", _coinBlock)("_giftBlock", _giftBlock);
+    f("_blink", _blink)("_back", _back);
+}

@@ -18,11 +18,7 @@ namespace Tavro::Engine {
 class FortuneItem final : public engine::Component {
 public:
     static constexpr const char* TypeName = "FortuneItem";
-    void fields(engine::Fields& f) {
-        f("_coinText", _coinText)("_container", _container)("_hideDuration", _hideDuration);
-        f("_showDuration", _showDuration)("_coinBlock", _coinBlock)("_giftBlock", _giftBlock);
-        f("_blink", _blink)("_back", _back);
-    }
+    void fields(engine::Fields& f);
 
     /// Deals a coin sum: the segment shrinks, shows `count` and grows back.
     void SetupAsCoins(int count);

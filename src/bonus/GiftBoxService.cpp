@@ -3,6 +3,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/data/FieldCodecs.h"
 #include "engine/ui/Canvas.h"
 #include "src/content/ContentData.h"
 #include "src/content/ShopUtils.h"
@@ -156,3 +157,5 @@ void GiftBoxService::OnCollectButton(bool useNow) {
 }
 
 }  // namespace Tavro::Engine
+
+void Tavro::Engine::GiftBoxService::fields(engine::Fields& f) { f("_buttonsDelay", _buttonsDelay); }

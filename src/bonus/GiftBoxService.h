@@ -22,7 +22,7 @@ public:
     static constexpr const char* TypeName = "GiftBoxService";
     static inline engine::Ref<GiftBoxService> Instance;
     static constexpr float ButtonsDelay = 3.0f;  // seconds of real time before the prize can be collected
-    void fields(engine::Fields& f) { f("_buttonsDelay", _buttonsDelay); }
+    void fields(engine::Fields& f);
 
     /// A coin gift of `coins`; `OnCollectAction` runs once, after the coins are banked.
     void ShowGiftBox(int coins, Action OnCollectAction) override;

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "engine/data/Assets.h"
-#include "engine/data/Fields.h"
+#include "engine/data/AssetRef.h"
+#include "engine/data/FieldsFwd.h"
 #include "engine/ui/Sprite.h"
 
 struct BaseContent {
@@ -13,10 +13,5 @@ struct BaseContent {
     bool HasIcon = false;
     engine::AssetRef<engine::ui::Sprite> Icon;  // a picture under assets/ (null: none)
 
-    void fields(engine::Fields& f) {
-        f("Name", Name);
-        f("Id", Id);
-        f("HasIcon", HasIcon);
-        f("Icon", Icon);
-    }
+    void fields(engine::Fields& f);
 };

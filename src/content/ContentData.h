@@ -25,18 +25,5 @@ public:
     int Number = 0;                    // value of a Number item
     std::vector<ContentDataId> Group;  // members of a Group item
 
-    void fields(engine::Fields& f) {
-        BaseContent::fields(f);
-        f("Type", Type);
-        f("LevelType", LevelType);
-        f("Rating", Rating);
-        f("Unlocked", Unlocked);
-        f("CostType", CostType);
-        f("Cost", Cost);
-        f("DataType", DataType);
-        f("Prefab", Prefab);
-        f("PreviewPrefab", PreviewPrefab);
-        f("Number", Number);
-        f("Group", Group);
-    }
+    void fields(engine::Fields& f);
 };

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "engine/data/Fields.h"
+#include "engine/data/FieldsFwd.h"
 #include "src/content/ContentData.h"
 #include "src/core/config/Config.h"
 
@@ -12,5 +12,5 @@ struct ContentDataAsset : Config {
     static constexpr const char* ResourcePath = "ContentTypes/Content Data";
     std::vector<ContentData> Data;
 
-    void fields(engine::Fields& f) { f("Data", Data); }
+    void fields(engine::Fields& f);
 };

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/data/Fields.h"
+#include "engine/data/FieldsFwd.h"
 
 struct ContentDataId {
     std::string Id;
-    void fields(engine::Fields& f) { f("Id", Id); }
+    void fields(engine::Fields& f);
 };
 
 class ContentDataIdExtensions {

@@ -11,9 +11,5 @@ struct ContentLevel : BaseContent {
     std::string LocaleId;  // localisation id of the level's name
     engine::Color Color{1, 1, 1, 1};
 
-    void fields(engine::Fields& f) {
-        BaseContent::fields(f);
-        f("LocaleId", LocaleId);
-        f("Color", Color);
-    }
+    void fields(engine::Fields& f);
 };

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "engine/data/Fields.h"
+#include "engine/data/FieldsFwd.h"
 #include "src/content/ContentLevel.h"
 #include "src/core/config/Config.h"
 
@@ -13,5 +13,5 @@ struct ContentLevelAsset : Config {
     static constexpr const char* ResourcePath = "ContentTypes/Content Levels";
     std::vector<ContentLevel> Levels;
 
-    void fields(engine::Fields& f) { f("Levels", Levels); }
+    void fields(engine::Fields& f);
 };

@@ -8,8 +8,5 @@
 struct ContentType : BaseContent {
     std::string LocaleId;  // localisation id of the category's title
 
-    void fields(engine::Fields& f) {
-        BaseContent::fields(f);
-        f("LocaleId", LocaleId);
-    }
+    void fields(engine::Fields& f);
 };

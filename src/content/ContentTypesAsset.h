@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "engine/data/Fields.h"
+#include "engine/data/FieldsFwd.h"
 #include "src/content/ContentType.h"
 #include "src/core/config/Config.h"
 
@@ -12,5 +12,5 @@ struct ContentTypesAsset : Config {
     static constexpr const char* ResourcePath = "ContentTypes/Content Types";
     std::vector<ContentType> Types;
 
-    void fields(engine::Fields& f) { f("Types", Types); }
+    void fields(engine::Fields& f);
 };

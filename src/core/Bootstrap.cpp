@@ -4,6 +4,7 @@
 
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/data/FieldCodecs.h"
 #include "src/core/Counters.h"
 #include "src/core/Debug.h"
 #include "src/core/EngineConstants.h"
@@ -69,3 +70,5 @@ void RuntimeInit::Init() {
     engine::SceneManager::LoadSceneAdditive(EngineConstants::SERVICES_LEVEL_INDEX);
     engine::SceneManager::LoadSceneAdditive(EngineConstants::UI_LEVEL_INDEX);
 }
+
+void TargetFramerate::fields(engine::Fields& f) { f("_frameRate", _frameRate); }

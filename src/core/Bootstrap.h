@@ -5,7 +5,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
-#include "engine/data/Fields.h"
+#include "engine/data/FieldsFwd.h"
 #include "src/core/GameEventsListener.h"
 #include "src/core/services/IBootstrap.h"
 
@@ -29,7 +29,7 @@ private:
 class TargetFramerate final : public engine::Component {
 public:
     static constexpr const char* TypeName = "TargetFramerate";
-    void fields(engine::Fields& f) { f("_frameRate", _frameRate); }
+    void fields(engine::Fields& f);
 
 private:
     void Awake() override;

@@ -1,5 +1,7 @@
 #include "src/player/PlayerClickReceiver.h"
 
+#include "engine/data/ComponentRegistry.h"
+#include "engine/data/FieldCodecs.h"
 #include "src/core/GameplayEvents.h"
 #include "src/core/Services.h"
 #include "src/player/camera/GameCameras.h"
@@ -54,3 +56,11 @@ void PlayerClickReceiver::OnDisable() {
 }
 
 }  // namespace PlayerInput
+
+void PlayerInput::PlayerClickReceiver::fields(engine::Fields& f) { f("_listenToInputService", _listenToInputService); }
+
+void PlayerInput::PlayerClickReceiver::methods(engine::Methods<PlayerClickReceiver>& m) {
+    m("OnPlayerClick", &PlayerClickReceiver::OnPlayerClick);
+    m("OnPlayerHold", &PlayerClickReceiver::OnPlayerHold);
+    m("OnPlayerEndClick", &PlayerClickReceiver::OnPlayerEndClick);
+}

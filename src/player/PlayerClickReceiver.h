@@ -7,8 +7,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
-#include "engine/data/ComponentRegistry.h"
-#include "engine/data/Fields.h"
+#include "engine/data/FieldsFwd.h"
 #include "engine/ui/PointerEventData.h"
 
 namespace PlayerInput {
@@ -16,12 +15,8 @@ namespace PlayerInput {
 class PlayerClickReceiver final : public engine::Component {
 public:
     static constexpr const char* TypeName = "PlayerClickReceiver";
-    void fields(engine::Fields& f) { f("_listenToInputService", _listenToInputService); }
-    static void methods(engine::Methods<PlayerClickReceiver>& m) {
-        m("OnPlayerClick", &PlayerClickReceiver::OnPlayerClick);
-        m("OnPlayerHold", &PlayerClickReceiver::OnPlayerHold);
-        m("OnPlayerEndClick", &PlayerClickReceiver::OnPlayerEndClick);
-    }
+    void fields(engine::Fields& f);
+    static void methods(engine::Methods<PlayerClickReceiver>& m);
 
     void OnPlayerClick(const engine::ui::PointerEventData& e) { Press(e.pointerId, e.position); }
     void OnPlayerHold(const engine::ui::PointerEventData& e) { Hold(e.pointerId, e.position); }

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/core/Math.h"
-#include "engine/data/Assets.h"
+#include "engine/data/AssetRef.h"
 #include "engine/ui/Sprite.h"
 #include "src/content/ContentDataCostType.h"
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/data/FieldCodecs.h"
 #include "src/core/Format.h"
 
 void ChallengeBarUI::Awake() {
@@ -45,4 +46,10 @@ void ChallengeBarUI::Update() {
         Play("Victory");
         _finished = true;
     }
+}
+
+void ChallengeBarUI::fields(engine::Fields& f) {
+    f("_progressImage", _progressImage)("_progressTextMesh", _progressTextMesh)("_animation", _animation);
+    f("_appearAnimation", _appearAnimation)("_pulseAnimation", _pulseAnimation);
+    f("_victoryAnimation", _victoryAnimation);
 }

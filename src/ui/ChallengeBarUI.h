@@ -12,11 +12,7 @@
 class ChallengeBarUI final : public engine::Component {
 public:
     static constexpr const char* TypeName = "ChallengeBarUI";
-    void fields(engine::Fields& f) {
-        f("_progressImage", _progressImage)("_progressTextMesh", _progressTextMesh)("_animation", _animation);
-        f("_appearAnimation", _appearAnimation)("_pulseAnimation", _pulseAnimation);
-        f("_victoryAnimation", _victoryAnimation);
-    }
+    void fields(engine::Fields& f);
 
     /// The challenge the bar follows (null: none, the bar reads 0 / 0).
     void SetProgress(IChallengeProgress* progress) { _progress.Reset(progress); }

@@ -5,6 +5,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/data/FieldCodecs.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
@@ -202,4 +203,11 @@ void CoinsUI::Stop() {
     _flights.clear();
     for (auto& icon : _moneyObjectsPool)
         if (icon) icon->gameObject().SetActive(false);
+}
+
+void CoinsUI::fields(engine::Fields& f) {
+    f("_coinsText", _coinsText)("_moneyPool", _moneyPool)("_moneySpawnRadius", _moneySpawnRadius);
+    f("_moneyMoveRadius", _moneyMoveRadius)("_moneySpeed", _moneySpeed)("_addScale", _addScale);
+    f("_scaleDownSpeed", _scaleDownSpeed)("_coinsParent", _coinsParent)("_glowImage", _glowImage);
+    f("_moneyIcon", _moneyIcon)("_moneyPoolCount", _moneyPoolCount);
 }

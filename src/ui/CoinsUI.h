@@ -21,12 +21,7 @@ public:
     static constexpr const char* TypeName = "CoinsUI";
     /// Most coin icons one SpawnCoins flies, whatever the amount.
     static constexpr int MAX_FLIGHT_COINS = 200;
-    void fields(engine::Fields& f) {
-        f("_coinsText", _coinsText)("_moneyPool", _moneyPool)("_moneySpawnRadius", _moneySpawnRadius);
-        f("_moneyMoveRadius", _moneyMoveRadius)("_moneySpeed", _moneySpeed)("_addScale", _addScale);
-        f("_scaleDownSpeed", _scaleDownSpeed)("_coinsParent", _coinsParent)("_glowImage", _glowImage);
-        f("_moneyIcon", _moneyIcon)("_moneyPoolCount", _moneyPoolCount);
-    }
+    void fields(engine::Fields& f);
 
     /// Stays hidden while the stored HideGameUI is set, whatever is asked.
     void SetActive(bool active) override;

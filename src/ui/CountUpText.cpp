@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/data/FieldCodecs.h"
 #include "engine/ui/Text.h"
 
 bool CountUpText::SplitNumber(const std::string& text, std::string& before, long long& number, std::string& after) {
@@ -53,3 +54,5 @@ void CountUpText::LateUpdate() {
     _written = before + std::to_string(_shown) + after;
     label->SetText(_written);
 }
+
+void CountUpText::fields(engine::Fields& f) { f("_duration", _duration); }

@@ -7,12 +7,12 @@
 #include <string>
 
 #include "engine/core/Component.h"
-#include "engine/data/Fields.h"
+#include "engine/data/FieldsFwd.h"
 
 class CountUpText final : public engine::Component {
 public:
     static constexpr const char* TypeName = "CountUpText";
-    void fields(engine::Fields& f) { f("_duration", _duration); }
+    void fields(engine::Fields& f);
 
     /// The number on show this frame (-1 when the label holds none).
     long long Shown() const { return _shown; }

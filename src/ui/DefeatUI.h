@@ -9,6 +9,6 @@
 class DefeatUI final : public BaseUI {
 public:
     static constexpr const char* TypeName = "DefeatUI";
-    void fields(engine::Fields& f) { f("RestartButton", RestartButton)("NextButton", NextButton); }
+    void fields(engine::Fields& f);
     engine::Ref<engine::ui::Button> RestartButton, NextButton;
 };

@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/data/FieldCodecs.h"
 #include "engine/ui/RectTransform.h"
 
 void ElasticArrow::Awake() {
@@ -55,4 +56,9 @@ void ElasticArrow::UpdateArrow(float deltaTime, float playTime, bool stoped) {
 float ElasticArrow::Angle() const {
     float z = transform().localEulerAngles().z;
     return z > 180 ? z - 360 : z;
+}
+
+void ElasticArrow::fields(engine::Fields& f) {
+    f("_animator", _animator)("_stopAmplitudeSpeed", _stopAmplitudeSpeed)("_stopDamping", _stopDamping);
+    f("_maxAngle", _maxAngle)("_pixelsPerUnit", _pixelsPerUnit);
 }

@@ -17,10 +17,7 @@ public:
     /// parameters by name).
     static constexpr const char* PLAY_TIME_FLOAT = "PlayTime";
 
-    void fields(engine::Fields& f) {
-        f("_animator", _animator)("_stopAmplitudeSpeed", _stopAmplitudeSpeed)("_stopDamping", _stopDamping);
-        f("_maxAngle", _maxAngle)("_pixelsPerUnit", _pixelsPerUnit);
-    }
+    void fields(engine::Fields& f);
 
     /// One frame of the arrow: running to `playTime` (0..1 along the track), or swinging
     /// out once `stoped`.

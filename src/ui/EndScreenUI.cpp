@@ -1,5 +1,6 @@
 #include "src/ui/EndScreenUI.h"
 
+#include "engine/data/FieldCodecs.h"
 #include "src/core/Services.h"
 
 void EndScreenUI::Awake() {
@@ -16,3 +17,5 @@ void EndScreenUI::OnLevelsButton() {
     game->SetStartFromLevelMenu(true);
     game->LaunchMainMenu();
 }
+
+void EndScreenUI::fields(engine::Fields& f) { f("_levelsButton", _levelsButton); }

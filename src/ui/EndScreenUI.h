@@ -9,7 +9,7 @@
 class EndScreenUI final : public BaseUI {
 public:
     static constexpr const char* TypeName = "EndScreenUI";
-    void fields(engine::Fields& f) { f("_levelsButton", _levelsButton); }
+    void fields(engine::Fields& f);
 
     /// The main menu, opening on the level menu.
     void OnLevelsButton();

@@ -1,5 +1,6 @@
 #include "src/ui/GameUI.h"
 
+#include "engine/data/FieldCodecs.h"
 #include "src/core/GameplayEvents.h"
 #include "src/core/Services.h"
 #include "src/core/ServicesEvents.h"
@@ -155,4 +156,17 @@ engine::Routine GameUI::ShowSkipLater(float seconds) {
     co_await engine::RealSeconds(seconds);
     Show(SkipButton, true);
     _skipDelay.Reset();
+}
+
+void GameUI::fields(engine::Fields& f) {
+    f("RestartButton", RestartButton)("SkipButton", SkipButton)("PrivacyButton", PrivacyButton);
+    f("PlayerReceiverObject", PlayerReceiverObject)("OtherUIObjects", OtherUIObjects);
+    f("ChallengeBar", ChallengeBar)("_openMenuButton", _openMenuButton);
+    f("_toggleMusicButton", _toggleMusicButton)("_toggleSoundButton", _toggleSoundButton);
+    f("_toggleHapticButton", _toggleHapticButton)("_shopButton", _shopButton);
+    f("_musicImage", _musicImage)("_soundImage", _soundImage)("_hapticImage", _hapticImage);
+    f("_levelText", _levelText);
+    f("_passedStageColor", _passedStageColor)("_currentStageColor", _currentStageColor);
+    f("_futureStageColor", _futureStageColor);
+    f("_keysContainer", _keysContainer)("_tintImage", _tintImage);
 }

@@ -22,18 +22,7 @@
 class GameUI final : public BaseUI {
 public:
     static constexpr const char* TypeName = "GameUI";
-    void fields(engine::Fields& f) {
-        f("RestartButton", RestartButton)("SkipButton", SkipButton)("PrivacyButton", PrivacyButton);
-        f("PlayerReceiverObject", PlayerReceiverObject)("OtherUIObjects", OtherUIObjects);
-        f("ChallengeBar", ChallengeBar)("_openMenuButton", _openMenuButton);
-        f("_toggleMusicButton", _toggleMusicButton)("_toggleSoundButton", _toggleSoundButton);
-        f("_toggleHapticButton", _toggleHapticButton)("_shopButton", _shopButton);
-        f("_musicImage", _musicImage)("_soundImage", _soundImage)("_hapticImage", _hapticImage);
-        f("_levelText", _levelText);
-        f("_passedStageColor", _passedStageColor)("_currentStageColor", _currentStageColor);
-        f("_futureStageColor", _futureStageColor);
-        f("_keysContainer", _keysContainer)("_tintImage", _tintImage);
-    }
+    void fields(engine::Fields& f);
 
     /// Opacity of the shop hint's dark overlay.
     static constexpr float SHOP_HINT_TINT = 0.7f;

@@ -5,6 +5,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/Tween.h"
 #include "engine/core/Time.h"
+#include "engine/data/FieldCodecs.h"
 #include "engine/data/SceneFile.h"
 
 engine::ui::CanvasGroup* KeysContainer::Group() {
@@ -86,4 +87,9 @@ void KeysContainer::Spawn(int n, const char* trigger) {
                                       {.ease = engine::Ease::OutBack});
         }
     }
+}
+
+void KeysContainer::fields(engine::Fields& f) {
+    f("_item", _item)("_canvasGroup", _canvasGroup);
+    f("_fadeInTime", _fadeInTime)("_holdTime", _holdTime)("_fadeOutTime", _fadeOutTime);
 }

@@ -12,10 +12,7 @@
 class KeysContainer final : public engine::Component {
 public:
     static constexpr const char* TypeName = "KeysContainer";
-    void fields(engine::Fields& f) {
-        f("_item", _item)("_canvasGroup", _canvasGroup);
-        f("_fadeInTime", _fadeInTime)("_holdTime", _holdTime)("_fadeOutTime", _fadeOutTime);
-    }
+    void fields(engine::Fields& f);
 
     /// Shows `start` keys already held and `count` new ones, then fades the bar out. A show
     /// that is still running is replaced.

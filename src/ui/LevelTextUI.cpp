@@ -1,5 +1,6 @@
 #include "src/ui/LevelTextUI.h"
 
+#include "engine/data/FieldCodecs.h"
 #include "src/core/Format.h"
 #include "src/core/Services.h"
 
@@ -20,3 +21,5 @@ void LevelTextUI::Refresh() {
     IGameService* game = Services::Game();
     if (_levelTextMesh && game) _levelTextMesh->SetText(Caption(game->Level(), _prefix));
 }
+
+void LevelTextUI::fields(engine::Fields& f) { f("_levelTextMesh", _levelTextMesh)("_prefix", _prefix); }

@@ -12,7 +12,7 @@
 class LevelTextUI final : public GameEventsListener {
 public:
     static constexpr const char* TypeName = "LevelTextUI";
-    void fields(engine::Fields& f) { f("_levelTextMesh", _levelTextMesh)("_prefix", _prefix); }
+    void fields(engine::Fields& f);
 
     /// The caption for `level` in the current language.
     static std::string Caption(int level, const std::string& prefix = "LEVEL");

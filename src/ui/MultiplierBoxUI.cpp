@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/data/FieldCodecs.h"
 #include "src/core/Counters.h"
 
 void MultiplierBoxUI::Awake() {
@@ -72,3 +73,5 @@ void MultiplierBoxUI::Update() {
     if (_arrow) _arrow->UpdateArrow(dt, _timeDelta, Stoped);
     if (!Stoped) OnValues.Raise(Coins, Counters::Multiply(Coins, GetCurrentMultiplier(false)));
 }
+
+void MultiplierBoxUI::fields(engine::Fields& f) { f("_arrow", _arrow)("_lineAreaRect", _lineAreaRect)("_minSpeed", _minSpeed)("_maxSpeed", _maxSpeed); }

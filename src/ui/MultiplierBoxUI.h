@@ -15,9 +15,7 @@
 class MultiplierBoxUI final : public engine::Component {
 public:
     static constexpr const char* TypeName = "MultiplierBoxUI";
-    void fields(engine::Fields& f) {
-        f("_arrow", _arrow)("_lineAreaRect", _lineAreaRect)("_minSpeed", _minSpeed)("_maxSpeed", _maxSpeed);
-    }
+    void fields(engine::Fields& f);
 
     int Coins = 0;
     bool Stoped = false;

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/data/FieldCodecs.h"
 #include "engine/ui/CanvasGroup.h"
 #include "src/core/Format.h"
 
@@ -20,3 +21,5 @@ void MultiplierImageUI::SetDefault() {
     if (auto* group = GetComponent<engine::ui::CanvasGroup>()) group->SetAlpha(1);
     transform().SetLocalScale({1, 1, 1});
 }
+
+void MultiplierImageUI::fields(engine::Fields& f) { f("Multiplier", Multiplier)("_text", _text); }

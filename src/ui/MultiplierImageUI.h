@@ -9,7 +9,7 @@
 class MultiplierImageUI final : public engine::Component {
 public:
     static constexpr const char* TypeName = "MultiplierImageUI";
-    void fields(engine::Fields& f) { f("Multiplier", Multiplier)("_text", _text); }
+    void fields(engine::Fields& f);
 
     int Multiplier = 2;
     /// Shows the box as chosen (true) or faded beside the chosen one (false).

@@ -1,6 +1,7 @@
 #include "src/ui/MultiplyCoinsButtonUI.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/data/FieldCodecs.h"
 
 void MultiplyCoinsButtonUI::Awake() {
     if (!_trigger) _trigger = GetComponent<engine::ui::EventTrigger>();
@@ -34,3 +35,5 @@ void MultiplyCoinsButtonUI::Draw() {
     const char* clip = Enabled() && _offered ? LOOP : DEFAULT;
     if (!_animation->IsPlaying(clip)) _animation->Play(clip);
 }
+
+void MultiplyCoinsButtonUI::fields(engine::Fields& f) { f("_trigger", _trigger)("_animation", _animation); }

@@ -17,7 +17,7 @@ public:
     /// The clip of a claim on offer no more: still and greyed.
     static constexpr const char* DEFAULT = "MultipliyButtonDisable";
 
-    void fields(engine::Fields& f) { f("_trigger", _trigger)("_animation", _animation); }
+    void fields(engine::Fields& f);
 
     /// Raised when the pointer goes down on the button while it is enabled.
     engine::Event<> OnClick;

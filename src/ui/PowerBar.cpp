@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/data/FieldCodecs.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 
@@ -128,4 +129,10 @@ engine::Routine PowerBar::ResetBars(float seconds) {
     if (_powerBar) _powerBar->SetAnchoredPosition({0, 0});
     if (_cullDownBar) _cullDownBar->SetAnchoredPosition({0, 0});
     ShowBar = false;
+}
+
+void PowerBar::fields(engine::Fields& f) {
+    f("ShowBar", ShowBar)("_lockTo", _lockTo)("_barParent", _barParent)("_powerBar", _powerBar);
+    f("_cullDownBar", _cullDownBar)("_setValueTime", _setValueTime)("_resetTime", _resetTime);
+    f("_alphaLerpTime", _alphaLerpTime)("_canvasGroup", _canvasGroup);
 }

@@ -21,11 +21,7 @@
 class PowerBar final : public engine::Component {
 public:
     static constexpr const char* TypeName = "PowerBar";
-    void fields(engine::Fields& f) {
-        f("ShowBar", ShowBar)("_lockTo", _lockTo)("_barParent", _barParent)("_powerBar", _powerBar);
-        f("_cullDownBar", _cullDownBar)("_setValueTime", _setValueTime)("_resetTime", _resetTime);
-        f("_alphaLerpTime", _alphaLerpTime)("_canvasGroup", _canvasGroup);
-    }
+    void fields(engine::Fields& f);
 
     /// Whether the bar should be seen; changes fade it in or out.
     bool ShowBar = false;

@@ -1,5 +1,6 @@
 #include "src/ui/RewardButton.h"
 
+#include "engine/data/FieldCodecs.h"
 #include "src/core/Services.h"
 
 void RewardButton::OnEnable() {
@@ -30,4 +31,9 @@ void RewardButton::Apply(bool available) {
     if (_reachabilityObject) _reachabilityObject->SetActive(available);
     if (_notReachabilityObject) _notReachabilityObject->SetActive(!available);
     OnAvailability.Raise(available);
+}
+
+void RewardButton::fields(engine::Fields& f) {
+    f("_adPlace", _adPlace)("_reachabilityObject", _reachabilityObject);
+    f("_notReachabilityObject", _notReachabilityObject);
 }

@@ -4,6 +4,7 @@
 // badge). Others may listen to the changes through OnAvailability.
 #pragma once
 
+#include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -12,10 +13,7 @@
 class RewardButton final : public engine::Component {
 public:
     static constexpr const char* TypeName = "RewardButton";
-    void fields(engine::Fields& f) {
-        f("_adPlace", _adPlace)("_reachabilityObject", _reachabilityObject);
-        f("_notReachabilityObject", _notReachabilityObject);
-    }
+    void fields(engine::Fields& f);
 
     /// Raised with each availability the button shows (the first one when it is shown).
     engine::Event<bool> OnAvailability;

@@ -5,8 +5,8 @@
 
 #include "engine/anim/Curve.h"
 #include "engine/core/Math.h"
-#include "engine/data/Assets.h"
-#include "engine/data/Fields.h"
+#include "engine/data/AssetRef.h"
+#include "engine/data/FieldsFwd.h"
 #include "engine/ui/Sprite.h"
 
 struct RewardItemSettings {
@@ -17,8 +17,5 @@ struct RewardItemSettings {
     float Delay = 0;                                               // each copy waits 0..Delay seconds
     float Duration = 1;                                            // seconds of flight
 
-    void fields(engine::Fields& f) {
-        f("Icon", Icon)("SpawnArea", SpawnArea)("MoveCurve", MoveCurve)("ScaleCurve", ScaleCurve);
-        f("Delay", Delay)("Duration", Duration);
-    }
+    void fields(engine::Fields& f);
 };

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/data/FieldCodecs.h"
 #include "engine/data/SceneFile.h"
 #include "engine/ui/Canvas.h"
 
@@ -75,3 +76,5 @@ float RewardUI::CanvasScale() const {
     float s = canvas ? canvas->scaleFactor() : 1.0f;
     return s > 0 ? s : 1.0f;
 }
+
+void RewardUI::fields(engine::Fields& f) { f("_itemTemplate", _itemTemplate)("_prewarm", _prewarm)("_prewarmCount", _prewarmCount); }

@@ -15,9 +15,7 @@
 class RewardUI final : public BaseUI {
 public:
     static constexpr const char* TypeName = "RewardUI";
-    void fields(engine::Fields& f) {
-        f("_itemTemplate", _itemTemplate)("_prewarm", _prewarm)("_prewarmCount", _prewarmCount);
-    }
+    void fields(engine::Fields& f);
 
     bool DeactivateOnInit() const override { return false; }
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/data/FieldCodecs.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 
@@ -33,3 +34,5 @@ void ScreenAppear::Apply(float k) {
     if (auto* rect = GetComponent<engine::ui::RectTransform>(); rect && _placed)
         rect->SetAnchoredPosition(_place + _slide * (1 - eased));
 }
+
+void ScreenAppear::fields(engine::Fields& f) { f("_slide", _slide)("_duration", _duration)("_delay", _delay); }

@@ -6,12 +6,12 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
-#include "engine/data/Fields.h"
+#include "engine/data/FieldsFwd.h"
 
 class ScreenAppear final : public engine::Component {
 public:
     static constexpr const char* TypeName = "ScreenAppear";
-    void fields(engine::Fields& f) { f("_slide", _slide)("_duration", _duration)("_delay", _delay); }
+    void fields(engine::Fields& f);
 
     /// 0 when just shown, 1 once in place.
     float Progress() const;

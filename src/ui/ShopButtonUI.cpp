@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/data/FieldCodecs.h"
 #include "src/core/storage/Storage.h"
 
 using Tavro::Storage::Storage;
@@ -23,4 +24,9 @@ void ShopButtonUI::Refresh() {
     if (_notificationCountText)
         _notificationCountText->SetText(std::to_string(d.ContentNotificationsList.size()));
     if (_tutorialBlock) _tutorialBlock->SetActive(!d.ShopButtonTutorialCompleted);
+}
+
+void ShopButtonUI::fields(engine::Fields& f) {
+    f("Button", Button)("_defaultBlock", _defaultBlock)("_notificationBlock", _notificationBlock);
+    f("_tutorialBlock", _tutorialBlock)("_notificationCountText", _notificationCountText);
 }

@@ -13,10 +13,7 @@
 class ShopButtonUI final : public engine::Component {
 public:
     static constexpr const char* TypeName = "ShopButtonUI";
-    void fields(engine::Fields& f) {
-        f("Button", Button)("_defaultBlock", _defaultBlock)("_notificationBlock", _notificationBlock);
-        f("_tutorialBlock", _tutorialBlock)("_notificationCountText", _notificationCountText);
-    }
+    void fields(engine::Fields& f);
 
     engine::Ref<engine::ui::Button> Button;
 

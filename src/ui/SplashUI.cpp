@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/data/FieldCodecs.h"
 #include "src/core/Debug.h"
 #include "src/core/Format.h"
 
@@ -22,3 +23,5 @@ void SplashUI::SetObjectsActive(bool active) {
         if (object) object->SetActive(active);
     Debug::Log(active ? "Splash shown" : "Splash hidden");
 }
+
+void SplashUI::fields(engine::Fields& f) { f("_objects", _objects)("_fillImage", _fillImage); }

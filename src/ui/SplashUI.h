@@ -13,7 +13,7 @@ class SplashUI final : public engine::Component {
 public:
     static constexpr const char* TypeName = "SplashUI";
     static inline engine::Ref<SplashUI> Instance;
-    void fields(engine::Fields& f) { f("_objects", _objects)("_fillImage", _fillImage); }
+    void fields(engine::Fields& f);
 
     /// Fill amount of the progress bar, 0..1.
     void SetProgress(float progress);

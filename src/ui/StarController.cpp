@@ -1,6 +1,7 @@
 #include "src/ui/StarController.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/data/FieldCodecs.h"
 
 void StarController::PlayOnce(engine::Animation& animation,
                               const engine::AssetRef<engine::AnimationClip>& clip, const char* name) {
@@ -41,4 +42,9 @@ void StarController::SetStarActive(bool active, float time) {
         _pending = Invoke([this] { ShowActive(); }, time);
     else
         ShowActive();
+}
+
+void StarController::fields(engine::Fields& f) {
+    f("BackAnimator", BackAnimator)("StarAnimation", StarAnimation);
+    f("BackAppear", BackAppear)("StarAppear", StarAppear)("StarEmpty", StarEmpty);
 }

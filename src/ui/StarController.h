@@ -10,10 +10,7 @@
 class StarController final : public engine::Component {
 public:
     static constexpr const char* TypeName = "StarController";
-    void fields(engine::Fields& f) {
-        f("BackAnimator", BackAnimator)("StarAnimation", StarAnimation);
-        f("BackAppear", BackAppear)("StarAppear", StarAppear)("StarEmpty", StarEmpty);
-    }
+    void fields(engine::Fields& f);
 
     engine::Ref<engine::Animation> BackAnimator, StarAnimation;
     engine::AssetRef<engine::AnimationClip> BackAppear, StarAppear, StarEmpty;

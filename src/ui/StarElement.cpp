@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/data/FieldCodecs.h"
 
 void StarElement::Show(bool shown) {
     for (engine::ui::Graphic* g : {static_cast<engine::ui::Graphic*>(_image.Get()),
@@ -51,3 +52,5 @@ engine::Routine StarElement::Fade() {
 void StarElement::SetNumber(int n) {
     if (_textMesh) _textMesh->SetText(std::to_string(n));
 }
+
+void StarElement::fields(engine::Fields& f) { f("_image", _image)("_textMesh", _textMesh)("_curve", _curve)("_active", _active); }

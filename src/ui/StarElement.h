@@ -13,9 +13,7 @@
 class StarElement final : public engine::Component {
 public:
     static constexpr const char* TypeName = "StarElement";
-    void fields(engine::Fields& f) {
-        f("_image", _image)("_textMesh", _textMesh)("_curve", _curve)("_active", _active);
-    }
+    void fields(engine::Fields& f);
 
     /// Shows the star at once, or runs its fade-out; nothing when already in that state.
     void SetActive(bool on);

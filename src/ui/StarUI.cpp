@@ -1,6 +1,7 @@
 #include "src/ui/StarUI.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/data/FieldCodecs.h"
 #include "src/core/config/GameObjectTags.h"
 #include "src/player/sausage/PlayerController.h"
 
@@ -16,4 +17,10 @@ void StarUI::OnEnable() {
         (*star)->SetActive(true);
     }
     _lastLives = -1;
+}
+
+void StarUI::fields(engine::Fields& f) {
+    f("_starFirst", _starFirst)("_starSecond", _starSecond)("_starThird", _starThird);
+    f("_threeStarsCounter", _threeStarsCounter)("_threeStarsCounterAnimator", _threeStarsCounterAnimator);
+    f("_fadeCurve", _fadeCurve)("_startLives", _startLives);
 }

@@ -14,11 +14,7 @@ class PlayerController;
 class StarUI final : public engine::Component {
 public:
     static constexpr const char* TypeName = "StarUI";
-    void fields(engine::Fields& f) {
-        f("_starFirst", _starFirst)("_starSecond", _starSecond)("_starThird", _starThird);
-        f("_threeStarsCounter", _threeStarsCounter)("_threeStarsCounterAnimator", _threeStarsCounterAnimator);
-        f("_fadeCurve", _fadeCurve)("_startLives", _startLives);
-    }
+    void fields(engine::Fields& f);
 
     /// The player's sausage found when created (null when the level has none).
     PlayerController* Player() const { return _player.Get(); }

@@ -1,5 +1,6 @@
 #include "src/ui/TitleUI.h"
 
+#include "engine/data/FieldCodecs.h"
 #include "src/core/Services.h"
 #include "src/core/config/Configs.h"
 #include "src/core/storage/Storage.h"
@@ -71,4 +72,12 @@ void TitleUI::RefreshIcons() {
     Tint(_soundImage ? _soundImage.Get() : BackOf(_soundButtonBack), d.SoundOn);
     Tint(BackOf(_handButtonBack), d.HandOn);
     Tint(BackOf(_greenScreenButtonBack), d.GreenScreenOn);
+}
+
+void TitleUI::fields(engine::Fields& f) {
+    f("PlayButton", PlayButton)("_musicButtonBack", _musicButtonBack)("_soundButtonBack",
+                                                                      _soundButtonBack);
+    f("_musicImage", _musicImage)("_soundImage", _soundImage)("_handButtonBack", _handButtonBack);
+    f("_greenScreenButtonBack", _greenScreenButtonBack)("_levelText", _levelText);
+    f("_shopButton", _shopButton);
 }

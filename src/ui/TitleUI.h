@@ -13,13 +13,7 @@
 class TitleUI final : public BaseUI {
 public:
     static constexpr const char* TypeName = "TitleUI";
-    void fields(engine::Fields& f) {
-        f("PlayButton", PlayButton)("_musicButtonBack", _musicButtonBack)("_soundButtonBack",
-                                                                          _soundButtonBack);
-        f("_musicImage", _musicImage)("_soundImage", _soundImage)("_handButtonBack", _handButtonBack);
-        f("_greenScreenButtonBack", _greenScreenButtonBack)("_levelText", _levelText);
-        f("_shopButton", _shopButton);
-    }
+    void fields(engine::Fields& f);
 
     engine::Ref<engine::ui::Button> PlayButton;
     /// Raised by the shop button (the shop opens from it).

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Time.h"
+#include "engine/data/FieldCodecs.h"
 
 void TransitionController::Awake() {
     SetAlpha(0);
@@ -55,3 +56,5 @@ engine::Routine TransitionController::Sequence(std::function<void()> callback, f
 void TransitionController::Transition(std::function<void()> callback, float duration) {
     StartRoutine(Sequence(std::move(callback), duration));
 }
+
+void TransitionController::fields(engine::Fields& f) { f("TransitionImage", _image); }

@@ -13,7 +13,7 @@
 class TransitionController : public engine::Component {
 public:
     static constexpr const char* TypeName = "TransitionController";
-    void fields(engine::Fields& f) { f("TransitionImage", _image); }
+    void fields(engine::Fields& f);
 
     /// Fades the cover in (true) or out (false) over `duration` seconds of real time; the
     /// caller runs the routine and may wait for it. A duration of 0 or less is a cut.

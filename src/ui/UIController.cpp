@@ -1,6 +1,7 @@
 #include "src/ui/UIController.h"
 
 #include "engine/core/Transform.h"
+#include "engine/data/FieldCodecs.h"
 #include "src/core/Debug.h"
 #include "src/core/Services.h"
 #include "src/ui/BaseUI.h"
@@ -53,4 +54,9 @@ std::vector<BaseUI*> UIController::Screens() const {
 
 void UIController::HideAll() {
     for (BaseUI* screen : Screens()) screen->SetActive(!screen->DeactivateOnInit());
+}
+
+void UIController::fields(engine::Fields& f) {
+    f("_container", _container)("_transition", _transition)("_canvas", _canvas);
+    f("_uiScreens", _uiScreens);
 }

@@ -21,10 +21,7 @@ public:
     static constexpr const char* TypeName = "UIController";
     static inline engine::Ref<UIController> Instance;
 
-    void fields(engine::Fields& f) {
-        f("_container", _container)("_transition", _transition)("_canvas", _canvas);
-        f("_uiScreens", _uiScreens);
-    }
+    void fields(engine::Fields& f);
 
     void HideAll() override;
     BaseUI* GetScreen(std::type_index type) override;

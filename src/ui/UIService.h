@@ -2,7 +2,7 @@
 // hidden (bar those that opt out) when a level is initialised.
 #pragma once
 
-#include "engine/data/Fields.h"
+#include "engine/data/FieldsFwd.h"
 #include "src/core/GameEventsListener.h"
 #include "src/core/services/IUIController.h"
 

@@ -1,5 +1,6 @@
 #include "src/ui/UiLocalizedText.h"
 
+#include "engine/data/FieldCodecs.h"
 #include "engine/ui/Text.h"
 #include "src/core/Services.h"
 
@@ -12,3 +13,5 @@ void UiLocalizedText::OnEnable() {
     ILocalisationService* loc = Services::Localisation();
     if (text && loc && !Id.empty()) text->SetText(loc->GetLocalizedValue(Id, _fallback));
 }
+
+void UiLocalizedText::fields(engine::Fields& f) { f("Id", Id); }

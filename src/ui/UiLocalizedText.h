@@ -5,12 +5,12 @@
 #include <string>
 
 #include "engine/core/Component.h"
-#include "engine/data/Fields.h"
+#include "engine/data/FieldsFwd.h"
 
 class UiLocalizedText final : public engine::Component {
 public:
     static constexpr const char* TypeName = "UiLocalizedText";
-    void fields(engine::Fields& f) { f("Id", Id); }
+    void fields(engine::Fields& f);
     std::string Id;
 
 private:

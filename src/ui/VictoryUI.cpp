@@ -1,5 +1,6 @@
 #include "src/ui/VictoryUI.h"
 
+#include "engine/data/FieldCodecs.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "src/core/Format.h"
@@ -196,4 +197,17 @@ void VictoryUI::SpawnCoins(int coins, int rewarded) {
     SpawnCoinsData data(1, 1, total, 5 * total, 0.4f, 1, true);
     if (coins > 0) counter->SpawnCoins(ScreenPosition(_coinsTextMesh.Get()), coins, data);
     if (rewarded > 0) counter->SpawnCoins(ScreenPosition(_multiplieCoinsTextMesh.Get()), rewarded, data);
+}
+
+void VictoryUI::fields(engine::Fields& f) {
+    f("MultiplieCoinsButton", MultiplieCoinsButton)("ContinueButton", ContinueButton);
+    f("NoThanksButton", NoThanksButton)("RestartButton", RestartButton);
+    f("ActiveRewardObject", ActiveRewardObject)("InActiveRewardObject", InActiveRewardObject);
+    f("MultiplyCoinsBlock", MultiplyCoinsBlock)("ContinueBlock", ContinueBlock)("Roadmap", Roadmap);
+    f("MultiplierBox", MultiplierBox)("_coinsTextMesh", _coinsTextMesh);
+    f("_multiplieCoinsTextMesh", _multiplieCoinsTextMesh)("_levelText", _levelText);
+    f("_rewardButton", _rewardButton);
+    f("_shopButton", _shopButton)("_challengeTitle", _challengeTitle);
+    f("_challengeTitleAnimation", _challengeTitleAnimation)("_multipliedText", _multipliedText);
+    f("_continuePill", _continuePill);
 }

@@ -26,18 +26,7 @@
 class VictoryUI final : public BaseUI {
 public:
     static constexpr const char* TypeName = "VictoryUI";
-    void fields(engine::Fields& f) {
-        f("MultiplieCoinsButton", MultiplieCoinsButton)("ContinueButton", ContinueButton);
-        f("NoThanksButton", NoThanksButton)("RestartButton", RestartButton);
-        f("ActiveRewardObject", ActiveRewardObject)("InActiveRewardObject", InActiveRewardObject);
-        f("MultiplyCoinsBlock", MultiplyCoinsBlock)("ContinueBlock", ContinueBlock)("Roadmap", Roadmap);
-        f("MultiplierBox", MultiplierBox)("_coinsTextMesh", _coinsTextMesh);
-        f("_multiplieCoinsTextMesh", _multiplieCoinsTextMesh)("_levelText", _levelText);
-        f("_rewardButton", _rewardButton);
-        f("_shopButton", _shopButton)("_challengeTitle", _challengeTitle);
-        f("_challengeTitleAnimation", _challengeTitleAnimation)("_multipliedText", _multipliedText);
-        f("_continuePill", _continuePill);
-    }
+    void fields(engine::Fields& f);
 
     /// The claim: its press (pointer down) starts the advert-paid multiplier.
     engine::Ref<MultiplyCoinsButtonUI> MultiplieCoinsButton;

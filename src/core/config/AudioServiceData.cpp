@@ -1,6 +1,7 @@
 #include "src/core/config/AudioServiceData.h"
 
 #include "engine/core/Random.h"
+#include "engine/data/FieldCodecs.h"
 
 int AudioServiceData::ChooseClipIndex() {
     const int n = int(clips.size());
@@ -30,4 +31,11 @@ int AudioServiceData::ChooseClipIndex() {
 const engine::AssetRef<engine::AudioClip>* AudioServiceData::ChooseClip() {
     int index = ChooseClipIndex();
     return index < 0 ? nullptr : &clips[std::size_t(index)];
+}
+
+void AudioServiceData::fields(engine::Fields& f) {
+    f("enabled", enabled);
+    f("volume", volume);
+    f("clips", clips);
+    f("Playback", Playback);
 }

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
-#include "engine/data/Fields.h"
+#include "engine/data/FieldsFwd.h"
 
 struct AudioServiceData {
     /// How the next clip is chosen.
@@ -24,12 +24,7 @@ struct AudioServiceData {
     PlaybackMethod Playback = PlaybackMethod::Default;
     int _lastClip = 0;  // run-time state: the index chosen last (not authored)
 
-    void fields(engine::Fields& f) {
-        f("enabled", enabled);
-        f("volume", volume);
-        f("clips", clips);
-        f("Playback", Playback);
-    }
+    void fields(engine::Fields& f);
 
     /// True when the record is on and has a clip to play.
     bool CanPlay() const { return enabled && !clips.empty(); }

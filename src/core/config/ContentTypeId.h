@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "engine/data/Fields.h"
+#include "engine/data/FieldsFwd.h"
 
 struct ContentTypeId {
     std::string Id;
-    void fields(engine::Fields& f) { f("Id", Id); }
+    void fields(engine::Fields& f);
 };

@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 
+#include "engine/data/FieldCodecs.h"
 #include "src/core/Debug.h"
 
 namespace {
@@ -69,4 +70,11 @@ std::shared_ptr<FontAsset> engine::AssetLoader<FontAsset>::Load(const std::strin
     }
     cache[key] = font;
     return font;
+}
+
+void FontAsset::fields(engine::Fields& f) {
+    f("file", file);
+    f("boldFile", boldFile);
+    f("index", index);
+    f("fallback", fallback);
 }

@@ -14,8 +14,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/data/Assets.h"
-#include "engine/data/Fields.h"
+#include "engine/data/AssetRef.h"
+#include "engine/data/FieldsFwd.h"
 
 /// A font ready to draw with: the file to open and the face of a collection.
 struct FontFace {
@@ -33,12 +33,7 @@ struct FontAsset {
     int index = 0;
     std::string fallback;  // font asset path used when `file` is not installed
 
-    void fields(engine::Fields& f) {
-        f("file", file);
-        f("boldFile", boldFile);
-        f("index", index);
-        f("fallback", fallback);
-    }
+    void fields(engine::Fields& f);
 
     /// True when the font file exists (absolute, or relative to the assets folder).
     bool Installed() const;

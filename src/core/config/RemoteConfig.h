@@ -3,7 +3,7 @@
 // service replaces these records at start-up.
 #pragma once
 
-#include "engine/data/Fields.h"
+#include "engine/data/FieldsFwd.h"
 #include "src/core/config/Config.h"
 #include "src/game/remote/RemoteConfigData.h"
 #include "src/game/remote/RemoteShopData.h"
@@ -22,7 +22,7 @@ struct RemoteConfig : Config {
         v("ShopData", ShopData);
         v("SpecialLevelsData", SpecialLevelsData);
     }
-    void fields(engine::Fields& f) { visit(f); }
+    void fields(engine::Fields& f);
 };
 
 }  // namespace Tavro::Remote

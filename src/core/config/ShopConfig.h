@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/anim/Curve.h"
-#include "engine/data/Fields.h"
+#include "engine/data/FieldsFwd.h"
 #include "src/core/config/Config.h"
 #include "src/core/config/ContentTypeId.h"
 
@@ -14,10 +14,7 @@
 struct ContentPreview {
     std::string Id;
     std::string Prefab;  // object template path
-    void fields(engine::Fields& f) {
-        f("Id", Id);
-        f("Prefab", Prefab);
-    }
+    void fields(engine::Fields& f);
 };
 
 struct ShopConfig : Config {
@@ -29,12 +26,5 @@ struct ShopConfig : Config {
     /// Types that change the sausage; the first is the one worn at level start.
     std::vector<ContentTypeId> PlayerSkinTypes;
 
-    void fields(engine::Fields& f) {
-        f("ContentPreviews", ContentPreviews);
-        f("ShopBounceAnimationTimeInS", ShopBounceAnimationTimeInS);
-        f("ShopBounceAnimationCurve", ShopBounceAnimationCurve);
-        f("PromotionTypes", PromotionTypes);
-        f("ShopPersonalizationTypes", ShopPersonalizationTypes);
-        f("PlayerSkinTypes", PlayerSkinTypes);
-    }
+    void fields(engine::Fields& f);
 };

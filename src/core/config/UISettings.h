@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/core/Math.h"
-#include "engine/data/Fields.h"
+#include "engine/data/FieldsFwd.h"
 #include "src/core/config/Config.h"
 
 struct UISettings : Config {
@@ -14,10 +14,5 @@ struct UISettings : Config {
     engine::Color ButtonOffColor{};          // setting off; also a level not yet playable
     engine::Color LevelButtonActiveColor{};  // playable level not yet completed
 
-    void fields(engine::Fields& f) {
-        f("LevelRowPrefab", LevelRowPrefab);
-        f("ButtonOnColor", ButtonOnColor);
-        f("ButtonOffColor", ButtonOffColor);
-        f("LevelButtonActiveColor", LevelButtonActiveColor);
-    }
+    void fields(engine::Fields& f);
 };

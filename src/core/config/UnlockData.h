@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/core/Math.h"
-#include "engine/data/Fields.h"
+#include "engine/data/FieldsFwd.h"
 #include "src/game/LevelTypes.h"
 
 struct UnlockLocationData {
@@ -17,10 +17,7 @@ struct UnlockLocationData {
     std::string Background;      // the location's background picture
     std::string Prefab;          // the model shown rising out of the box
 
-    void fields(engine::Fields& f) {
-        f("Type", Type)("Name", Name)("LocalizationID", LocalizationID)("Animation", Animation);
-        f("Background", Background)("Prefab", Prefab);
-    }
+    void fields(engine::Fields& f);
 };
 
 struct UnlockMechanicData {
@@ -32,8 +29,5 @@ struct UnlockMechanicData {
     std::string Prefab;                // the model shown
     std::string NoDeathPrefab;         // shown instead when hazards push rather than kill
 
-    void fields(engine::Fields& f) {
-        f("Type", Type)("Name", Name)("LocalizationID", LocalizationID)("Icon", Icon)("Color", Color);
-        f("Prefab", Prefab)("NoDeathPrefab", NoDeathPrefab);
-    }
+    void fields(engine::Fields& f);
 };

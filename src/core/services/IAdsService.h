@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/core/Event.h"
-#include "engine/data/Fields.h"
+#include "engine/data/FieldsFwd.h"
 #include "src/core/services/Callbacks.h"
 
 /// The placements that buttons can watch, in the order of their rewarded ids.

@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/data/Assets.h"
+#include "engine/data/FieldCodecs.h"
 #include "src/core/Debug.h"
 #include "src/core/Services.h"
 #include "src/core/config/Configs.h"
@@ -248,3 +249,10 @@ void AudioService::Clear() {
 }
 
 }  // namespace GameManagement
+
+void GameManagement::AudioService::fields(engine::Fields& f) {
+    f("_master", _master);
+    f("_musicGroup", _musicGroup);
+    f("_sfxGroup", _sfxGroup);
+    f("_mute", _mute);
+}

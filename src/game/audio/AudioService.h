@@ -35,12 +35,7 @@ public:
     static constexpr const char* SFX_SOURCE_NAME = "SFX";
     static inline engine::Ref<AudioService> Instance;
 
-    void fields(engine::Fields& f) {
-        f("_master", _master);
-        f("_musicGroup", _musicGroup);
-        f("_sfxGroup", _sfxGroup);
-        f("_mute", _mute);
-    }
+    void fields(engine::Fields& f);
 
     /// A new player called `name` in the container; an in-game effect follows MuteFX.
     engine::AudioSource* NewSource(const std::string& name, bool isInGameSfx) override;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/data/FieldCodecs.h"
 #include "src/core/Debug.h"
 #include "src/core/Services.h"
 #include "src/core/config/Configs.h"
@@ -35,3 +36,5 @@ void CyclicPermutation::Init() {
             variant->SetActive(i == shown);
     Debug::LogFormat("Cyclic permutation inited! Cycle {0}", cycle);
 }
+
+void CyclicPermutation::fields(engine::Fields& f) { f("_cyclicObjects", _cyclicObjects); }

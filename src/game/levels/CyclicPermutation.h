@@ -9,12 +9,12 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "engine/data/Fields.h"
+#include "engine/data/FieldsFwd.h"
 
 class CyclicPermutation final : public engine::Component {
 public:
     static constexpr const char* TypeName = "CyclicPermutation";
-    void fields(engine::Fields& f) { f("_cyclicObjects", _cyclicObjects); }
+    void fields(engine::Fields& f);
 
     /// Shows the variant of the current pass (called during level initialisation).
     void Init();

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/data/Assets.h"
-#include "engine/data/Fields.h"
+#include "engine/data/AssetRef.h"
+#include "engine/data/FieldsFwd.h"
 #include "src/core/config/FontAsset.h"
 #include "src/game/localisation/LanguageType.h"
 
@@ -19,7 +19,7 @@ namespace Tavro::Localisation {
 struct LocalisationData {
     std::string Id;
     std::string Content;
-    void fields(engine::Fields& f) { f("Id", Id)("Content", Content); }
+    void fields(engine::Fields& f);
 };
 
 /// The texts of one language.
@@ -27,7 +27,7 @@ struct DataAsset {
     // The member keeps the stored name; the type is named in full, because an unqualified
     // name here would change meaning once the member of the same name is declared.
     std::vector<Tavro::Localisation::LocalisationData> LocalisationData;
-    void fields(engine::Fields& f) { f("LocalisationData", LocalisationData); }
+    void fields(engine::Fields& f);
     /// The content of the first entry with that id; null when there is none.
     const std::string* Find(const std::string& id) const {
         for (const auto& entry : LocalisationData)
@@ -40,20 +40,20 @@ struct DataAsset {
 struct FontOverride {
     LanguageType Language = LanguageType::English;
     engine::AssetRef<FontAsset> Asset;
-    void fields(engine::Fields& f) { f("Language", Language)("Asset", Asset); }
+    void fields(engine::Fields& f);
 };
 
 /// The fonts of the languages.
 struct FontsAsset {
     engine::AssetRef<FontAsset> DefaultAsset;
     std::vector<FontOverride> Overrides;
-    void fields(engine::Fields& f) { f("DefaultAsset", DefaultAsset)("Overrides", Overrides); }
+    void fields(engine::Fields& f);
 };
 
 /// Every text id, for the authoring tools and the completeness test.
 struct IdsAsset {
     std::vector<std::string> Ids;
-    void fields(engine::Fields& f) { f("Ids", Ids); }
+    void fields(engine::Fields& f);
     /// A copy of the ids.
     std::vector<std::string> GetIds() const { return Ids; }
     /// Index of the first equal id; -1 when there is none.

@@ -1,5 +1,6 @@
 #include "src/game/localisation/LocalisationComponents.h"
 
+#include "engine/data/FieldCodecs.h"
 #include "src/core/Format.h"
 #include "src/game/localisation/LocalisationSingleton.h"
 
@@ -100,3 +101,7 @@ void LocalisationTextMeshFont::ApplyFont() {
 }
 
 }  // namespace Tavro::Localisation
+
+void Tavro::Localisation::LocalisationId::fields(engine::Fields& f) { f("Id", Id); }
+
+void Tavro::Localisation::LocalisationTextMeshValue::fields(engine::Fields& f) { f("_value", _value); }

@@ -12,7 +12,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "engine/data/Fields.h"
+#include "engine/data/FieldsFwd.h"
 #include "src/game/localisation/ITextComponent.h"
 #include "src/game/localisation/LanguageType.h"
 
@@ -22,7 +22,7 @@ namespace Tavro::Localisation {
 class LocalisationId final : public engine::Component {
 public:
     static constexpr const char* TypeName = "LocalisationId";
-    void fields(engine::Fields& f) { f("Id", Id); }
+    void fields(engine::Fields& f);
     std::string Id;
 };
 
@@ -67,7 +67,7 @@ private:
 class LocalisationTextMeshValue final : public BaseLocalisationComponent {
 public:
     static constexpr const char* TypeName = "LocalisationTextMeshValue";
-    void fields(engine::Fields& f) { f("_value", _value); }
+    void fields(engine::Fields& f);
     /// Stores the value shown as {0} and updates the text.
     void SetValue(const std::string& value);
 

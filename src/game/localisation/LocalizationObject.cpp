@@ -1,5 +1,6 @@
 #include "src/game/localisation/LocalizationObject.h"
 
+#include "engine/data/FieldCodecs.h"
 #include "src/core/Debug.h"
 #include "src/core/Services.h"
 #include "src/game/localisation/LocalisationSingleton.h"
@@ -57,3 +58,5 @@ void LocalizationObject::OnLanguageChanged(LanguageType) {
 }
 
 }  // namespace Tavro::Localisation
+
+void Tavro::Localisation::LocalizationObject::fields(engine::Fields& f) { f("Id", Id)("_textTemplate", _textTemplate); }

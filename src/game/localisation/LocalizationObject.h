@@ -11,7 +11,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "engine/data/Fields.h"
+#include "engine/data/FieldsFwd.h"
 #include "src/core/Format.h"
 #include "src/game/localisation/ITextComponent.h"
 #include "src/game/localisation/LanguageType.h"
@@ -21,7 +21,7 @@ namespace Tavro::Localisation {
 class LocalizationObject final : public engine::Component {
 public:
     static constexpr const char* TypeName = "LocalizationObject";
-    void fields(engine::Fields& f) { f("Id", Id)("_textTemplate", _textTemplate); }
+    void fields(engine::Fields& f);
 
     std::string Id;
 

@@ -5,13 +5,13 @@
 #include <string>
 
 #include "engine/core/Component.h"
-#include "engine/data/Fields.h"
+#include "engine/data/FieldsFwd.h"
 #include "src/game/localisation/ITextComponent.h"
 
 class TextLabel final : public engine::Component, public ITextComponent {
 public:
     static constexpr const char* TypeName = "TextLabel";
-    void fields(engine::Fields& f) { f("text", _text); }
+    void fields(engine::Fields& f);
 
     const std::string& Text() const override { return _text; }
     void SetText(const std::string& text) override { _text = text; }

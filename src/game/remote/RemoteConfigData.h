@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "engine/data/Fields.h"
+#include "engine/data/FieldsFwd.h"
 
 struct RemoteConfigData {
     bool Locations3D = false;                              // load the location's 3D scene beside every level
@@ -43,5 +43,5 @@ struct RemoteConfigData {
         v("ShowShopButtonAfterLevel", ShowShopButtonAfterLevel);
         v("NearMiss", NearMiss);
     }
-    void fields(engine::Fields& f) { visit(f); }
+    void fields(engine::Fields& f);
 };

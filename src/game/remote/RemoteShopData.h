@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/data/Fields.h"
+#include "engine/data/FieldsFwd.h"
 
 struct RemoteContentData {
     std::string Name;       // the content item's name
@@ -22,7 +22,7 @@ struct RemoteContentData {
         v("CostType", CostType);
         v("Cost", Cost);
     }
-    void fields(engine::Fields& f) { visit(f); }
+    void fields(engine::Fields& f);
 };
 
 struct RemoteShopData {
@@ -32,5 +32,5 @@ struct RemoteShopData {
     void visit(V& v) {
         v("Content", Content);
     }
-    void fields(engine::Fields& f) { visit(f); }
+    void fields(engine::Fields& f);
 };

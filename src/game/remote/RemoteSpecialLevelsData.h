@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "engine/data/Fields.h"
+#include "engine/data/FieldsFwd.h"
 
 struct RemoteSpecialLevelsData {
     std::vector<int> OfferLevels;
@@ -17,5 +17,5 @@ struct RemoteSpecialLevelsData {
         v("KeysLevels", KeysLevels);
         v("FortuneLevels", FortuneLevels);
     }
-    void fields(engine::Fields& f) { visit(f); }
+    void fields(engine::Fields& f);
 };

@@ -4,12 +4,12 @@
 #pragma once
 
 #include "engine/core/Component.h"
-#include "engine/data/Fields.h"
+#include "engine/data/FieldsFwd.h"
 
 class Spinner final : public engine::Component {
 public:
     static constexpr const char* TypeName = "Spinner";
-    void fields(engine::Fields& f) { f("_degreesPerSecond", _degreesPerSecond); }
+    void fields(engine::Fields& f);
     float DegreesPerSecond() const { return _degreesPerSecond; }
 
 private:

@@ -3,6 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/data/ComponentRegistry.h"
+#include "engine/data/FieldCodecs.h"
 #include "engine/physics/Collider.h"
 #include "src/core/config/GameObjectTags.h"
 #include "src/mechanics/hazards/DeathObject.h"
@@ -88,3 +90,5 @@ void BubbleObject::DestroyIfInActive() {
 }
 
 }  // namespace GameManagement
+
+void GameManagement::BubbleObject::fields(engine::Fields& f) { f("_duration", _duration)("_force", _force)("_size", _size); }

@@ -8,8 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
-#include "engine/data/ComponentRegistry.h"
-#include "engine/data/Fields.h"
+#include "engine/data/FieldsFwd.h"
 #include "engine/physics/BodiesInside.h"
 
 class PlayerController;
@@ -22,9 +21,7 @@ public:
     /// Frames between the pop and gravity coming back.
     static constexpr int POP_FRAMES = 3;
 
-    void fields(engine::Fields& f) {
-        f("_duration", _duration)("_force", _force)("_size", _size);
-    }
+    void fields(engine::Fields& f);
     static void methods(engine::Methods<BubbleObject>& m);
 
     /// Pops the bubble (only while it carries a sausage).

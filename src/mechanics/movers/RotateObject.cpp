@@ -4,6 +4,8 @@
 
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/data/ComponentRegistry.h"
+#include "engine/data/FieldCodecs.h"
 
 void RotateObject::Rotate(int angle) {
     if (_animating) return;
@@ -22,3 +24,7 @@ void RotateObject::Update() {
     transform().SetLocalRotation(engine::math::Lerp(_startRotation, target, engine::math::Clamp01(_t)));
     if (_t >= 1) _animating = false;
 }
+
+void RotateObject::fields(engine::Fields& f) { f("_axis", _axis)("_rotationPerS", _rotationPerS); }
+
+void RotateObject::methods(engine::Methods<RotateObject>& m) { m("Rotate", &RotateObject::Rotate); }

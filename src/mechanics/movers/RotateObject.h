@@ -4,14 +4,13 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
-#include "engine/data/ComponentRegistry.h"
-#include "engine/data/Fields.h"
+#include "engine/data/FieldsFwd.h"
 
 class RotateObject final : public engine::Component {
 public:
     static constexpr const char* TypeName = "RotateObject";
-    void fields(engine::Fields& f) { f("_axis", _axis)("_rotationPerS", _rotationPerS); }
-    static void methods(engine::Methods<RotateObject>& m) { m("Rotate", &RotateObject::Rotate); }
+    void fields(engine::Fields& f);
+    static void methods(engine::Methods<RotateObject>& m);
 
     void Rotate(int angle);
     bool Animating() const { return _animating; }

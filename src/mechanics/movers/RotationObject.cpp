@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/data/FieldCodecs.h"
 
 namespace GameManagement {
 
@@ -28,3 +29,8 @@ void RotationObject::Update() {
 }
 
 }  // namespace GameManagement
+
+void GameManagement::RotationObject::fields(engine::Fields& f) {
+    f("rotationAxis", rotationAxis)("anglePerS", anglePerS)("rotateAroundPoint", rotateAroundPoint);
+    f("point", point)("pointTransform", pointTransform);
+}

@@ -9,7 +9,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
-#include "engine/data/Fields.h"
+#include "engine/data/FieldsFwd.h"
 
 namespace GameManagement {
 
@@ -17,10 +17,7 @@ class RotationObject final : public engine::Component {
 public:
     enum class Axis { None = 0, X = 1, Y = 2, Z = 4 };
     static constexpr const char* TypeName = "RotationObject";
-    void fields(engine::Fields& f) {
-        f("rotationAxis", rotationAxis)("anglePerS", anglePerS)("rotateAroundPoint", rotateAroundPoint);
-        f("point", point)("pointTransform", pointTransform);
-    }
+    void fields(engine::Fields& f);
 
     /// The unit vector of an axis choice; zero for none or any other value.
     static engine::Vec3 AxisVector(Axis axis);

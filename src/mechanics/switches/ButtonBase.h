@@ -12,8 +12,8 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
-#include "engine/data/Assets.h"
-#include "engine/data/Fields.h"
+#include "engine/data/AssetRef.h"
+#include "engine/data/FieldsFwd.h"
 
 namespace engine {
 class Drawable;

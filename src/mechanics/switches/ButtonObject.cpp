@@ -1,5 +1,7 @@
 #include "src/mechanics/switches/ButtonObject.h"
 
+#include "engine/data/ComponentRegistry.h"
+#include "engine/data/FieldCodecs.h"
 #include "src/player/sausage/PlayerController.h"
 
 namespace GameManagement {

@@ -1,5 +1,7 @@
 #include "src/mechanics/switches/HookObject.h"
 
+#include "engine/data/ComponentRegistry.h"
+#include "engine/data/FieldCodecs.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/FixedJoint.h"
@@ -54,3 +56,8 @@ void HookObject::DisconnectPlayer(engine::Vec2 direction) {
 }
 
 }  // namespace GameManagement
+
+void GameManagement::HookObject::fields(engine::Fields& f) {
+    f("OnHook", OnHook);
+    f("_freezePlayer", _freezePlayer);
+}

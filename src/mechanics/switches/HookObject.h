@@ -8,7 +8,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
-#include "engine/data/Fields.h"
+#include "engine/data/FieldsFwd.h"
 #include "engine/data/SceneEvent.h"
 
 namespace engine {
@@ -21,10 +21,7 @@ namespace GameManagement {
 class HookObject final : public engine::Component {
 public:
     static constexpr const char* TypeName = "HookObject";
-    void fields(engine::Fields& f) {
-        f("OnHook", OnHook);
-        f("_freezePlayer", _freezePlayer);
-    }
+    void fields(engine::Fields& f);
     static void methods(engine::Methods<HookObject>& m);
 
     /// Whether the sausage pins the touching part itself (true) or the hook holds it with a joint.

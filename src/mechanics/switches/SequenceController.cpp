@@ -1,5 +1,7 @@
 #include "src/mechanics/switches/SequenceController.h"
 
+#include "engine/data/FieldCodecs.h"
+
 #include <algorithm>
 
 namespace GameManagement {
@@ -39,3 +41,5 @@ void SequenceController::Update() {
 }
 
 }  // namespace GameManagement
+
+void GameManagement::SequenceController::fields(engine::Fields& f) { f("_sequence", _sequence)("_order", _order)("_resetOnFail", _resetOnFail)("OnActivated", OnActivated); }

@@ -7,7 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "engine/data/Fields.h"
+#include "engine/data/FieldsFwd.h"
 #include "engine/data/SceneEvent.h"
 #include "src/mechanics/switches/SequenceObject.h"
 
@@ -16,9 +16,7 @@ namespace GameManagement {
 class SequenceController final : public engine::Component {
 public:
     static constexpr const char* TypeName = "SequenceController";
-    void fields(engine::Fields& f) {
-        f("_sequence", _sequence)("_order", _order)("_resetOnFail", _resetOnFail)("OnActivated", OnActivated);
-    }
+    void fields(engine::Fields& f);
 
     /// The answer to an object's OnActivate: may `obj` become active now?
     bool OnSequenceObjectActivate(SequenceObject& obj);

@@ -1,6 +1,8 @@
 #include "src/mechanics/switches/SequenceObject.h"
 
 #include "engine/core/Time.h"
+#include "engine/data/ComponentRegistry.h"
+#include "engine/data/FieldCodecs.h"
 
 namespace GameManagement {
 
@@ -34,3 +36,5 @@ void SequenceObject::Switch() {
 }
 
 }  // namespace GameManagement
+
+void GameManagement::SequenceObject::fields(engine::Fields& f) { f("OnActivated", OnActivated)("OnDeactivated", OnDeactivated)("IsSwitch", IsSwitch); }

@@ -7,8 +7,7 @@
 #include <functional>
 
 #include "engine/core/Component.h"
-#include "engine/data/ComponentRegistry.h"
-#include "engine/data/Fields.h"
+#include "engine/data/FieldsFwd.h"
 #include "engine/data/SceneEvent.h"
 
 namespace GameManagement {
@@ -18,9 +17,7 @@ public:
     static constexpr const char* TypeName = "SequenceObject";
     static constexpr float SWITCH_DELAY = 0.2f;
 
-    void fields(engine::Fields& f) {
-        f("OnActivated", OnActivated)("OnDeactivated", OnDeactivated)("IsSwitch", IsSwitch);
-    }
+    void fields(engine::Fields& f);
     static void methods(engine::Methods<SequenceObject>& m);
 
     /// Becomes active if its controller allows it (an object no controller lists may).

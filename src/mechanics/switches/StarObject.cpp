@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/data/FieldCodecs.h"
 #include "engine/data/SceneFile.h"
 #include "engine/physics/Collider.h"
 #include "src/core/Services.h"
@@ -34,3 +35,5 @@ void StarObject::OnTriggerEnter(engine::Collider& other) {
 }
 
 }  // namespace GameManagement
+
+void GameManagement::StarObject::fields(engine::Fields& f) { f("_addCoinsCount", _addCoinsCount); }

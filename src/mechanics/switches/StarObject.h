@@ -3,14 +3,14 @@
 #pragma once
 
 #include "engine/core/Component.h"
-#include "engine/data/Fields.h"
+#include "engine/data/FieldsFwd.h"
 
 namespace GameManagement {
 
 class StarObject final : public engine::Component {
 public:
     static constexpr const char* TypeName = "StarObject";
-    void fields(engine::Fields& f) { f("_addCoinsCount", _addCoinsCount); }
+    void fields(engine::Fields& f);
 
     bool Collected() const { return _starIsCollected; }
 

@@ -6,6 +6,7 @@
 #include "engine/core/Paths.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Time.h"
+#include "engine/data/FieldCodecs.h"
 #include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
 #include "src/core/Debug.h"
@@ -289,4 +290,14 @@ void LocalPublisher::Draw(engine::UiDrawList& list) const {
     }
     if (_advert) _advert->Draw(list, screen);
     if (_rateUs) _rateUs->Draw(list, screen);
+}
+
+void LocalPublisher::fields(engine::Fields& f) {
+    f("_initDelay", _initDelay);
+    f("_interstitialSeconds", _interstitialSeconds);
+    f("_rewardedSeconds", _rewardedSeconds);
+    f("_skipAfterSeconds", _skipAfterSeconds);
+    f("_rateUsSeconds", _rateUsSeconds);
+    f("_bannerHeight", _bannerHeight);
+    f("_interstitialPacing", _pacingRules);
 }

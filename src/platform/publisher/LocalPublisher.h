@@ -41,15 +41,7 @@ public:
     /// Largest remote text read; a bigger file counts as missing.
     static constexpr std::size_t MAX_TEXT_BYTES = 1 << 20;
 
-    void fields(engine::Fields& f) {
-        f("_initDelay", _initDelay);
-        f("_interstitialSeconds", _interstitialSeconds);
-        f("_rewardedSeconds", _rewardedSeconds);
-        f("_skipAfterSeconds", _skipAfterSeconds);
-        f("_rateUsSeconds", _rateUsSeconds);
-        f("_bannerHeight", _bannerHeight);
-        f("_interstitialPacing", _pacingRules);
-    }
+    void fields(engine::Fields& f);
 
     // ---- Remote configuration ---------------------------------------------------------
     bool IsInitialized() const override { return _initialized; }

@@ -4,6 +4,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/data/FieldCodecs.h"
 #include "src/core/Utils.h"
 
 namespace {
@@ -74,4 +75,10 @@ void CameraLook::FixedUpdate() {
     t.SetRotation(engine::math::Lerp(t.rotation(), engine::math::Euler({startRotY + rotX, rotY, 0}), k));
     engine::Vec3 goal{posX, startPosY + posY, t.position().z};
     t.SetPosition(engine::math::Lerp(t.position(), goal, k));
+}
+
+void CameraLook::fields(engine::Fields& f) {
+    f("DrawGizmos", DrawGizmos)("LookY", LookY)("LookX", LookX)("XcamAngle", XcamAngle)("XcamPos", XcamPos);
+    f("xMax", xMax)("YcamAngle", YcamAngle)("YcamPosMin", YcamPosMin)("YcamPosMax", YcamPosMax);
+    f("yMin", yMin)("yMax", yMax)("lerpSpeed", lerpSpeed)("target", target);
 }

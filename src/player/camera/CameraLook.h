@@ -4,7 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "engine/data/Fields.h"
+#include "engine/data/FieldsFwd.h"
 
 namespace engine {
 class Transform;
@@ -13,11 +13,7 @@ class Transform;
 class CameraLook final : public engine::Component {
 public:
     static constexpr const char* TypeName = "CameraLook";
-    void fields(engine::Fields& f) {
-        f("DrawGizmos", DrawGizmos)("LookY", LookY)("LookX", LookX)("XcamAngle", XcamAngle)("XcamPos", XcamPos);
-        f("xMax", xMax)("YcamAngle", YcamAngle)("YcamPosMin", YcamPosMin)("YcamPosMax", YcamPosMax);
-        f("yMin", yMin)("yMax", yMax)("lerpSpeed", lerpSpeed)("target", target);
-    }
+    void fields(engine::Fields& f);
 
     bool DrawGizmos = true;
     bool LookY = false, LookX = false;

@@ -1,6 +1,7 @@
 #include "src/player/camera/CameraShaker.h"
 
 #include "engine/core/Transform.h"
+#include "engine/data/FieldCodecs.h"
 #include "src/core/GameplayEvents.h"
 
 void CameraShaker::Awake() {
@@ -41,4 +42,9 @@ void CameraShaker::CameraReset() {
     if (!_camera) return;
     _camera->amplitudeGain = IdleAmplitude;
     _camera->frequencyGain = IdleFrequency;
+}
+
+void CameraShaker::fields(engine::Fields& f) {
+    f("IdleAmplitude", IdleAmplitude)("IdleFrequency", IdleFrequency);
+    f("DefaultShakeAmplitude", DefaultShakeAmplitude)("DefaultShakeFrequency", DefaultShakeFrequency);
 }

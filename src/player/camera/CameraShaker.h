@@ -6,15 +6,12 @@
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
-#include "engine/data/Fields.h"
+#include "engine/data/FieldsFwd.h"
 
 class CameraShaker : public engine::Component {
 public:
     static constexpr const char* TypeName = "CameraShaker";
-    void fields(engine::Fields& f) {
-        f("IdleAmplitude", IdleAmplitude)("IdleFrequency", IdleFrequency);
-        f("DefaultShakeAmplitude", DefaultShakeAmplitude)("DefaultShakeFrequency", DefaultShakeFrequency);
-    }
+    void fields(engine::Fields& f);
 
     float IdleAmplitude = 0;
     float IdleFrequency = 1;

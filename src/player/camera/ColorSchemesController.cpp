@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/data/Assets.h"
+#include "engine/data/FieldCodecs.h"
 #include "engine/data/SceneFile.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Drawable.h"
@@ -131,4 +132,9 @@ engine::Routine ColorSchemesController::OverlayCheck() {
     engine::Camera* cam = engine::Camera::main();
     if (path.empty() || !cam || !engine::Assets::Exists(path)) co_return;
     engine::Instantiate(engine::Template{path}, &cam->transform());
+}
+
+void ColorSchemesController::fields(engine::Fields& f) {
+    f("_location2DObjects", _location2DObjects)("_location3DObjects", _location3DObjects);
+    f("Cameras3D", Cameras3D)("BackGround", BackGround)("IsLoadedByColorScheme", IsLoadedByColorScheme);
 }

@@ -12,7 +12,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
-#include "engine/data/Fields.h"
+#include "engine/data/FieldsFwd.h"
 #include "src/game/LevelTypes.h"
 
 #include "engine/core/GameObject.h"
@@ -23,10 +23,7 @@ public:
     static constexpr const char* TypeName = "ColorSchemesController";
     static inline engine::Ref<ColorSchemesController> instance;
 
-    void fields(engine::Fields& f) {
-        f("_location2DObjects", _location2DObjects)("_location3DObjects", _location3DObjects);
-        f("Cameras3D", Cameras3D)("BackGround", BackGround)("IsLoadedByColorScheme", IsLoadedByColorScheme);
-    }
+    void fields(engine::Fields& f);
 
     /// The game's location, or the remote start location (stored) when none is chosen.
     static LocationType GetLocation();

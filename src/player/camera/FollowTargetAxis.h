@@ -6,7 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "engine/data/Fields.h"
+#include "engine/data/FieldsFwd.h"
 
 namespace engine {
 class Transform;
@@ -15,19 +15,13 @@ class Transform;
 struct FollowTargetAxisSettings {
     bool followX = true, followY = true, followZ = true;
     float positionX = 0, positionY = 0, positionZ = 0;
-    void fields(engine::Fields& f) {
-        f("followX", followX)("positionX", positionX)("followY", followY)("positionY", positionY);
-        f("followZ", followZ)("positionZ", positionZ);
-    }
+    void fields(engine::Fields& f);
 };
 
 class FollowTargetAxis final : public engine::Component {
 public:
     static constexpr const char* TypeName = "FollowTargetAxis";
-    void fields(engine::Fields& f) {
-        f("target", target);
-        settings.fields(f);
-    }
+    void fields(engine::Fields& f);
 
     engine::Ref<engine::Transform> target;
     FollowTargetAxisSettings settings;

@@ -1,5 +1,6 @@
 #include "src/player/camera/GameCameraController.h"
 
+#include "engine/data/FieldCodecs.h"
 #include "engine/input/Input.h"
 #include "src/core/Utils.h"
 
@@ -15,3 +16,5 @@ void GameCameraController::Start() {
     float aspect = float(engine::Screen::height()) / float(engine::Screen::width());
     LensFor(aspect, _gameCamera->orthographicSize, _gameCamera->fieldOfView);
 }
+
+void GameCameraController::fields(engine::Fields& f) { f("_gameCamera", _gameCamera); }

@@ -4,7 +4,7 @@
 
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/Component.h"
-#include "engine/data/Fields.h"
+#include "engine/data/FieldsFwd.h"
 
 class GameCameraController final : public engine::Component {
 public:
@@ -16,7 +16,7 @@ public:
     static constexpr float ReferenseMinFieldOfView = 42;
     static constexpr float ReferenseMaxFieldOfView = 55;
 
-    void fields(engine::Fields& f) { f("_gameCamera", _gameCamera); }
+    void fields(engine::Fields& f);
 
     /// Orthographic size and field of view for a screen of height / width = aspect.
     static void LensFor(float aspect, float& orthographicSize, float& fieldOfView);

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/data/FieldCodecs.h"
 #include "engine/render/Camera.h"
 #include "src/core/Services.h"
 #include "src/core/config/Configs.h"
@@ -102,4 +103,9 @@ void GameCameras::VictoryCamera(float transitionTime, ForkController* fork) {
     }
     SetBlend(transitionTime);
     SetCameraActive(GameCamera::Victory);
+}
+
+void GameCameras::fields(engine::Fields& f) {
+    f("Cameras", Cameras)("_mainCamera", _mainCamera)("_blendTime", _blendTime)("_followSpeed", _followSpeed);
+    f("_targetGroupTarget", _targetGroupTarget)("_gameCameraLook", _gameCameraLook);
 }

@@ -9,7 +9,7 @@
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "engine/data/Fields.h"
+#include "engine/data/FieldsFwd.h"
 
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
@@ -22,10 +22,7 @@ public:
     static constexpr const char* TypeName = "GameCameras";
     static inline engine::Ref<GameCameras> Instance;
 
-    void fields(engine::Fields& f) {
-        f("Cameras", Cameras)("_mainCamera", _mainCamera)("_blendTime", _blendTime)("_followSpeed", _followSpeed);
-        f("_targetGroupTarget", _targetGroupTarget)("_gameCameraLook", _gameCameraLook);
-    }
+    void fields(engine::Fields& f);
 
     std::vector<engine::Ref<engine::VirtualCamera>> Cameras;
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/data/FieldCodecs.h"
 #include "src/game/LocationSettings.h"
 
 const engine::Template& LocationBackdrop::TemplateFor(LocationType location) const {
@@ -22,3 +23,5 @@ void LocationBackdrop::Awake() {
     if (furniture.empty()) return;
     if (engine::Instantiate(furniture, &transform())) _shown = location;
 }
+
+void LocationBackdrop::fields(engine::Fields& f) { f("_kitchen", _kitchen)("_bedroom", _bedroom)("_garage", _garage)("_kidsroom", _kidsroom); }

@@ -6,16 +6,14 @@
 #pragma once
 
 #include "engine/core/Component.h"
-#include "engine/data/Fields.h"
+#include "engine/data/FieldsFwd.h"
 #include "engine/data/SceneFile.h"
 #include "src/game/LevelTypes.h"
 
 class LocationBackdrop final : public engine::Component {
 public:
     static constexpr const char* TypeName = "LocationBackdrop";
-    void fields(engine::Fields& f) {
-        f("_kitchen", _kitchen)("_bedroom", _bedroom)("_garage", _garage)("_kidsroom", _kidsroom);
-    }
+    void fields(engine::Fields& f);
 
     /// The template of a location's furniture (empty when it has none).
     const engine::Template& TemplateFor(LocationType location) const;

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/data/FieldCodecs.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
@@ -74,4 +75,9 @@ void BlobShadow::LateUpdate() {
 
 void BlobShadow::OnDisable() {
     if (_blob) _blob->SetActive(false);
+}
+
+void BlobShadow::fields(engine::Fields& f) {
+    f("_width", _width)("_height", _height)("_maxDistance", _maxDistance)("_alpha", _alpha);
+    f("_surfaceZ", _surfaceZ)("_ignoreLayer", _ignoreLayer)("_material", _material);
 }

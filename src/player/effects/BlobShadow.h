@@ -6,8 +6,9 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
-#include "engine/data/Fields.h"
+#include "engine/data/FieldsFwd.h"
 
 namespace engine {
 class GameObject;
@@ -18,10 +19,7 @@ class PlayerController;
 class BlobShadow final : public engine::Component {
 public:
     static constexpr const char* TypeName = "BlobShadow";
-    void fields(engine::Fields& f) {
-        f("_width", _width)("_height", _height)("_maxDistance", _maxDistance)("_alpha", _alpha);
-        f("_surfaceZ", _surfaceZ)("_ignoreLayer", _ignoreLayer)("_material", _material);
-    }
+    void fields(engine::Fields& f);
 
     /// Whether the blob is drawn this frame, and where.
     bool Shown() const;

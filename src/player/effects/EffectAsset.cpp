@@ -3,6 +3,7 @@
 
 #include <map>
 
+#include "engine/data/FieldCodecs.h"
 #include "src/core/Debug.h"
 
 std::shared_ptr<EffectAsset> engine::AssetLoader<EffectAsset>::Load(const std::string& path) {
@@ -36,4 +37,11 @@ std::shared_ptr<EffectAsset> EffectAsset::Load(const std::string& path) {
     }
     cache[key] = asset;  // a broken file stays missing: one error, not one per emission
     return asset;
+}
+
+void EffectAsset::fields(engine::Fields& f) {
+    f("Active", Active);
+    f("Prefab", Prefab);
+    f("ApplyShape", ApplyShape);
+    f("Children", Children);
 }

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/data/Assets.h"
-#include "engine/data/Fields.h"
+#include "engine/data/AssetRef.h"
+#include "engine/data/FieldsFwd.h"
 #include "engine/data/SceneFile.h"
 
 struct EffectAsset;
@@ -26,12 +26,7 @@ struct EffectAsset {
     bool ApplyShape = true;                               // spread over the system's shape about the position
     std::vector<engine::AssetRef<EffectAsset>> Children;  // emitted together with this one
 
-    void fields(engine::Fields& f) {
-        f("Active", Active);
-        f("Prefab", Prefab);
-        f("ApplyShape", ApplyShape);
-        f("Children", Children);
-    }
+    void fields(engine::Fields& f);
 
     /// The asset's name: its file name without folder and extension ("StarPickUp").
     const std::string& Name() const { return _name; }

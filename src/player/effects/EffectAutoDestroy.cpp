@@ -3,6 +3,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/data/FieldCodecs.h"
 #include "engine/render/ParticleSystem.h"
 
 void EffectAutoDestroy::Update() {
@@ -13,3 +14,5 @@ void EffectAutoDestroy::Update() {
     // Not before the first update has passed: systems that play on awake start in Start.
     if ((!alive && _age > 0) || _age >= _maxLifetime) engine::Object::Destroy(&gameObject());
 }
+
+void EffectAutoDestroy::fields(engine::Fields& f) { f("_maxLifetime", _maxLifetime); }

@@ -4,12 +4,12 @@
 #pragma once
 
 #include "engine/core/Component.h"
-#include "engine/data/Fields.h"
+#include "engine/data/FieldsFwd.h"
 
 class EffectAutoDestroy final : public engine::Component {
 public:
     static constexpr const char* TypeName = "EffectAutoDestroy";
-    void fields(engine::Fields& f) { f("_maxLifetime", _maxLifetime); }
+    void fields(engine::Fields& f);
 
 protected:
     void Update() override;

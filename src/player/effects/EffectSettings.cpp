@@ -3,6 +3,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/data/FieldCodecs.h"
 
 void EffectSettings::Prepare() {
     if (_prepared) return;
@@ -52,3 +53,5 @@ engine::Routine EffectSettings::EmitLater(engine::ParticleEmitParams params, flo
     if (delay > 0) co_await engine::GameSeconds(delay);
     if (engine::ParticleSystem* ps = effect.Get()) ps->Emit(emissionCount, params);
 }
+
+void EffectSettings::fields(engine::Fields& f) { f("emissionCount", emissionCount); }

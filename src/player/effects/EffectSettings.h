@@ -11,13 +11,13 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
-#include "engine/data/Fields.h"
+#include "engine/data/FieldsFwd.h"
 #include "engine/render/ParticleSystem.h"
 
 class EffectSettings final : public engine::Component {
 public:
     static constexpr const char* TypeName = "EffectSettings";
-    void fields(engine::Fields& f) { f("emissionCount", emissionCount); }
+    void fields(engine::Fields& f);
 
     int emissionCount = 1;  // particles per emission
 

@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/data/Assets.h"
+#include "engine/data/FieldCodecs.h"
 #include "engine/render/TrailRenderer.h"
 #include "src/core/Debug.h"
 #include "src/player/effects/TrailIds.h"
@@ -89,3 +90,5 @@ std::string TrailGUID::IdOf(const engine::Template& trailTemplate) {
     cache[key] = id;
     return id;
 }
+
+void TrailGUID::fields(engine::Fields& f) { f("_guid", _guid)("_particleSystem", _particleSystem); }

@@ -8,14 +8,14 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "engine/data/Fields.h"
+#include "engine/data/FieldsFwd.h"
 #include "engine/data/SceneFile.h"
 #include "engine/render/ParticleSystem.h"
 
 class TrailGUID final : public engine::Component {
 public:
     static constexpr const char* TypeName = "TrailGUID";
-    void fields(engine::Fields& f) { f("_guid", _guid)("_particleSystem", _particleSystem); }
+    void fields(engine::Fields& f);
 
     const std::string& GUID() const { return _guid; }
     void SetGUID(std::string guid) { _guid = std::move(guid); }

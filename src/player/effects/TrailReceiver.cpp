@@ -2,6 +2,7 @@
 #include "src/player/effects/TrailReceiver.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/data/FieldCodecs.h"
 #include "engine/data/SceneFile.h"
 #include "src/core/Debug.h"
 #include "src/core/config/Configs.h"
@@ -42,3 +43,5 @@ std::vector<TrailGUID*> TrailReceiver::GetLocalTrails() const {
         if (TrailGUID* trail = t.Get()) out.push_back(trail);
     return out;
 }
+
+void TrailReceiver::fields(engine::Fields& f) { f("TrailContainer", TrailContainer); }

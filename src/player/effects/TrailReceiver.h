@@ -8,13 +8,13 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
-#include "engine/data/Fields.h"
+#include "engine/data/FieldsFwd.h"
 #include "src/player/effects/TrailGUID.h"
 
 class TrailReceiver final : public engine::Component {
 public:
     static constexpr const char* TypeName = "TrailReceiver";
-    void fields(engine::Fields& f) { f("TrailContainer", TrailContainer); }
+    void fields(engine::Fields& f);
 
     engine::Ref<engine::Transform> TrailContainer;  // where the copies go (unset: this object)
 

@@ -3,6 +3,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/data/FieldCodecs.h"
 #include "engine/physics/Collider.h"
 #include "src/player/effects/TrailGUID.h"
 #include "src/player/effects/TrailReceiver.h"
@@ -22,3 +23,5 @@ void TrailTrigger::OnTriggerExit(engine::Collider& other) {
     if (TriggerEnterTrail) receiver->StopTrail(TrailGUID::IdOf(TriggerEnterTrail));
     if (TriggerExitTrail) receiver->PlayTrail(TrailGUID::IdOf(TriggerExitTrail));
 }
+
+void TrailTrigger::fields(engine::Fields& f) { f("TriggerEnterTrail", TriggerEnterTrail)("TriggerExitTrail", TriggerExitTrail); }

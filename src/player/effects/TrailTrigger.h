@@ -4,7 +4,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
-#include "engine/data/Fields.h"
+#include "engine/data/FieldsFwd.h"
 #include "engine/data/SceneFile.h"
 
 namespace engine {
@@ -15,9 +15,7 @@ class TrailReceiver;
 class TrailTrigger final : public engine::Component {
 public:
     static constexpr const char* TypeName = "TrailTrigger";
-    void fields(engine::Fields& f) {
-        f("TriggerEnterTrail", TriggerEnterTrail)("TriggerExitTrail", TriggerExitTrail);
-    }
+    void fields(engine::Fields& f);
 
     engine::Template TriggerEnterTrail;  // a trail template (carrying a TrailGUID); may be unset
     engine::Template TriggerExitTrail;   // the same; may be unset

@@ -4,6 +4,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/data/FieldCodecs.h"
 #include "src/core/Utils.h"
 
 void EyeController::LookOffsets(float dx, float dy, float& x, float& y) {
@@ -48,4 +49,11 @@ void EyeController::Update() {
         float s = IsAwake ? minSize + (maxSize - minSize) * Utils::Clamp01(pupilSize / 100) : minSize;
         pupil->SetLocalScale(Vec3(s));
     }
+}
+
+void EyeController::fields(engine::Fields& f) {
+    f("target", target)("pupilSize", pupilSize)("minSize", minSize)("maxSize", maxSize);
+    f("xEye", xEye)("yEye", yEye)("Angle", Angle)("PupilCenterLerp", PupilCenterLerp);
+    f("_openEye", _openEye)("_closedEye", _closedEye)("_openEyeSpeed", _openEyeSpeed);
+    f("_lookToCenter", _lookToCenter)("IsAwake", IsAwake)("pupil", pupil);
 }

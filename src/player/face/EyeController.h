@@ -5,7 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "engine/data/Fields.h"
+#include "engine/data/FieldsFwd.h"
 
 namespace engine {
 class Transform;
@@ -14,12 +14,7 @@ class Transform;
 class EyeController final : public engine::Component {
 public:
     static constexpr const char* TypeName = "EyeController";
-    void fields(engine::Fields& f) {
-        f("target", target)("pupilSize", pupilSize)("minSize", minSize)("maxSize", maxSize);
-        f("xEye", xEye)("yEye", yEye)("Angle", Angle)("PupilCenterLerp", PupilCenterLerp);
-        f("_openEye", _openEye)("_closedEye", _closedEye)("_openEyeSpeed", _openEyeSpeed);
-        f("_lookToCenter", _lookToCenter)("IsAwake", IsAwake)("pupil", pupil);
-    }
+    void fields(engine::Fields& f);
 
     engine::Ref<engine::Transform> target;
     float pupilSize = 100;  // percent

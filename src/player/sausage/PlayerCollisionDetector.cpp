@@ -1,6 +1,7 @@
 #include "src/player/sausage/PlayerCollisionDetector.h"
 
 #include "engine/core/Transform.h"
+#include "engine/data/FieldCodecs.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "src/player/sausage/PlayerController.h"
@@ -21,4 +22,10 @@ void PlayerCollisionDetector::OnCollisionStay(const engine::Collision& collision
 
 void PlayerCollisionDetector::OnCollisionExit(const engine::Collision& collision) {
     if (PlayerController* p = PlayerOf(collision)) OnPlayerCollisionExit.Invoke(p);
+}
+
+void PlayerCollisionDetector::fields(engine::Fields& f) {
+    f("OnPlayerCollisionEnter", OnPlayerCollisionEnter);
+    f("OnPlayerCollisionStay", OnPlayerCollisionStay);
+    f("OnPlayerCollisionExit", OnPlayerCollisionExit);
 }

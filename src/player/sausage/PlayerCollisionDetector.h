@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
-#include "engine/data/Fields.h"
+#include "engine/data/FieldsFwd.h"
 #include "engine/data/SceneEvent.h"
 
 class PlayerController;
@@ -11,11 +11,7 @@ class PlayerController;
 class PlayerCollisionDetector final : public engine::Component {
 public:
     static constexpr const char* TypeName = "PlayerCollisionDetector";
-    void fields(engine::Fields& f) {
-        f("OnPlayerCollisionEnter", OnPlayerCollisionEnter);
-        f("OnPlayerCollisionStay", OnPlayerCollisionStay);
-        f("OnPlayerCollisionExit", OnPlayerCollisionExit);
-    }
+    void fields(engine::Fields& f);
 
     engine::SceneEvent<PlayerController*> OnPlayerCollisionEnter;
     engine::SceneEvent<PlayerController*> OnPlayerCollisionStay;

@@ -1,5 +1,6 @@
 #include "src/player/sausage/PlayerTriggerDetector.h"
 
+#include "engine/data/FieldCodecs.h"
 #include "engine/physics/Collider.h"
 #include "src/core/config/GameObjectTags.h"
 
@@ -9,4 +10,9 @@ void PlayerTriggerDetector::OnTriggerEnter(engine::Collider& other) {
 
 void PlayerTriggerDetector::OnTriggerExit(engine::Collider& other) {
     if (other.gameObject().CompareTag(GameObjectTags::BodyPart)) OnPlayerTriggerExit.Invoke();
+}
+
+void PlayerTriggerDetector::fields(engine::Fields& f) {
+    f("OnPlayerTriggerEnter", OnPlayerTriggerEnter);
+    f("OnPlayerTriggerExit", OnPlayerTriggerExit);
 }

@@ -3,16 +3,13 @@
 #pragma once
 
 #include "engine/core/Component.h"
-#include "engine/data/Fields.h"
+#include "engine/data/FieldsFwd.h"
 #include "engine/data/SceneEvent.h"
 
 class PlayerTriggerDetector final : public engine::Component {
 public:
     static constexpr const char* TypeName = "PlayerTriggerDetector";
-    void fields(engine::Fields& f) {
-        f("OnPlayerTriggerEnter", OnPlayerTriggerEnter);
-        f("OnPlayerTriggerExit", OnPlayerTriggerExit);
-    }
+    void fields(engine::Fields& f);
 
     engine::SceneEvent<> OnPlayerTriggerEnter;
     engine::SceneEvent<> OnPlayerTriggerExit;

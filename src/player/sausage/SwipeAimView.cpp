@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/data/FieldCodecs.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/MeshRenderer.h"
 #include "src/player/sausage/PlayerController.h"
@@ -115,4 +116,10 @@ void SwipeAimView::Hide() {
 
 void SwipeAimView::OnDisable() {
     Hide();
+}
+
+void SwipeAimView::fields(engine::Fields& f) {
+    f("_sausage", _sausage)("_dotCount", _dotCount)("_flightSeconds", _flightSeconds);
+    f("_dotSize", _dotSize)("_spacing", _spacing)("_firstDot", _firstDot)("_lean", _lean)("_depth", _depth);
+    f("_dotMaterial", _dotMaterial)("_rimMaterial", _rimMaterial);
 }

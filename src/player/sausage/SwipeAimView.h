@@ -9,8 +9,9 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
-#include "engine/data/Fields.h"
+#include "engine/data/FieldsFwd.h"
 
 namespace engine {
 class GameObject;
@@ -21,11 +22,7 @@ class PlayerController;
 class SwipeAimView final : public engine::Component {
 public:
     static constexpr const char* TypeName = "SwipeAimView";
-    void fields(engine::Fields& f) {
-        f("_sausage", _sausage)("_dotCount", _dotCount)("_flightSeconds", _flightSeconds);
-        f("_dotSize", _dotSize)("_spacing", _spacing)("_firstDot", _firstDot)("_lean", _lean)("_depth", _depth);
-        f("_dotMaterial", _dotMaterial)("_rimMaterial", _rimMaterial);
-    }
+    void fields(engine::Fields& f);
 
     /// Whether the guide is on screen this frame.
     bool Showing() const { return _showing; }

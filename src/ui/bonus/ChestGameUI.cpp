@@ -5,6 +5,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Transform.h"
+#include "engine/data/FieldCodecs.h"
 #include "engine/data/SceneFile.h"
 #include "src/core/storage/Storage.h"
 
@@ -73,4 +74,12 @@ void ChestGameUI::OnChestOpened() {
     _fingerObject->SetActive(false);
     Storage::Data().FirstChestRoomOpen = false;
     Storage::Save();
+}
+
+void ChestGameUI::fields(engine::Fields& f) {
+    f("NoThanksButton", NoThanksButton)("ContinueButton", ContinueButton)("GetKeysButton", GetKeysButton);
+    f("HaveKeysBlock", HaveKeysBlock)("DontHaveKeysBlock", DontHaveKeysBlock);
+    f("_prizeItemBlock", _prizeItemBlock)("_prizeCoinsBlock", _prizeCoinsBlock);
+    f("_prizeCoinsText", _prizeCoinsText)("_prizeSkin", _prizeSkin)("_keyItem", _keyItem);
+    f("_fingerObject", _fingerObject)("_showKeysDelay", _showKeysDelay);
 }

@@ -15,13 +15,7 @@
 class ChestGameUI final : public BaseUI {
 public:
     static constexpr const char* TypeName = "ChestGameUI";
-    void fields(engine::Fields& f) {
-        f("NoThanksButton", NoThanksButton)("ContinueButton", ContinueButton)("GetKeysButton", GetKeysButton);
-        f("HaveKeysBlock", HaveKeysBlock)("DontHaveKeysBlock", DontHaveKeysBlock);
-        f("_prizeItemBlock", _prizeItemBlock)("_prizeCoinsBlock", _prizeCoinsBlock);
-        f("_prizeCoinsText", _prizeCoinsText)("_prizeSkin", _prizeSkin)("_keyItem", _keyItem);
-        f("_fingerObject", _fingerObject)("_showKeysDelay", _showKeysDelay);
-    }
+    void fields(engine::Fields& f);
 
     /// The best prize is a skin, drawn in its body colour.
     void SetBestPrize(const engine::Color& skinColour);

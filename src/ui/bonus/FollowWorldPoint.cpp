@@ -1,5 +1,6 @@
 #include "src/ui/bonus/FollowWorldPoint.h"
 
+#include "engine/data/FieldCodecs.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -12,3 +13,5 @@ void FollowWorldPoint::LateUpdate() {
     const float scale = rect->canvas() ? rect->canvas()->scaleFactor() : 1.0f;
     rect->SetAnchoredPosition(engine::Vec2(p.x, p.y) / (scale > 0 ? scale : 1.0f));
 }
+
+void FollowWorldPoint::fields(engine::Fields& f) { f("_target", _target)("_offset", _offset); }

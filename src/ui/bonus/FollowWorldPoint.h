@@ -11,7 +11,7 @@
 class FollowWorldPoint final : public engine::Component {
 public:
     static constexpr const char* TypeName = "FollowWorldPoint";
-    void fields(engine::Fields& f) { f("_target", _target)("_offset", _offset); }
+    void fields(engine::Fields& f);
 
 private:
     void LateUpdate() override;

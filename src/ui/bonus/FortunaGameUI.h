@@ -12,11 +12,7 @@
 class FortunaGameUI final : public BaseUI {
 public:
     static constexpr const char* TypeName = "FortunaGameUI";
-    void fields(engine::Fields& f) {
-        f("NoThanksButton", NoThanksButton)("SpinButton", SpinButton)("SpinAdsButton", SpinAdsButton);
-        f("ContinueButton", ContinueButton)("FirstSpinBlock", FirstSpinBlock)("AdsSpinBlock", AdsSpinBlock);
-        f("SpinsLeftText", SpinsLeftText);
-    }
+    void fields(engine::Fields& f);
     engine::Ref<engine::ui::Button> NoThanksButton, SpinButton, SpinAdsButton, ContinueButton;
     engine::Ref<engine::GameObject> FirstSpinBlock, AdsSpinBlock;
     engine::Ref<engine::ui::Text> SpinsLeftText;  // "spins left" under the spin button

@@ -15,12 +15,7 @@
 class GiftBoxUI final : public BaseUI {
 public:
     static constexpr const char* TypeName = "GiftBoxUI";
-    void fields(engine::Fields& f) {
-        f("RenderBoxRawImage", RenderBoxRawImage)("_useNowButton", _useNowButton)("_claimButton",
-                                                                                  _claimButton);
-        f("_collectButton", _collectButton)("ItemBlock", ItemBlock)("CoinsBlock", CoinsBlock);
-        f("CoinsText", CoinsText)("SkinSwatch", SkinSwatch);
-    }
+    void fields(engine::Fields& f);
     /// Raised by every button: true to wear the skin now (or collect coins), false to only keep it.
     engine::Event<bool> OnCollect;
 

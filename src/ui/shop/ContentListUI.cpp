@@ -1,6 +1,7 @@
 #include "src/ui/shop/ContentListUI.h"
 
 #include "engine/core/Routine.h"
+#include "engine/data/FieldCodecs.h"
 #include "src/core/Format.h"
 
 ShopContentListItemUI* ContentListUI::Item(const std::string& id) const {
@@ -69,4 +70,9 @@ void ContentListUI::DrawPriceTag(ShopContentListItemUI& cell, const ShopContentL
     }
     ShopContentListItemUI::Show(cell.OwnedBlock, data.Unlocked);
     ShopContentListItemUI::Show(cell.WornBlock, data.Worn);
+}
+
+void ContentListUI::fields(engine::Fields& f) {
+    ShopListUI::fields(f);
+    f("_activeColor", _activeColor)("_inactiveColor", _inactiveColor)("_boughtColor", _boughtColor);
 }

@@ -18,10 +18,7 @@ public:
     using Change = std::function<ShopContentListData(const ShopContentListData&)>;
     using ChangeWithId = std::function<ShopContentListData(const std::string&, const ShopContentListData&)>;
 
-    void fields(engine::Fields& f) {
-        ShopListUI::fields(f);
-        f("_activeColor", _activeColor)("_inactiveColor", _inactiveColor)("_boughtColor", _boughtColor);
-    }
+    void fields(engine::Fields& f);
 
     engine::Event<> OnInit;
     engine::Event<const std::string&, const ShopContentListData&> OnSelected;

@@ -1,5 +1,6 @@
 #include "src/ui/shop/OfferContentListUI.h"
 
+#include "engine/data/FieldCodecs.h"
 #include "src/core/Services.h"
 
 void OfferContentListUI::Register(const std::string& id, ShopContentListItemUI& cell) {
@@ -49,3 +50,5 @@ void OfferContentListUI::OnButtonClick(const std::string& id) {
     SelectItem(id);
     if (owned) ContentListUI::OnButtonClick(id);
 }
+
+void OfferContentListUI::fields(engine::Fields& f) { ContentListUI::fields(f); }

@@ -8,7 +8,7 @@
 class OfferContentListUI final : public ContentListUI {
 public:
     static constexpr const char* TypeName = "OfferContentListUI";
-    void fields(engine::Fields& f) { ContentListUI::fields(f); }
+    void fields(engine::Fields& f);
 
     engine::Event<const std::string&> OnItemBuyButton;
 

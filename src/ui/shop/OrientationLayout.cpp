@@ -1,5 +1,6 @@
 #include "src/ui/shop/OrientationLayout.h"
 
+#include "engine/data/FieldCodecs.h"
 #include "engine/input/Input.h"
 
 void OrientationLayout::Awake() {
@@ -28,3 +29,11 @@ void OrientationLayout::Apply() {
         r->SetSizeDelta(land && !l.keepSize ? l.size : p.size);
     }
 }
+
+void LandscapePlacement::fields(engine::Fields& f) {
+    f("target", target)("anchorMin", anchorMin)("anchorMax", anchorMax)("pivot", pivot)("position",
+                                                                                        position);
+    f("size", size)("keepSize", keepSize);
+}
+
+void OrientationLayout::fields(engine::Fields& f) { f("_landscape", _landscape); }

@@ -16,17 +16,13 @@ struct LandscapePlacement {
     engine::Ref<engine::ui::RectTransform> target;
     engine::Vec2 anchorMin{0.5f, 0.5f}, anchorMax{0.5f, 0.5f}, pivot{0.5f, 0.5f}, position{0, 0}, size{0, 0};
     bool keepSize = true;  // false: `size` replaces the size too
-    void fields(engine::Fields& f) {
-        f("target", target)("anchorMin", anchorMin)("anchorMax", anchorMax)("pivot", pivot)("position",
-                                                                                            position);
-        f("size", size)("keepSize", keepSize);
-    }
+    void fields(engine::Fields& f);
 };
 
 class OrientationLayout final : public engine::Component {
 public:
     static constexpr const char* TypeName = "OrientationLayout";
-    void fields(engine::Fields& f) { f("_landscape", _landscape); }
+    void fields(engine::Fields& f);
 
     /// Whether the landscape placements are the ones applied.
     bool Landscape() const { return _applied == 1; }

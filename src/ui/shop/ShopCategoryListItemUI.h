@@ -11,10 +11,7 @@
 class ShopCategoryListItemUI final : public engine::Component {
 public:
     static constexpr const char* TypeName = "ShopCategoryListItemUI";
-    void fields(engine::Fields& f) {
-        f("Button", Button)("ButtonImage", ButtonImage)("ActiveImage", ActiveImage)("IconImage", IconImage);
-        f("LockBlock", LockBlock)("SwatchImage", SwatchImage);
-    }
+    void fields(engine::Fields& f);
 
     ShopCategoryListData Data;
     engine::Ref<engine::ui::Button> Button;

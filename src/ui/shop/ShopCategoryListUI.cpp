@@ -1,5 +1,6 @@
 #include "src/ui/shop/ShopCategoryListUI.h"
 
+#include "engine/data/FieldCodecs.h"
 #include "src/core/Waits.h"
 
 void ShopCategoryListUI::Init(const std::vector<ShopCategoryListData>& categories,
@@ -80,4 +81,9 @@ void ShopCategoryListUI::OnButtonClick(const std::string& id) {
     if (!IsAvailable(id)) return;
     SelectItem(id);
     ShopListUI::OnButtonClick(id);
+}
+
+void ShopCategoryListUI::fields(engine::Fields& f) {
+    ShopListUI::fields(f);
+    f("_activeColor", _activeColor)("_inactiveColor", _inactiveColor)("_titleTextMesh", _titleTextMesh);
 }

@@ -15,10 +15,7 @@
 class ShopCategoryListUI final : public ShopListUI<ShopCategoryListItemUI> {
 public:
     static constexpr const char* TypeName = "ShopCategoryListUI";
-    void fields(engine::Fields& f) {
-        ShopListUI::fields(f);
-        f("_activeColor", _activeColor)("_inactiveColor", _inactiveColor)("_titleTextMesh", _titleTextMesh);
-    }
+    void fields(engine::Fields& f);
 
     engine::Event<> OnInit;
     engine::Event<> OnSelected;

@@ -10,12 +10,7 @@
 class ShopContentBuyItemUI final : public engine::Component {
 public:
     static constexpr const char* TypeName = "ShopContentBuyItemUI";
-    void fields(engine::Fields& f) {
-        f("ActiveButton", ActiveButton)("InActiveButton", InActiveButton)("Button", Button);
-        f("BuyButtonActive", BuyButtonActive)("CurrencyTextMesh", CurrencyTextMesh)("AdsTextMesh",
-                                                                                    AdsTextMesh);
-        f("CurrencyBlock", CurrencyBlock)("AdsBlock", AdsBlock);
-    }
+    void fields(engine::Fields& f);
 
     engine::Ref<engine::GameObject> ActiveButton, InActiveButton;
     engine::Ref<engine::ui::Button> Button;

@@ -15,14 +15,7 @@
 class ShopContentListItemUI final : public engine::Component {
 public:
     static constexpr const char* TypeName = "ShopContentListItemUI";
-    void fields(engine::Fields& f) {
-        f("Button", Button)("ButtonImage", ButtonImage)("IconImage", IconImage)("SwatchImage", SwatchImage);
-        f("LevelTemplate", LevelTemplate)("LockedText", LockedText)("LevelTextMesh", LevelTextMesh);
-        f("BuyButton", BuyButton)("BuyButtonActive", BuyButtonActive)("BuyButtonInActive", BuyButtonInActive);
-        f("CurrencyTextMesh", CurrencyTextMesh)("AdsTextMesh", AdsTextMesh)("CurrencyBlock", CurrencyBlock);
-        f("AdsBlock", AdsBlock)("LockBlock", LockBlock)("AlertBlock", AlertBlock)("VipGlow", VipGlow);
-        f("VIPImage", VIPImage)("OwnedBlock", OwnedBlock)("WornBlock", WornBlock);
-    }
+    void fields(engine::Fields& f);
 
     ShopContentListData Data;
     /// The cell is shown and may be selected.

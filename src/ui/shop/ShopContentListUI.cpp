@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Transform.h"
+#include "engine/data/FieldCodecs.h"
 
 void ShopContentListUI::UpdateItem(const std::string& id, const ShopContentListData& data) {
     ShopContentListItemUI* cell = Item(id);
@@ -74,4 +75,9 @@ bool ShopContentListUI::ScrollToFirstNews() {
     const float below = std::clamp(gridTop - cellTop, 0.0f, range);
     _scrollRect->SetNormalizedPosition({0, 1 - below / range});
     return true;
+}
+
+void ShopContentListUI::fields(engine::Fields& f) {
+    ContentListUI::fields(f);
+    f("_scrollView", _scrollView)("_scrollRect", _scrollRect);
 }

@@ -11,10 +11,7 @@
 class ShopContentListUI final : public ContentListUI {
 public:
     static constexpr const char* TypeName = "ShopContentListUI";
-    void fields(engine::Fields& f) {
-        ContentListUI::fields(f);
-        f("_scrollView", _scrollView)("_scrollRect", _scrollRect);
-    }
+    void fields(engine::Fields& f);
 
     using ContentListUI::UpdateItem;
     void UpdateItem(const std::string& id, const ShopContentListData& data) override;

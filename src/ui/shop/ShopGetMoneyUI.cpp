@@ -1,5 +1,6 @@
 #include "src/ui/shop/ShopGetMoneyUI.h"
 
+#include "engine/data/FieldCodecs.h"
 #include "src/core/Format.h"
 #include "src/core/Services.h"
 
@@ -22,3 +23,5 @@ void ShopGetMoneyUI::SetCurrency(int amount) {
     CaptureTemplate();
     if (CurrencyTextMesh) CurrencyTextMesh->SetText(Format(_currencyTextTemplate, amount));
 }
+
+void ShopGetMoneyUI::fields(engine::Fields& f) { f("Button", Button)("CurrencyTextMesh", CurrencyTextMesh); }

@@ -12,7 +12,7 @@
 class ShopGetMoneyUI final : public engine::Component {
 public:
     static constexpr const char* TypeName = "ShopGetMoneyUI";
-    void fields(engine::Fields& f) { f("Button", Button)("CurrencyTextMesh", CurrencyTextMesh); }
+    void fields(engine::Fields& f);
 
     engine::Ref<engine::ui::Button> Button;
     engine::Ref<engine::ui::Text> CurrencyTextMesh;

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
+#include "engine/data/FieldCodecs.h"
 #include "src/core/Services.h"
 
 void ShopRenderBox::Awake() {
@@ -56,4 +57,9 @@ void ShopRenderBox::SetNewEyeTarget() {
     engine::Tween::LocalPosition(*this, *_sausageLookAtPoint, _startLookPointPosition + d * 10.0f, 1.0f,
                                  {.ease = engine::Ease::OutElastic});
     Invoke([this] { SetNewEyeTarget(); }, engine::Random::Range(1.0f, 3.0f));
+}
+
+void ShopRenderBox::fields(engine::Fields& f) {
+    f("_camera", _camera)("_point", _point)("_sausageLookAtPoint", _sausageLookAtPoint);
+    f("_textureSize", _textureSize)("_active", _active);
 }

@@ -15,10 +15,7 @@ class ShopRenderBox final : public engine::Component, public IShopRenderBox {
 public:
     static constexpr const char* TypeName = "ShopRenderBox";
     static inline engine::Ref<ShopRenderBox> Instance;
-    void fields(engine::Fields& f) {
-        f("_camera", _camera)("_point", _point)("_sausageLookAtPoint", _sausageLookAtPoint);
-        f("_textureSize", _textureSize)("_active", _active);
-    }
+    void fields(engine::Fields& f);
 
     /// Puts `object` under the point, at the point.
     void SetObject(engine::GameObject* object) override;

@@ -19,15 +19,7 @@
 class ShopUI final : public BaseUI {
 public:
     static constexpr const char* TypeName = "ShopUI";
-    void fields(engine::Fields& f) {
-        f("ShopCloseButton", ShopCloseButton)("OfferCloseButton", OfferCloseButton)("PointerHandler",
-                                                                                    Pointer);
-        f("RenderBoxRawImage", RenderBoxRawImage)("CategoryListUI", CategoryListUI);
-        f("ShopContentListUI", ShopContentList)("OfferContentListUI", OfferContentList);
-        f("ShopContentObject", ShopContentObject)("OfferContentObject", OfferContentObject)("BuyButton",
-                                                                                            BuyButton);
-        f("ShopGetMoneyButton", ShopGetMoneyButton)("OfferGetMoneyButton", OfferGetMoneyButton);
-    }
+    void fields(engine::Fields& f);
 
     engine::Ref<engine::ui::Button> ShopCloseButton, OfferCloseButton;
     engine::Ref<::PointerHandler> Pointer;

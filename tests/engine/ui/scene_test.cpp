@@ -8,6 +8,7 @@
 #include "UiTestScene.h"
 
 #include "engine/data/Assets.h"
+#include "engine/data/ComponentRegistry.h"
 #include "engine/data/SceneFile.h"
 #include "engine/render/Image.h"
 

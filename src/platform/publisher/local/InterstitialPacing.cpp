@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/core/Paths.h"
+#include "engine/data/FieldCodecs.h"
 #include "src/core/Debug.h"
 #include "src/core/Format.h"
 #include "src/core/storage/AtomicFile.h"
@@ -76,3 +77,5 @@ void InterstitialPacing::Shown() {
     _state.LastShownAt = _state.PlaySeconds;
     Save();
 }
+
+void InterstitialPacingRules::fields(engine::Fields& f) { f("FreeLevelStarts", FreeLevelStarts)("SecondsBetween", SecondsBetween); }

@@ -9,13 +9,13 @@
 
 #include <string>
 
-#include "engine/data/Fields.h"
+#include "engine/data/FieldsFwd.h"
 
 /// The rules, with their defaults in this one place (tests set their own).
 struct InterstitialPacingRules {
     int FreeLevelStarts = 3;   // level starts of a fresh install that show no interstitial
     float SecondsBetween = 60;  // seconds of play from one interstitial to the next
-    void fields(engine::Fields& f) { f("FreeLevelStarts", FreeLevelStarts)("SecondsBetween", SecondsBetween); }
+    void fields(engine::Fields& f);
 };
 
 /// What the pacing remembers across runs.

@@ -1,0 +1,5 @@
+#include "engine/physics/FixedJoint.h"
+
+#include "engine/data/FieldCodecs.h"
+
+void engine::FixedJoint::fields(engine::Fields& f) { Joint::fields(f); }
