@@ -6,6 +6,7 @@
 #include <map>
 
 #include "engine/core/Log.h"
+#include "engine/data/FieldCodecs.h"
 
 namespace engine {
 
@@ -132,7 +133,7 @@ AnimationClip AnimationClip::FromJson(const Json& j, const std::string& label) {
             AnimationEvent e;
             Member(ej, "time", e.time, ctx);
             Member(ej, "function", e.function, ctx);
-            if (ej.contains("arg")) e.arg = ej["arg"];
+            if (ej.contains("arg") && !ej["arg"].is_null()) e.arg = std::make_shared<const Json>(ej["arg"]);
             clip.events.push_back(std::move(e));
         }
         std::stable_sort(clip.events.begin(), clip.events.end(),

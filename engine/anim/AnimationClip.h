@@ -22,8 +22,8 @@
 #include <vector>
 
 #include "engine/anim/Curve.h"
-#include "engine/data/Assets.h"
-#include "engine/data/Fields.h"
+#include "engine/data/AssetRef.h"
+#include "engine/data/FieldsFwd.h"
 
 namespace engine {
 
@@ -67,7 +67,7 @@ struct ClipCurve {
 struct AnimationEvent {
     float time = 0;
     std::string function;
-    Json arg;                     // null: the method takes no argument
+    std::shared_ptr<const Json> arg;  // null: the method takes no argument
     mutable bool warned = false;  // a bad receiver is reported once, not every loop
 };
 

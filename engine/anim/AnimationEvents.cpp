@@ -37,7 +37,7 @@ void FireAnimationEvent(GameObject& target, const AnimationEvent& event, const s
         if (it == type->methods.end()) continue;
         const MethodInfo& info = it->second;
         received = true;
-        if (info.param && event.arg.is_null()) {
+        if (info.param && !event.arg) {
             WarnOnce(event, where + ": " + c->TypeName() + "." + event.function +
                                 " needs an \"arg\" of type " + info.paramName);
             continue;
@@ -47,7 +47,7 @@ void FireAnimationEvent(GameObject& target, const AnimationEvent& event, const s
         ctx.field = "events." + event.function + ".arg";
         BoundCall call;
         try {
-            call = info.bind(c, info.param ? &event.arg : nullptr, ctx);
+            call = info.bind(c, info.param ? event.arg.get() : nullptr, ctx);
         } catch (const LoadError& e) {
             WarnOnce(event, where + ": " + e.what());
             continue;

@@ -20,6 +20,12 @@ void FieldCodec<ParameterValue>::Read(const Json& j, ParameterValue& v, FieldCon
     }
 }
 
+Json FieldCodec<ParameterValue>::Write(const ParameterValue& v, FieldContext&) { return v.number; }
+
+Json FieldCodec<OptionalBool>::Write(const OptionalBool& v, FieldContext&) {
+    return v.given ? Json(v.value) : Json(nullptr);
+}
+
 void FieldCodec<OptionalBool>::Read(const Json& j, OptionalBool& v, FieldContext& c) {
     if (j.is_null()) {
         v = OptionalBool{};

@@ -32,8 +32,8 @@
 #include <vector>
 
 #include "engine/anim/AnimationClip.h"
-#include "engine/data/Assets.h"
-#include "engine/data/Fields.h"
+#include "engine/data/AssetRef.h"
+#include "engine/data/FieldsFwd.h"
 
 namespace engine {
 
@@ -71,7 +71,7 @@ struct ParameterValue {
 template <>
 struct FieldCodec<ParameterValue> {
     static void Read(const Json& j, ParameterValue& v, FieldContext& c);
-    static Json Write(const ParameterValue& v, FieldContext&) { return v.number; }
+    static Json Write(const ParameterValue& v, FieldContext& c);
 };
 
 /// A bool that may be left out ("use the clip's own setting").
@@ -83,9 +83,7 @@ struct OptionalBool {
 template <>
 struct FieldCodec<OptionalBool> {
     static void Read(const Json& j, OptionalBool& v, FieldContext& c);
-    static Json Write(const OptionalBool& v, FieldContext&) {
-        return v.given ? Json(v.value) : Json(nullptr);
-    }
+    static Json Write(const OptionalBool& v, FieldContext& c);
 };
 
 struct AnimatorParameter {

@@ -26,8 +26,6 @@
 
 namespace engine {
 
-using Json = nlohmann::ordered_json;
-
 class Object;
 class Fields;
 
@@ -49,8 +47,6 @@ struct FieldContext {
     [[noreturn]] void Fail(const std::string& what) const;
 };
 
-template <class T, class = void>
-struct FieldCodec;  // static void Read(const Json&, T&, FieldContext&); static Json Write(const T&, FieldContext&)
 
 namespace detail {
 template <class T, class = void>

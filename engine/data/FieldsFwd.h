@@ -6,9 +6,18 @@
 
 #include <utility>
 
+#include <nlohmann/json_fwd.hpp>
+
 namespace engine {
 
+using Json = nlohmann::ordered_json;  // complete where engine/data/Fields.h is included
+
 class Fields;
+struct FieldContext;
+/// How a value type maps to JSON: `static void Read(const Json&, T&, FieldContext&)` and
+/// `static Json Write(const T&, FieldContext&)`; layers specialise it for their own types.
+template <class T, class = void>
+struct FieldCodec;
 template <class T>
 class Methods;  // the methods scene events may call: `static void methods(engine::Methods<T>& m);`
 

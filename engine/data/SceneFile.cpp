@@ -17,6 +17,8 @@
 
 namespace engine {
 
+Json FieldCodec<Template>::Write(const Template& v, FieldContext&) { return v.empty() ? Json(nullptr) : Json(v.path); }
+
 void FieldCodec<Template>::Read(const Json& j, Template& v, FieldContext& c) {
     if (j.is_null()) {
         v = Template{};

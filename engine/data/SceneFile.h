@@ -17,7 +17,7 @@
 #include <string>
 
 #include "engine/core/Math.h"
-#include "engine/data/Fields.h"
+#include "engine/data/FieldsFwd.h"
 
 namespace engine {
 
@@ -36,7 +36,7 @@ struct Template {
 template <>
 struct FieldCodec<Template> {
     static void Read(const Json& j, Template& v, FieldContext& c);
-    static Json Write(const Template& v, FieldContext&) { return v.empty() ? Json(nullptr) : Json(v.path); }
+    static Json Write(const Template& v, FieldContext& c);
 };
 
 class SceneFile {

@@ -1,6 +1,8 @@
 // Material lookup and draw items shared by every drawable.
 #include "engine/render/Drawable.h"
 
+#include "engine/data/FieldCodecs.h"
+
 namespace engine {
 
 std::shared_ptr<Material> Drawable::sharedMaterial() const {
@@ -30,6 +32,11 @@ DrawItem Drawable::MakeItem(std::shared_ptr<const MeshData> mesh, const Mat4& mo
     item.order = _sortingOrder;
     item.source = this;
     return item;
+}
+
+void Drawable::DrawableFields(Fields& f) {
+    f("_material", _material);
+    f("_sortingOrder", _sortingOrder);
 }
 
 }  // namespace engine

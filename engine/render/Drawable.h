@@ -50,10 +50,7 @@ public:
     virtual void Collect(DrawContext& ctx) = 0;
 
 protected:
-    void DrawableFields(Fields& f) {
-        f("_material", _material);
-        f("_sortingOrder", _sortingOrder);
-    }
+    void DrawableFields(Fields& f);
     /// An item with this renderer's material and order already filled in.
     DrawItem MakeItem(std::shared_ptr<const MeshData> mesh, const Mat4& model, Shading shading) const;
 

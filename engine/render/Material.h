@@ -12,7 +12,8 @@
 #include <string>
 
 #include "engine/core/Math.h"
-#include "engine/data/Assets.h"
+#include "engine/data/AssetRef.h"
+#include "engine/data/FieldsFwd.h"
 #include "engine/render/MaterialPropertyBlock.h"
 
 namespace engine {

@@ -2,6 +2,7 @@
 
 #include "engine/anim/Animation.h"
 #include "engine/core/GameObject.h"
+#include "engine/data/FieldCodecs.h"
 #include "engine/render/Drawable.h"
 #include "src/core/ServicesEvents.h"
 

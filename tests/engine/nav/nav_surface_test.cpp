@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "NavTestWorld.h"
+#include "engine/data/FieldCodecs.h"
 #include "engine/data/SceneFile.h"
 #include "engine/nav/NavComponents.h"
 #include "engine/nav/NavGeometryProviders.h"

@@ -2,6 +2,7 @@
 // rejected with their name, copies of objects keep the settings.
 #include "PhysicsTestKit.h"
 
+#include "engine/data/FieldCodecs.h"
 #include "engine/data/SceneFile.h"
 
 using namespace engine;
