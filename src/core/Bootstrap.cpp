@@ -10,7 +10,6 @@
 #include "src/core/EngineConstants.h"
 #include "src/core/Services.h"
 #include "src/core/storage/Storage.h"
-#include "src/ui/SplashUI.h"
 
 void Bootstrap::Awake() {
     GameEventsListener::Awake();
@@ -28,7 +27,7 @@ engine::Routine Bootstrap::LoadSplashScene() {
     }
     co_await scenes->LoadScene(EngineConstants::SPLASH_LEVEL_INDEX, false, false);
 
-    if (SplashUI* splash = SplashUI::Instance) {
+    if (ISplashScreen* splash = Services::Splash()) {
         splash->SetProgress(0);
         splash->SetObjectsActive(true);
     }
@@ -37,16 +36,16 @@ engine::Routine Bootstrap::LoadSplashScene() {
         IRemoteService* remote = Services::Remote();
         return remote && !remote->Inited();
     });
-    if (SplashUI* splash = SplashUI::Instance) splash->SetProgress(0.5f);
+    if (ISplashScreen* splash = Services::Splash()) splash->SetProgress(0.5f);
 
     _t = 0;
     while (_t < 1) {
         _t += engine::Time::deltaTime() * 0.5f;
         float clamped = _t < 0 ? 0 : (_t > 1 ? 1 : _t);
-        if (SplashUI* splash = SplashUI::Instance) splash->SetProgress(0.5f + 0.5f * clamped);
+        if (ISplashScreen* splash = Services::Splash()) splash->SetProgress(0.5f + 0.5f * clamped);
         co_await engine::NextFrame();
     }
-    if (SplashUI* splash = SplashUI::Instance) splash->SetObjectsActive(false);
+    if (ISplashScreen* splash = Services::Splash()) splash->SetObjectsActive(false);
     LoadLeveL();
 }
 

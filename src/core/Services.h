@@ -17,6 +17,7 @@
 #include "src/core/services/IRemoteService.h"
 #include "src/core/services/ISceneService.h"
 #include "src/core/services/IShopRenderBox.h"
+#include "src/core/services/ISplashScreen.h"
 #include "src/core/services/IUIController.h"
 
 class Services {
@@ -44,6 +45,7 @@ public:
         return Slot<Tavro::Engine::IFortunaGameService>().Get();
     }
     static Tavro::Engine::IShopService* Shop() { return Slot<Tavro::Engine::IShopService>().Get(); }
+    static ISplashScreen* Splash() { return Slot<ISplashScreen>().Get(); }
     static IShopRenderBox* ShopRenderBox() { return Slot<IShopRenderBox>().Get(); }
     static Tavro::Engine::IGiftBoxService* GiftBox() { return Slot<Tavro::Engine::IGiftBoxService>().Get(); }
     static IGiftRenderBox* GiftRenderBox() { return Slot<IGiftRenderBox>().Get(); }

@@ -4,12 +4,12 @@
 #include "engine/data/FieldCodecs.h"
 #include "src/core/GameplayEvents.h"
 #include "src/core/Services.h"
-#include "src/player/camera/GameCameras.h"
+#include "src/player/camera/IGameCameras.h"
 
 namespace PlayerInput {
 
 bool PlayerClickReceiver::InTransition() {
-    GameCameras* cameras = GameCameras::Instance;
+    IGameCameras* cameras = GameCamerasRegistry::Current();
     return cameras && cameras->IsCameraTransition();
 }
 

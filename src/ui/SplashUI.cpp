@@ -5,6 +5,7 @@
 #include "engine/data/FieldCodecs.h"
 #include "src/core/Debug.h"
 #include "src/core/Format.h"
+#include "src/core/Services.h"
 
 void SplashUI::SetProgress(float progress) {
     progress = progress < 0 ? 0 : (progress > 1 ? 1 : progress);
@@ -25,3 +26,5 @@ void SplashUI::SetObjectsActive(bool active) {
 }
 
 void SplashUI::fields(engine::Fields& f) { f("_objects", _objects)("_fillImage", _fillImage); }
+
+void SplashUI::Awake() { Services::Register<ISplashScreen>(this); }

@@ -14,7 +14,6 @@
 #include "src/player/sausage/PlayerController.h"
 
 void GameCameras::Awake() {
-    Instance = this;
     GameCamerasRegistry::Register(this);
 }
 

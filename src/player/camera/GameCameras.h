@@ -20,7 +20,6 @@
 class GameCameras final : public engine::Component, public IGameCameras {
 public:
     static constexpr const char* TypeName = "GameCameras";
-    static inline engine::Ref<GameCameras> Instance;
 
     void fields(engine::Fields& f);
 
@@ -28,7 +27,7 @@ public:
 
     engine::Transform* CameraTarget() const { return _targetGroupTarget.Get(); }
     engine::Vec3 SausagesCenter() const;
-    bool IsCameraTransition() const { return _isCameraTransition; }
+    bool IsCameraTransition() const override { return _isCameraTransition; }
     engine::Camera* Main() const { return _mainCamera.Get(); }
 
     /// Makes one camera live (priority 100, the others 0); the brain blends to it.

@@ -76,7 +76,7 @@ TEST(Boot, SplashProgressKeepsItsScheduleAtAnyFrameRate) {
         float beforeHalf = -1;
         while (engine::Time::State().time < 6 && fullAt < 0) {
             run.app->Step();
-            SplashUI* s = SplashUI::Instance;
+            ISplashScreen* s = Services::Splash();
             if (!s) continue;
             double t = engine::Time::State().time;
             if (shownAt < 0 && s->ObjectsActive()) shownAt = t;
