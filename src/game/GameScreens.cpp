@@ -12,6 +12,7 @@
 #include "src/ui/GameUI.h"
 #include "src/ui/TitleUI.h"
 #include "src/ui/VictoryUI.h"
+#include "src/ui/menu/LevelsMenuUI.h"
 
 namespace GameManagement {
 
@@ -56,6 +57,7 @@ void GameService::WireScreens() {
         OnClick(victory->NoThanksButton, call(&GameService::OnNoThanksButton));
         OnClick(victory->RestartButton, call(&GameService::OnVictoryRestartButton));
     }
+    LevelsMenuUI::WireOpeners();
 }
 
 void GameService::ShowCoinCounter() {

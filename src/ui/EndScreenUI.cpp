@@ -1,6 +1,7 @@
 #include "src/ui/EndScreenUI.h"
 
 #include "src/core/Services.h"
+#include "src/ui/menu/LevelsMenuUI.h"
 
 void EndScreenUI::Awake() {
     if (!_levelsButton) return;
@@ -11,6 +12,10 @@ void EndScreenUI::Awake() {
 }
 
 void EndScreenUI::OnLevelsButton() {
+    if (LevelsMenuUI* menu = Services::Screen<LevelsMenuUI>()) {
+        menu->Open();
+        return;
+    }
     IGameService* game = Services::Game();
     if (!game) return;
     game->SetStartFromLevelMenu(true);
