@@ -699,7 +699,8 @@ def victory_ui():
                  land("vic_coins_block", (0, 150)), land("vic_row", (0, -110)),
                  land("vic_multiplied_block", (0, -110)), land("vic_claim", (0, -300)),
                  land("vic_novideo", (0, -300)), land("vic_nothanks", (690, -300), size=(440, 140)), land("vic_shop", (-690, -300)),
-                 land("vic_challenge", (-660, -60), (0.5, 1), (0.5, 1))]
+                 land("vic_challenge", (-660, -60), (0.5, 1), (0.5, 1)),
+                 land("vic_roadmap", (-560, 120), size=(680, 100))]
     return node("VictoryUI", rt(**STRETCH), [{"type": "OrientationLayout", "_landscape": landscape}, {
         "type": "VictoryUI", "MultiplieCoinsButton": "vic_claim", "NoThanksButton": "vic_nothanks",
         "RestartButton": "vic_restart", "ActiveRewardObject": "vic_reward", "InActiveRewardObject": "vic_novideo",
@@ -1547,7 +1548,7 @@ def roadmap_check_clip():
 
 
 def roadmap_node(k):
-    d = 104
+    d = 96
     return node("Slot %d" % k, rt(size=(d, d)), [{"type": "LayoutElement", "preferredWidth": d, "preferredHeight": d}], [
         node("Node", rt(**STRETCH), [{"type": "RoadmapItemUI", "_textMesh": "rm_text_%d" % k, "_check": "rm_check_%d" % k,
                                       "_new": "rm_new_%d" % k, "_icon": "rm_icon_%d" % k, "_back": "rm_back_%d" % k,
@@ -1567,19 +1568,22 @@ def roadmap_node(k):
 def roadmap(nodes=10):
     """The episode's road of stages on the victory screen (RoadmapUI)."""
     line = node("Line", rt(**STRETCH), [line_comp("#FFFFFFB0", 12)], id="rm_line")
-    container = node("Container", rt(size=(0, 104)), [
-        {"type": "HorizontalLayoutGroup", "spacing": 26, "childAlignment": "MiddleCenter"},
+    container = node("Container", rt(size=(0, 96)), [
+        {"type": "HorizontalLayoutGroup", "spacing": 20, "childAlignment": "MiddleCenter",
+         "childControlWidth": False, "childControlHeight": False, "childForceExpandWidth": False,
+         "childForceExpandHeight": False},
         {"type": "ContentSizeFitter", "horizontalFit": "PreferredSize"}],
         [roadmap_node(k) for k in range(nodes)], id="rm_container")
-    road = node("Map", rt(pos=(0, 30), size=(250, 104)), [], [line, container], id="rm_map")
-    finish = node("Finish", rt(pos=(0, 30), size=(760, 130)), [image(GOLD, radius=65, band=10)], [
+    road = node("Map", rt(size=(250, 96)), [], [line, container], id="rm_map")
+    finish = node("Finish", rt(size=(760, 120)), [image(GOLD, radius=65, band=10)], [
         node("Star", rt(amin=(0, 0.5), pos=(80, 4), size=(90, 90)), [], [
             icon("Face", star_points(40), 14, WHITE, size=(90, 90))]),
         node("Label", rt(amin=(0, 0), amax=(1, 1), pos=(40, 4), size=(-200, 0)),
              [text("EPISODE {0}", 64, best=(30, 64)), shadow(0.35, -5)], id="rm_finish_text"),
         node("Tick", rt(amin=(1, 0.5), pos=(-80, 4), size=(90, 90)), [image(GREEN, radius=45, band=0)],
              [icon("Tick", [(-20, 0), (-6, -15), (22, 15)], 11, WHITE, size=(90, 90))])], id="rm_finish", active=False)
-    bar = node("Bar", rt(pos=(0, -80), size=(560, 52)), [image("#FFFFFF66", radius=26, band=0)], [
+    # The bar rests (anchored y 0) under the coins, clear of the multiplier row; it slides up into place.
+    bar = node("Bar", rt(size=(560, 52)), [image("#FFFFFF66", radius=26, band=0)], [
         node("Fill", rt(pos=(0, 0), size=(540, 36)), [dict(image(GREEN, radius=18, band=0), imageType="Filled",
                                                            fillMethod="Horizontal", fillAmount=0)], id="rm_bar_fill"),
         node("Percent", rt(**STRETCH), [text("0%", 36, best=(26, 36)), shadow(0.4, -3)], id="rm_bar_text"),
@@ -1592,12 +1596,13 @@ def roadmap(nodes=10):
              active=False),
         node("Mechanic", rt(size=(104, 104)), [image(WHITE, radius=52, band=6)], spark_icon(), id="rm_mechanic",
              active=False)])
-    return node("Roadmap", rt(amin=(0.5, 1), pivot=(0.5, 1), pos=(0, -420), size=(1000, 250)), [{
+    return node("Roadmap", rt(amin=(0.5, 1), pivot=(0.5, 1), pos=(0, -465), size=(1000, 100)), [{
         "type": "RoadmapUI", "_locationTextMesh": "rm_location", "_bar": "rm_bar", "_barFillImage": "rm_bar_fill",
         "_barProgressTextMesh": "rm_bar_text", "_uiLineRenderer": "rm_line", "_map": "rm_map",
         "_container": "rm_container", "_finish": "rm_finish", "_finishEpisodeTextMesh": "rm_finish_text",
         "_bossIcon": "rm_boss", "_challengeIcon": "rm_challenge", "_mechanicIcon": "rm_mechanic", "_minWidth": 250}],
-        [road, finish, bar, icons], id="vic_roadmap", active=False)
+        [road, finish, node("Bar Place", rt(pos=(0, -295), size=(560, 52)), [], [bar]), icons], id="vic_roadmap",
+        active=False)
 
 
 def line_comp(color, thick):
@@ -1628,7 +1633,9 @@ def level_button(k):
 
 def level_row_template():
     return node("LevelRow", rt(size=(0, LEVEL_CELL)), [
-        {"type": "HorizontalLayoutGroup", "spacing": LEVEL_GAP, "childAlignment": "MiddleCenter"},
+        {"type": "HorizontalLayoutGroup", "spacing": LEVEL_GAP, "childAlignment": "MiddleCenter",
+         "childControlWidth": False, "childControlHeight": False, "childForceExpandWidth": False,
+         "childForceExpandHeight": False},
         {"type": "LayoutElement", "preferredHeight": LEVEL_CELL + LEVEL_GAP, "minHeight": LEVEL_CELL + LEVEL_GAP},
         {"type": "LevelsRowController"}], [level_button(k) for k in range(LEVELS_PER_ROW)])
 
@@ -1641,7 +1648,8 @@ def levels_menu_ui():
     content = node("Rows", rt(amin=(0, 1), amax=(1, 1), pivot=(0.5, 1), size=(0, 0)), [
         {"type": "VerticalLayoutGroup", "spacing": 0, "childAlignment": "UpperCenter",
          "padding": {"left": 0, "right": 0, "top": 24, "bottom": 24}, "childControlWidth": True,
-         "childForceExpandWidth": True}], id="lvlmenu_rows")
+         "childForceExpandWidth": True, "childControlHeight": True, "childForceExpandHeight": False}],
+        id="lvlmenu_rows")
     viewport = node("Viewport", rt(amin=(0, 0), amax=(1, 1), pos=(0, -110), size=(-2 * MARGIN, -360)),
                     [image("#FFFFFF00", raycast=True), {"type": "RectMask2D"},
                      {"type": "ScrollRect", "content": "lvlmenu_rows", "viewport": "lvlmenu_viewport",
@@ -1687,11 +1695,12 @@ def debug_ui():
     buttons = node("Buttons", rt(amin=(0.5, 1), pivot=(0.5, 1), pos=(0, -40), size=(4 * 230 + 3 * 14, 4 * 84 + 3 * 14)), [
         {"type": "GridLayoutGroup", "cellSize": [230, 84], "spacing": [14, 14], "constraint": "FixedColumnCount",
          "constraintCount": 4}], [debug_button(f, l) for f, l in DEBUG_BUTTONS], id="dbg_buttons")
-    label = node("Line", rt(size=(0, 44)), [{"type": "LayoutElement", "minHeight": 44, "preferredHeight": 44},
-                                           {"type": "DebugUILabel", "_text": "dbg_line_text", "_targetFontSize": 26}], [
-        node("Text", rt(amin=(0, 0), amax=(1, 1), size=(-16, 0)),
-             [dict(text("", 30, WHITE, bold=False, align="MiddleLeft", best=(26, 30)), wrap=True)], id="dbg_line_text")],
-        id="dbg_line")
+    # The line's own text sets its height (it wraps); DebugUILabel grows it further should a
+    # best-fit text ever shrink below its size.
+    label = node("Line", rt(size=(0, 40)), [dict(text("", 30, WHITE, bold=False, align="MiddleLeft"), wrap=True),
+                                           {"type": "LayoutElement", "minHeight": 40},
+                                           {"type": "DebugUILabel", "_text": "dbg_line", "_targetFontSize": 30}],
+                 id="dbg_line")
     lines = node("Lines", rt(amin=(0, 1), amax=(1, 1), pivot=(0.5, 1), size=(0, 0)), [
         {"type": "VerticalLayoutGroup", "spacing": 4, "childControlWidth": True, "childForceExpandWidth": True,
          "childControlHeight": True, "padding": {"left": 12, "right": 12, "top": 8, "bottom": 8}},
@@ -1733,8 +1742,9 @@ def debug_ui():
                               "_fpsLine": "dbg_fps_line", "_cpuLine": "dbg_cpu_line", "_gpuLine": "dbg_gpu_line",
                               "_fpsText": "dbg_fps_text", "_cpuText": "dbg_cpu_text", "_gpuText": "dbg_gpu_text",
                               "_memoryText": "dbg_mem_text", "_consoleText": "dbg_console"})
-    panels = node("Panels", rt(amin=(0, 0), amax=(1, 1), pos=(0, -(4 * 84 + 3 * 14 + 40) / 2 - 10),
-                               size=(-2 * 24, -(4 * 84 + 3 * 14 + 40) - 40)), [], [log, scenes, order, by_type, fps])
+    top, bottom = 4 * 84 + 3 * 14 + 40 + 16, 130  # under the buttons, above the advert banner
+    panels = node("Panels", rt(amin=(0, 0), amax=(1, 1), pos=(0, (bottom - top) / 2), size=(-2 * 24, -(top + bottom))),
+                  [], [log, scenes, order, by_type, fps])
     fields = {"type": "DebugUI", "_buttonsParent": "dbg_buttons", "_logUI": "dbg_log", "_buildLevelsUI": "dbg_scenes",
               "_configLevelsUI": "dbg_order", "_challengeLevelsUI": "dbg_bytype", "_fpsUI": "dbg_fps",
               "LabelObject": "dbg_line", "_scrollRect": "dbg_log", "_scrollView": "dbg_lines",

@@ -137,11 +137,18 @@ void RoadmapUI::DrawLine() {
     if (!_container || !_container->gameObject().activeSelf()) return;
     const engine::ui::Rect content = _container->rect();
     if (_map) _map->SetSizeDelta({std::max(_minWidth, content.width), content.height});
+    // A long episode is shrunk to the roadmap's width rather than running off the screen.
+    if (auto* own = GetComponent<engine::ui::RectTransform>(); own && content.width > 0) {
+        const float k = std::min(1.0f, own->rect().width / content.width);
+        if (_map) _map->transform().SetLocalScale({k, k, 1});
+    }
     if (!_uiLineRenderer) return;
     auto* lineRect = _uiLineRenderer->GetComponent<engine::ui::RectTransform>();
     if (!lineRect) return;
     engine::ui::Canvas* canvas = lineRect->canvas();
-    const float scale = canvas && canvas->scaleFactor() > 0 ? canvas->scaleFactor() : 1.0f;
+    // Node offsets in the line's own units: screen pixels over the canvas scale and the map's shrink.
+    const float shrink = _map ? _map->transform().localScale().x : 1.0f;
+    const float scale = (canvas && canvas->scaleFactor() > 0 ? canvas->scaleFactor() : 1.0f) * (shrink > 0 ? shrink : 1.0f);
     const engine::Vec3 origin = lineRect->transform().position();
     std::vector<engine::Vec2> positions;
     for (const auto& item : items()) {
