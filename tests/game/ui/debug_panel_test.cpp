@@ -12,6 +12,7 @@
 #include "src/core/Debug.h"
 #include "src/core/config/Configs.h"
 #include "src/game/levels/LevelsData.h"
+#include "src/ui/debug/ButtonsDropdown.h"
 #include "src/ui/debug/DebugUI.h"
 #include "src/ui/debug/FrameCounter.h"
 #include "src/ui/menu/LevelListPlan.h"
@@ -160,6 +161,34 @@ TEST_F(DebugPanel, ShowsEveryLogLineInItsColourAndListsLevels) {
     for (int i = 0; i < DebugUI::MAX_LINES + 20; ++i) Debug::Log("line " + std::to_string(i));
     Frames(1);
     EXPECT_EQ(panel->LineCount(), DebugUI::MAX_LINES);  // old lines make way
+}
+
+TEST_F(DebugPanel, FoldOutGroupOpensOverItsDurationTakesPressesPastHalfAndClosesWhenDisabled) {
+    engine::Json doc = engine::Json::parse(R"({"objects": [{"name": "Canvas", "components": [
+        {"type": "RectTransform"}, {"type": "Canvas"}], "children": [
+        {"name": "Toggle", "id": "t", "components": [{"type": "RectTransform"}, {"type": "Image"}, {"type": "Button"}]},
+        {"name": "Group", "id": "g", "components": [{"type": "RectTransform"}, {"type": "VerticalLayoutGroup"},
+            {"type": "CanvasGroup"}, {"type": "ButtonsDropdown", "_button": "t", "_group": "g", "_canvasGroup": "g",
+             "_openSpacing": 20, "_closeSpacing": -100, "_duration": 0.5}]}]}]})");
+    world->BeginBatch();
+    engine::SceneFile::LoadJson(*world, *scene, doc, "dropdown");
+    world->EndBatch();
+    auto* dropdown = engine::FindObjectOfType<ButtonsDropdown>();
+    auto* group = engine::FindObjectOfType<engine::ui::CanvasGroup>();
+    ASSERT_NE(dropdown, nullptr);
+    Frames(2);
+    EXPECT_FLOAT_EQ(group->alpha(), 0);
+    EXPECT_FALSE(group->interactable());
+    dropdown->Toggle();
+    Frames(10);  // a third of the way
+    EXPECT_NEAR(dropdown->Progress(), 10 / 30.0f, 1e-3);
+    EXPECT_FALSE(group->interactable());
+    Frames(25);
+    EXPECT_FLOAT_EQ(dropdown->Progress(), 1);
+    EXPECT_TRUE(group->interactable());
+    dropdown->gameObject().SetActive(false);
+    EXPECT_FALSE(dropdown->IsOpen());
+    EXPECT_FLOAT_EQ(dropdown->Progress(), 0);
 }
 
 }  // namespace
