@@ -73,6 +73,9 @@ void GameService::ShowEndScreen() {
 
 void GameService::ShowTitle() {
     if (TitleUI* title = Services::Screen<TitleUI>()) title->SetActive(true);
+    // The main menu asked for from a levels button opens on the level menu.
+    if (_startFromLevelMenu)
+        if (LevelsMenuUI* menu = Services::Screen<LevelsMenuUI>()) menu->Open();
 }
 
 void GameService::ShowHud(bool shown) {

@@ -14,6 +14,7 @@
 #include "src/game/levels/LevelsData.h"
 #include "src/ui/debug/ButtonsDropdown.h"
 #include "src/ui/debug/DebugUI.h"
+#include "src/ui/debug/StartLabel.h"
 #include "src/ui/debug/FrameCounter.h"
 #include "src/ui/menu/LevelListPlan.h"
 #include "src/ui/menu/LevelsUI.h"
@@ -189,6 +190,22 @@ TEST_F(DebugPanel, FoldOutGroupOpensOverItsDurationTakesPressesPastHalfAndCloses
     dropdown->gameObject().SetActive(false);
     EXPECT_FALSE(dropdown->IsOpen());
     EXPECT_FLOAT_EQ(dropdown->Progress(), 0);
+}
+
+TEST_F(DebugPanel, StartHintShowsOncePerSceneAndGoesWithTheFirstPress) {
+    auto make = [this] {
+        engine::GameObject* g = engine::GameObject::Create("Hint");
+        engine::Ref<StartLabel> label(g->AddComponent<StartLabel>());
+        Frames(1);
+        return label;
+    };
+    engine::Ref<StartLabel> first = make();
+    EXPECT_TRUE(first);  // the first time in this scene it stays
+    engine::Ref<StartLabel> again = make();
+    EXPECT_FALSE(again);  // the same scene again: gone at once
+    Frame({{engine::PointerEvent::Kind::Down, 0, {100, 100}}});
+    Frame();
+    EXPECT_FALSE(first);  // the first press takes it away
 }
 
 }  // namespace
