@@ -684,8 +684,8 @@ def victory_ui():
                  id="vic_title")
     level = node("Level", rt(amin=(0.5, 1), pivot=(0.5, 1), pos=(0, -440), size=(700, 100)),
                  [text("LEVEL 1", 64, "#FFFFFFE0"), shadow(0.4, -5), {"type": "LevelTextUI"}], id="vic_level")
-    panel = node("Panel", rt(**STRETCH), appear(), [ribbon, title, level, coins, choices, multiplied, active_reward,
-                                                    no_video, no_thanks, shop, restart])
+    panel = node("Panel", rt(**STRETCH), appear(), [ribbon, title, level, roadmap(), coins, choices, multiplied,
+                                                    active_reward, no_video, no_thanks, shop, restart])
     dim = node("Dim", rt(**STRETCH), [image("#1E1E2A66", raycast=True)] + appear((0, 0)))
     # Landscape (a canvas 1920 wide and 1080 high): the same column, packed to fit the height,
     # with "no thanks" and the shop beside the claim instead of under it.
@@ -699,7 +699,8 @@ def victory_ui():
                  land("vic_coins_block", (0, 150)), land("vic_row", (0, -110)),
                  land("vic_multiplied_block", (0, -110)), land("vic_claim", (0, -300)),
                  land("vic_novideo", (0, -300)), land("vic_nothanks", (690, -300), size=(440, 140)), land("vic_shop", (-690, -300)),
-                 land("vic_challenge", (-660, -60), (0.5, 1), (0.5, 1))]
+                 land("vic_challenge", (-660, -60), (0.5, 1), (0.5, 1)),
+                 land("vic_roadmap", (-560, 120), size=(680, 100))]
     return node("VictoryUI", rt(**STRETCH), [{"type": "OrientationLayout", "_landscape": landscape}, {
         "type": "VictoryUI", "MultiplieCoinsButton": "vic_claim", "NoThanksButton": "vic_nothanks",
         "RestartButton": "vic_restart", "ActiveRewardObject": "vic_reward", "InActiveRewardObject": "vic_novideo",
@@ -707,7 +708,7 @@ def victory_ui():
         "_coinsTextMesh": "vic_coins", "_multiplieCoinsTextMesh": "vic_extra", "_levelText": "vic_level",
         "_rewardButton": "vic_claim", "_shopButton": "vic_shop",
         "_challengeTitle": "vic_challenge", "_challengeTitleAnimation": "vic_challenge",
-        "_multipliedText": "vic_multiplied", "_continuePill": "vic_continue_pill"}],
+        "_multipliedText": "vic_multiplied", "_continuePill": "vic_continue_pill", "Roadmap": "vic_roadmap"}],
         [dim, panel])
 
 
@@ -1463,7 +1464,9 @@ def ui_scene():
                "templates/ui/VictoryUI.json", "templates/ui/EndScreenUI.json", "templates/ui/ShopUI.json", "templates/ui/FortunaGameUI.json", "templates/ui/ChestGameUI.json",
                "templates/ui/GiftBoxUI.json",
                "templates/ui/CoinsUI.json",
-               "templates/ui/RewardUI.json"]
+               "templates/ui/LevelsMenuUI.json",
+               "templates/ui/RewardUI.json",
+               "templates/ui/DebugUI.json"]
     canvas = node("UI", rt(), [
         {"type": "CanvasScaler", "uiScaleMode": "ScaleWithScreenSize", "referenceResolution": [1080, 1920],
          "matchWidthOrHeight": 0.5},
@@ -1513,6 +1516,246 @@ def splash_scene():
     return {"objects": [canvas]}
 
 
+# ---- Level menu, roadmap and debug panel -------------------------------------------------
+LEVEL_CELL = 168
+LEVEL_GAP = 36
+LEVELS_PER_ROW = 5
+# Played levels take the colour of their location (Kitchen, Bedroom, Garage, Kidsroom).
+LOCATION_TONES = ["#F2B38F", "#9FC1E8", "#D9C3A0", "#BFA2E8"]
+
+
+def crown_icon(color=GOLD, size=(96, 96)):
+    pts = [(-30, -18), (-34, 20), (-16, 2), (0, 28), (16, 2), (34, 20), (30, -18), (-30, -18)]
+    return [icon("Crown", pts, 10, color, size=size), node("Band", rt(pos=(0, -24), size=(64, 12)),
+                                                          [image(color, radius=6, band=0)])]
+
+
+def target_icon(color="#E46D4F"):
+    return [node("Ring", rt(size=(84, 84)), [image(color, radius=42, band=0)]),
+            node("Gap", rt(size=(58, 58)), [image(WHITE, radius=29, band=0)]),
+            node("Bull", rt(size=(30, 30)), [image(color, radius=15, band=0)])]
+
+
+def spark_icon(color=ACCENT):
+    arms = [icon("Arm %d" % i, [(0, 0), (34 * math.cos(math.radians(a)), 34 * math.sin(math.radians(a)))], 12, color)
+            for i, a in enumerate(range(0, 360, 60))]
+    return arms + [node("Core", rt(size=(36, 36)), [image(color, radius=18, band=0)])]
+
+
+def roadmap_check_clip():
+    return clip("RoadmapCheck", 0.4, scale_curves("", [(0, 0), (0.22, 1.3), (0.4, 1)]) +
+                [curve("", "localEulerAngles.z", [(0, -40), (0.22, 8), (0.4, 0)])])
+
+
+def roadmap_node(k):
+    d = 96
+    return node("Slot %d" % k, rt(size=(d, d)), [{"type": "LayoutElement", "preferredWidth": d, "preferredHeight": d}], [
+        node("Node", rt(**STRETCH), [{"type": "RoadmapItemUI", "_textMesh": "rm_text_%d" % k, "_check": "rm_check_%d" % k,
+                                      "_new": "rm_new_%d" % k, "_icon": "rm_icon_%d" % k, "_back": "rm_back_%d" % k,
+                                      "_checkAnimation": "rm_check_%d" % k}], [
+            node("Back", rt(size=(d, d)), [image(WHITE, radius=d / 2, band=6), shadow(0.3, -4)], id="rm_back_%d" % k),
+            node("Number", rt(**STRETCH), [text("1", 50, INK, best=(26, 50))], id="rm_text_%d" % k),
+            node("Icon", rt(size=(d, d)), [], id="rm_icon_%d" % k, active=False),
+            node("Check", rt(size=(d, d)), [image(GREEN, radius=d / 2, band=6),
+                                            {"type": "Animation", "clip": "animations/ui/RoadmapCheck.json",
+                                             "playAutomatically": False}],
+                 [icon("Tick", [(-24, 0), (-7, -18), (26, 18)], 13, WHITE, size=(d, d))], id="rm_check_%d" % k,
+                 active=False),
+            node("New", rt(pos=(34, 40), size=(76, 40)), [image("#E46D4F", radius=20, band=0)], [
+                node("Label", rt(**STRETCH), [text("NEW", 26, best=(18, 26))])], id="rm_new_%d" % k, active=False)])])
+
+
+def roadmap(nodes=10):
+    """The episode's road of stages on the victory screen (RoadmapUI)."""
+    line = node("Line", rt(**STRETCH), [line_comp("#FFFFFFB0", 12)], id="rm_line")
+    container = node("Container", rt(size=(0, 96)), [
+        {"type": "HorizontalLayoutGroup", "spacing": 20, "childAlignment": "MiddleCenter",
+         "childControlWidth": False, "childControlHeight": False, "childForceExpandWidth": False,
+         "childForceExpandHeight": False},
+        {"type": "ContentSizeFitter", "horizontalFit": "PreferredSize"}],
+        [roadmap_node(k) for k in range(nodes)], id="rm_container")
+    road = node("Map", rt(size=(250, 96)), [], [line, container], id="rm_map")
+    finish = node("Finish", rt(size=(760, 120)), [image(GOLD, radius=65, band=10)], [
+        node("Star", rt(amin=(0, 0.5), pos=(80, 4), size=(90, 90)), [], [
+            icon("Face", star_points(40), 14, WHITE, size=(90, 90))]),
+        node("Label", rt(amin=(0, 0), amax=(1, 1), pos=(40, 4), size=(-200, 0)),
+             [text("EPISODE {0}", 64, best=(30, 64)), shadow(0.35, -5)], id="rm_finish_text"),
+        node("Tick", rt(amin=(1, 0.5), pos=(-80, 4), size=(90, 90)), [image(GREEN, radius=45, band=0)],
+             [icon("Tick", [(-20, 0), (-6, -15), (22, 15)], 11, WHITE, size=(90, 90))])], id="rm_finish", active=False)
+    # The bar rests (anchored y 0) under the coins, clear of the multiplier row; it slides up into place.
+    bar = node("Bar", rt(size=(560, 52)), [image("#FFFFFF66", radius=26, band=0)], [
+        node("Fill", rt(pos=(0, 0), size=(540, 36)), [dict(image(GREEN, radius=18, band=0), imageType="Filled",
+                                                           fillMethod="Horizontal", fillAmount=0)], id="rm_bar_fill"),
+        node("Percent", rt(**STRETCH), [text("0%", 36, best=(26, 36)), shadow(0.4, -3)], id="rm_bar_text"),
+        node("Location", rt(amin=(0.5, 1), pivot=(0.5, 0), pos=(0, 6), size=(560, 56)),
+             [text("NEW LOCATION!", 36, "#FFFFFFE0", best=(26, 36)), shadow(0.4, -3), loc("new_location")],
+             id="rm_location")], id="rm_bar", active=False)
+    icons = node("Icons", rt(), [], [
+        node("Boss", rt(size=(104, 104)), [image("#3A3A48", radius=52, band=6)], crown_icon(), id="rm_boss", active=False),
+        node("Challenge", rt(size=(104, 104)), [image(WHITE, radius=52, band=6)], target_icon(), id="rm_challenge",
+             active=False),
+        node("Mechanic", rt(size=(104, 104)), [image(WHITE, radius=52, band=6)], spark_icon(), id="rm_mechanic",
+             active=False)])
+    return node("Roadmap", rt(amin=(0.5, 1), pivot=(0.5, 1), pos=(0, -465), size=(1000, 100)), [{
+        "type": "RoadmapUI", "_locationTextMesh": "rm_location", "_bar": "rm_bar", "_barFillImage": "rm_bar_fill",
+        "_barProgressTextMesh": "rm_bar_text", "_uiLineRenderer": "rm_line", "_map": "rm_map",
+        "_container": "rm_container", "_finish": "rm_finish", "_finishEpisodeTextMesh": "rm_finish_text",
+        "_bossIcon": "rm_boss", "_challengeIcon": "rm_challenge", "_mechanicIcon": "rm_mechanic", "_minWidth": 250}],
+        [road, finish, node("Bar Place", rt(pos=(0, -295), size=(560, 52)), [], [bar]), icons], id="vic_roadmap",
+        active=False)
+
+
+def line_comp(color, thick):
+    return {"type": "UILineRenderer", "color": color, "lineThickness": thick, "points": []}
+
+
+def level_button(k):
+    d = LEVEL_CELL
+    def number(id_):
+        return node("Number", rt(**STRETCH), [text("1", 64, INK, best=(30, 64))], id=id_)
+    return node("Level %d" % k, rt(size=(d, d)), [
+        image(WHITE, radius=d / 2, band=8, raycast=True), button("lvl_%d" % k),
+        {"type": "LayoutElement", "preferredWidth": d, "preferredHeight": d},
+        {"type": "LevelLaunchButton", "LevelTextComplete": "lvl_done_text_%d" % k,
+         "LevelTextCompleteWithoutStars": "lvl_played_text_%d" % k, "LevelTextIncomplete": "lvl_open_text_%d" % k,
+         "Complete": "lvl_done_%d" % k, "CompleteWithoutStars": "lvl_played_%d" % k, "Incomplete": "lvl_open_%d" % k,
+         "Locked": "lvl_lock_%d" % k, "ButtonBack": "lvl_%d" % k}], [
+        node("Complete", rt(**STRETCH), [], [number("lvl_done_text_%d" % k)], id="lvl_done_%d" % k, active=False),
+        node("Played", rt(**STRETCH), [], [number("lvl_played_text_%d" % k),
+                                           node("Tick", rt(amin=(1, 0), pivot=(1, 0), pos=(4, -4), size=(58, 58)),
+                                                [image(GREEN, radius=29, band=0)], tick_icon())],
+             id="lvl_played_%d" % k, active=False),
+        node("Open", rt(**STRETCH), [], [number("lvl_open_text_%d" % k)], id="lvl_open_%d" % k),
+        node("Lock", rt(amin=(1, 0), pivot=(1, 0), pos=(6, -6), size=(64, 64)), [image(WHITE, radius=32, band=0)],
+             [node("Icon", rt(pos=(0, 4), size=(80, 90), amin=(0.5, 0.5)), [], lock_icon("#8A8A8A"))],
+             id="lvl_lock_%d" % k, active=False)], id="lvl_%d" % k)
+
+
+def level_row_template():
+    return node("LevelRow", rt(size=(0, LEVEL_CELL)), [
+        {"type": "HorizontalLayoutGroup", "spacing": LEVEL_GAP, "childAlignment": "MiddleCenter",
+         "childControlWidth": False, "childControlHeight": False, "childForceExpandWidth": False,
+         "childForceExpandHeight": False},
+        {"type": "LayoutElement", "preferredHeight": LEVEL_CELL + LEVEL_GAP, "minHeight": LEVEL_CELL + LEVEL_GAP},
+        {"type": "LevelsRowController"}], [level_button(k) for k in range(LEVELS_PER_ROW)])
+
+
+def levels_menu_ui():
+    """The level menu (LevelsMenuUI), over the level or the end screen."""
+    close = round_button("Close", "lvlmenu_close", (MARGIN, -96), close_icon(), d=140)
+    title = node("Title", rt(amin=(0.5, 1), pivot=(0.5, 1), pos=(0, -100), size=(700, 140)),
+                 [text("LEVELS", 100, "#D9735B", best=(50, 100)), shadow(0.18, -7), loc("levels")], id="lvlmenu_title")
+    content = node("Rows", rt(amin=(0, 1), amax=(1, 1), pivot=(0.5, 1), size=(0, 0)), [
+        {"type": "VerticalLayoutGroup", "spacing": 0, "childAlignment": "UpperCenter",
+         "padding": {"left": 0, "right": 0, "top": 24, "bottom": 24}, "childControlWidth": True,
+         "childForceExpandWidth": True, "childControlHeight": True, "childForceExpandHeight": False}],
+        id="lvlmenu_rows")
+    viewport = node("Viewport", rt(amin=(0, 0), amax=(1, 1), pos=(0, -110), size=(-2 * MARGIN, -360)),
+                    [image("#FFFFFF00", raycast=True), {"type": "RectMask2D"},
+                     {"type": "ScrollRect", "content": "lvlmenu_rows", "viewport": "lvlmenu_viewport",
+                      "horizontal": False, "vertical": True, "movementType": "Elastic"},
+                     {"type": "LevelsPanelController", "_verticalLayout": "lvlmenu_rows",
+                      "_rectTransform": "lvlmenu_viewport", "_scrollRect": "lvlmenu_viewport",
+                      "_rowHeight": LEVEL_CELL + LEVEL_GAP, "iconColors": LOCATION_TONES}], [content],
+                    id="lvlmenu_viewport")
+    return node("LevelsMenuUI", rt(**STRETCH), [{"type": "LevelsMenuUI", "_panel": "lvlmenu_viewport",
+                                                "_closeButton": "lvlmenu_close"}], [
+        node("Backdrop", rt(**STRETCH), [image("#FFF3E0", raycast=True)]),
+        node("Panel", rt(**STRETCH), appear((0, -60)), [title, viewport, close])])
+
+
+DEBUG_BUTTONS = [("_logButton", "LOG"), ("_buildLevelsButton", "SCENES"), ("_configLevelsButton", "ORDER"),
+                 ("_challengeLevelsButton", "BY TYPE"), ("_fpsButton", "FPS"), ("_faceButton", "FACES"),
+                 ("_sizeUpButton", "SIZE +"), ("_sizeDownButton", "SIZE -"), ("_lightButton", "KITCHEN"),
+                 ("_blueButton", "BEDROOM"), ("_biegeButton", "GARAGE"), ("_purpleButton", "KIDSROOM"),
+                 ("_hideUIButton", "HIDE UI"), ("_hideHandButton", "NO HAND"), ("GreenScreenButton", "GREEN"),
+                 ("_closeButton", "CLOSE")]
+DEBUG_INK = "#20202A"
+DEBUG_BUTTON = "#E8E4EE"
+
+
+def debug_button(field, label):
+    id_ = "dbg" + field.lower()
+    return node(label.title(), rt(size=(230, 84)), [image(DEBUG_BUTTON, radius=16, band=4, raycast=True), button(id_)],
+                [node("Label", rt(**STRETCH), [text(label, 30, DEBUG_INK, best=(26, 30))])], id=id_)
+
+
+def debug_list(name, id_, extra=()):
+    """A panel with a grid of level buttons copied from its first (template) child."""
+    original = node("Level", rt(size=(120, 84)), [image(DEBUG_BUTTON, radius=14, band=4, raycast=True),
+                                                 button(id_ + "_button")],
+                    [node("Label", rt(**STRETCH), [text("1", 30, DEBUG_INK, best=(26, 30))])], id=id_ + "_button")
+    grid = node("Grid", rt(amin=(0, 0), amax=(1, 1), pos=(0, -60 if extra else 0), size=(-24, -24 - (120 if extra else 0))), [
+        {"type": "GridLayoutGroup", "cellSize": [120, 84], "spacing": [12, 12], "childAlignment": "UpperCenter",
+         "constraint": "FixedColumnCount", "constraintCount": 7}], [original], id=id_ + "_grid")
+    return node(name, rt(**STRETCH), [image("#1E1E2AE0")], list(extra) + [grid], id=id_, active=False)
+
+
+def debug_ui():
+    buttons = node("Buttons", rt(amin=(0.5, 1), pivot=(0.5, 1), pos=(0, -40), size=(4 * 230 + 3 * 14, 4 * 84 + 3 * 14)), [
+        {"type": "GridLayoutGroup", "cellSize": [230, 84], "spacing": [14, 14], "constraint": "FixedColumnCount",
+         "constraintCount": 4}], [debug_button(f, l) for f, l in DEBUG_BUTTONS], id="dbg_buttons")
+    # The line's own text sets its height (it wraps); DebugUILabel grows it further should a
+    # best-fit text ever shrink below its size.
+    label = node("Line", rt(size=(0, 40)), [dict(text("", 30, WHITE, bold=False, align="MiddleLeft"), wrap=True),
+                                           {"type": "LayoutElement", "minHeight": 40},
+                                           {"type": "DebugUILabel", "_text": "dbg_line", "_targetFontSize": 30}],
+                 id="dbg_line")
+    lines = node("Lines", rt(amin=(0, 1), amax=(1, 1), pivot=(0.5, 1), size=(0, 0)), [
+        {"type": "VerticalLayoutGroup", "spacing": 4, "childControlWidth": True, "childForceExpandWidth": True,
+         "childControlHeight": True, "padding": {"left": 12, "right": 12, "top": 8, "bottom": 8}},
+        {"type": "ContentSizeFitter", "verticalFit": "PreferredSize"}], [label], id="dbg_lines")
+    log = node("Log", rt(**STRETCH), [image("#1E1E2AE0", raycast=True), {"type": "RectMask2D"},
+                                      {"type": "ScrollRect", "content": "dbg_lines", "viewport": "dbg_log",
+                                       "horizontal": False, "vertical": True, "movementType": "Clamped"}],
+               [lines], id="dbg_log", active=False)
+    dropdown = node("Type", rt(amin=(0.5, 1), pivot=(0.5, 1), pos=(0, -16), size=(420, 96)), [
+        image(DEBUG_BUTTON, radius=16, band=4, raycast=True),
+        {"type": "Dropdown", "captionText": "dbg_type_caption", "options": [{"text": "Challenge"}, {"text": "Boss"}]}],
+        [node("Caption", rt(**STRETCH), [text("Challenge", 34, DEBUG_INK, best=(26, 34))], id="dbg_type_caption")],
+        id="dbg_type")
+    scenes = debug_list("Scenes", "dbg_scenes")
+    scenes["components"].append({"type": "LevelsUI", "_configLevels": False, "_originalButton": "dbg_scenes_button"})
+    order = debug_list("Order", "dbg_order")
+    order["components"].append({"type": "LevelsUI", "_configLevels": True, "_originalButton": "dbg_order_button"})
+    by_type = debug_list("ByType", "dbg_bytype", [dropdown])
+    by_type["components"].append({"type": "LevelsByTypeUI", "_originalButton": "dbg_bytype_button",
+                                  "_levelType": "dbg_type"})
+    def stat(name, id_, s, y, color=WHITE):
+        return node(name, rt(amin=(0, 1), amax=(1, 1), pivot=(0.5, 1), pos=(0, y), size=(-32, 48)),
+                    [text(s, 32, color, bold=False, align="MiddleLeft", best=(26, 32))], id=id_)
+    def graph(name, id_, y, color):
+        return node(name, rt(amin=(0, 1), amax=(1, 1), pivot=(0.5, 1), pos=(0, y), size=(-32, 120)),
+                    [image("#FFFFFF14")], [node("Line", rt(**STRETCH), [line_comp(color, 4)], id=id_)])
+    fps = node("Frames", rt(**STRETCH), [image("#1E1E2AE0")], [
+        stat("Rate", "dbg_fps_text", "<color=#{4}>{1} FPS</color>  average {0}  min {2}  max {3}", -16),
+        graph("Rate Graph", "dbg_fps_line", -70, GREEN),
+        stat("Update", "dbg_cpu_text", "UPDATE {0} ms", -200),
+        graph("Update Graph", "dbg_cpu_line", -254, GOLD),
+        stat("Draw", "dbg_gpu_text", "DRAW {0} ms", -384),
+        graph("Draw Graph", "dbg_gpu_line", -438, "#9FC1E8"),
+        stat("Memory", "dbg_mem_text", "MEMORY {0} MB used  {1} MB held  {2} MB free", -568),
+        node("Console", rt(amin=(0, 1), amax=(1, 1), pivot=(0.5, 1), pos=(0, -626), size=(-32, 96)),
+             [dict(text("", 28, "#FFFFFFC0", bold=False, align="UpperLeft", best=(26, 28)), wrap=True)],
+             id="dbg_console")], id="dbg_fps", active=False)
+    fps["components"].append({"type": "FPSDebugUI", "_colorGradient": ["#E0453A", "#FFC83D", "#4CC46B"],
+                              "_fpsLine": "dbg_fps_line", "_cpuLine": "dbg_cpu_line", "_gpuLine": "dbg_gpu_line",
+                              "_fpsText": "dbg_fps_text", "_cpuText": "dbg_cpu_text", "_gpuText": "dbg_gpu_text",
+                              "_memoryText": "dbg_mem_text", "_consoleText": "dbg_console"})
+    top, bottom = 4 * 84 + 3 * 14 + 40 + 16, 130  # under the buttons, above the advert banner
+    panels = node("Panels", rt(amin=(0, 0), amax=(1, 1), pos=(0, (bottom - top) / 2), size=(-2 * 24, -(top + bottom))),
+                  [], [log, scenes, order, by_type, fps])
+    fields = {"type": "DebugUI", "_buttonsParent": "dbg_buttons", "_logUI": "dbg_log", "_buildLevelsUI": "dbg_scenes",
+              "_configLevelsUI": "dbg_order", "_challengeLevelsUI": "dbg_bytype", "_fpsUI": "dbg_fps",
+              "LabelObject": "dbg_line", "_scrollRect": "dbg_log", "_scrollView": "dbg_lines",
+              "_defaultButtonColor": DEBUG_BUTTON, "_activeButtonColor": "#8FE0A6", "_logColor": "#FFFFFF",
+              "_warningColor": "#FFD866", "_errorColor": "#FF7A6B"}
+    for f, _ in DEBUG_BUTTONS:
+        fields[f] = "dbg" + f.lower()
+    return node("DebugUI", rt(**STRETCH), [fields], [
+        node("Shade", rt(**STRETCH), [image("#00000040")]), buttons, panels])
+
+
 def write(path, doc):
     full = os.path.join(ROOT, path)
     os.makedirs(os.path.dirname(full), exist_ok=True)
@@ -1556,3 +1799,7 @@ if __name__ == "__main__":
         write("materials/bonus/%s.json" % name, doc)
     write("scenes/03_UI.json", ui_scene())
     write("scenes/01_Splash.json", splash_scene())
+    write("animations/ui/RoadmapCheck.json", roadmap_check_clip())
+    write("templates/ui/LevelRow.json", level_row_template())
+    write("templates/ui/LevelsMenuUI.json", levels_menu_ui())
+    write("templates/ui/DebugUI.json", debug_ui())

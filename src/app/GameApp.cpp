@@ -28,6 +28,7 @@
 #include "src/player/PlayerComponents.h"
 #include "src/shop/ShopComponents.h"
 #include "src/ui/UiScreens.h"
+#include "src/core/config/Configs.h"
 #include "src/game/levels/LevelSolutions.h"
 
 std::string DefaultSolutionsDir() { return LevelSolutions::DefaultFolder(); }
@@ -41,6 +42,7 @@ void GameOptions::AddTo(CLI::App& cli) {
                    "Adverts of the offline SDK: always (watched to the end), never (none available), "
                    "skip (closed early)")
         ->check(CLI::IsMember({"always", "never", "skip"}));
+    cli.add_flag("--debug", debug, "Debug build behaviour for this run: the debug panel (five fingers or D) and simulated adverts");
     cli.add_flag("--solve", solve, "Play the solution replay of the level the saved level number selects");
     LevelSolutions::AddOption(cli, solutionsDir);
 }
@@ -80,6 +82,8 @@ int RunGame(const engine::AppOptions& options, const GameOptions& game) {
             // Written before boot, so the run plays that level as if it had been saved.
             Tavro::Storage::SaveJumpToLevel(game.level);
         }
+        // Before the services and screens are made, so that they see the flag.
+        if (game.debug) app.AddStartupHook([] { Configs::Game.Get().IsDebug = true; });
         app.AddStartupHook(&RuntimeInit::Init);
         app.SetSummary([] {
             // A run whose progress did not reach the disk says so (and exits non-zero below).

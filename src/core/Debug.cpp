@@ -1,5 +1,8 @@
 #include "src/core/Debug.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/core/Log.h"
 
 engine::Event<const std::string&> Debug::OnLog;
@@ -44,15 +47,44 @@ void Debug::LogException(const std::exception& exception) {
 
 void Debug::ReportException(const std::exception& exception) { CurrentExceptionHandler()(exception); }
 
-Debug::LogHandler::LogHandler(ExceptionCallback exceptionCallBack) : _defaultLog(CurrentExceptionHandler()) {
-    OnException = std::move(exceptionCallBack);
-    CurrentExceptionHandler() = [this](const std::exception& e) { HandleException(e); };
+namespace {
+// Live handlers, oldest first; the newest one handles reports. A handler that goes away
+// leaves the others as they were, in whatever order they are destroyed.
+std::vector<Debug::LogHandler*>& LiveHandlers() {
+    static std::vector<Debug::LogHandler*> handlers;
+    return handlers;
+}
+std::function<void(const std::exception&)>& EngineExceptionHandler() {
+    static std::function<void(const std::exception&)> original = CurrentExceptionHandler();
+    return original;
+}
+void InstallNewest() {
+    auto& live = LiveHandlers();
+    if (live.empty()) {
+        CurrentExceptionHandler() = EngineExceptionHandler();
+        Debug::LogHandler::OnException = nullptr;
+        return;
+    }
+    Debug::LogHandler* newest = live.back();
+    CurrentExceptionHandler() = [newest](const std::exception& e) { newest->HandleException(e); };
+    Debug::LogHandler::OnException = newest->Callback();
+}
+}  // namespace
+
+Debug::LogHandler::LogHandler(ExceptionCallback exceptionCallBack) : _callback(std::move(exceptionCallBack)) {
+    EngineExceptionHandler();  // remembers the engine's own handling before the first replacement
+    LiveHandlers().push_back(this);
+    InstallNewest();
 }
 
-Debug::LogHandler::~LogHandler() { CurrentExceptionHandler() = _defaultLog; }
+Debug::LogHandler::~LogHandler() {
+    auto& live = LiveHandlers();
+    live.erase(std::remove(live.begin(), live.end(), this), live.end());
+    InstallNewest();
+}
 
 void Debug::LogHandler::HandleException(const std::exception& exception) {
     WrappedException wrapped(exception);
-    if (OnException) OnException(wrapped.what());
-    if (_defaultLog) _defaultLog(exception);
+    if (_callback) _callback(wrapped.what());
+    if (const auto& engine = EngineExceptionHandler()) engine(exception);
 }

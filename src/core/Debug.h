@@ -31,7 +31,9 @@ public:
 
     /// Replaces the engine's handling of exception reports while it lives (the debug panel
     /// installs one): log lines pass on unchanged; for an exception it builds the wrapper's
-    /// text, hands it to OnException, then passes the exception on.
+    /// text, hands it to its callback, then passes the exception on to the engine. The
+    /// newest live handler handles reports; destroying handlers in any order leaves the
+    /// newest of the remaining ones (or the engine's own handling) in place.
     class LogHandler {
     public:
         using ExceptionCallback = std::function<void(const std::string&)>;
@@ -40,13 +42,15 @@ public:
         LogHandler(const LogHandler&) = delete;
         LogHandler& operator=(const LogHandler&) = delete;
 
-        /// Handles an exception report: OnException (if set) with the wrapper text, then
-        /// the previous handler.
+        /// Handles an exception report: the callback (if set) with the wrapper text, then
+        /// the engine's handling.
         void HandleException(const std::exception& exception);
+        const ExceptionCallback& Callback() const { return _callback; }
+        /// The callback of the handler in charge (empty without one).
         static ExceptionCallback OnException;
 
     private:
-        std::function<void(const std::exception&)> _defaultLog;
+        ExceptionCallback _callback;
     };
 
     /// What the current handler does with an exception report.

@@ -12,6 +12,7 @@
 #include "src/ui/GameUI.h"
 #include "src/ui/TitleUI.h"
 #include "src/ui/VictoryUI.h"
+#include "src/ui/menu/LevelsMenuUI.h"
 
 namespace GameManagement {
 
@@ -56,6 +57,7 @@ void GameService::WireScreens() {
         OnClick(victory->NoThanksButton, call(&GameService::OnNoThanksButton));
         OnClick(victory->RestartButton, call(&GameService::OnVictoryRestartButton));
     }
+    LevelsMenuUI::WireOpeners();
 }
 
 void GameService::ShowCoinCounter() {
@@ -71,6 +73,9 @@ void GameService::ShowEndScreen() {
 
 void GameService::ShowTitle() {
     if (TitleUI* title = Services::Screen<TitleUI>()) title->SetActive(true);
+    // The main menu asked for from a levels button opens on the level menu.
+    if (_startFromLevelMenu)
+        if (LevelsMenuUI* menu = Services::Screen<LevelsMenuUI>()) menu->Open();
 }
 
 void GameService::ShowHud(bool shown) {

@@ -25,6 +25,7 @@
 #include "src/game/levels/CyclicPermutation.h"
 #include "src/game/levels/LevelsData.h"
 #include "src/player/sausage/PlayerController.h"
+#include "src/ui/debug/DebugUI.h"
 
 namespace GameManagement {
 
@@ -341,6 +342,7 @@ engine::Routine GameService::DebugGesture() {
     for (;;) {
         co_await engine::NextFrame();
         if (engine::Input::touchCount() > 4 || engine::Input::GetKey("D")) {
+            if (DebugUI* panel = Services::Screen<DebugUI>()) panel->Toggle();
             Debug::Log("Debug panel toggled");
             co_await engine::While(
                 [] { return engine::Input::touchCount() > 4 || engine::Input::GetKey("D"); });

@@ -2,6 +2,7 @@
 
 #include "engine/data/FieldCodecs.h"
 #include "src/core/Services.h"
+#include "src/ui/menu/LevelsMenuUI.h"
 
 void EndScreenUI::Awake() {
     if (!_levelsButton) return;
@@ -12,6 +13,10 @@ void EndScreenUI::Awake() {
 }
 
 void EndScreenUI::OnLevelsButton() {
+    if (LevelsMenuUI* menu = Services::Screen<LevelsMenuUI>()) {
+        menu->Open();
+        return;
+    }
     IGameService* game = Services::Game();
     if (!game) return;
     game->SetStartFromLevelMenu(true);

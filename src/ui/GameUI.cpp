@@ -49,6 +49,8 @@ void GameUI::Awake() {
     if (_shopButton && _shopButton->Button)
         _shopButton->Button->onClick().AddListener([this] { OnShopButtonPressed(); });
     if (PrivacyButton) PrivacyButton->onClick().AddListener([this] { OnPrivacyButton(); });
+    if (auto* menu = _openMenuButton ? _openMenuButton->GetComponent<engine::ui::Button>() : nullptr)
+        menu->onClick().AddListener([this] { OnMenuButton.Raise(); });
     _initToken = ServicesEvents::OnInit.Subscribe(this, [this] { OnLevelInit(); });
     _swipeToken = GameplayEvents::SausageSwiped.Subscribe(this, [this](engine::Vec2 v) { OnSausageSwiped(v); });
     OnLevelInit();

@@ -34,6 +34,8 @@ public:
     engine::Ref<ChallengeBarUI> ChallengeBar;
     /// Raised when the shop button is pressed (the shop opens itself on it).
     engine::Event<> OnShopButton;
+    /// Raised when the menu button is pressed (the level menu opens on it).
+    engine::Event<> OnMenuButton;
 
     /// Shows `start` keys already held and `count` new ones on the keys bar.
     void ShowKeys(int start, int count);

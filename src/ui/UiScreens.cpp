@@ -47,6 +47,8 @@
 #include "src/ui/shop/ShopUI.h"
 #include "src/ui/CountUpText.h"
 #include "src/ui/ScreenAppear.h"
+#include "src/ui/debug/DebugComponents.h"
+#include "src/ui/menu/MenuComponents.h"
 
 void RegisterUiScreenComponents() {
     engine::RegisterUiComponents();
@@ -96,4 +98,6 @@ void RegisterUiScreenComponents() {
     r.Register<ChestGameUI>();
     r.Register<FollowWorldPoint>();
     r.Register<OrientationLayout>();
+    RegisterMenuComponents();
+    RegisterDebugComponents();
 }

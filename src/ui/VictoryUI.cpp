@@ -154,6 +154,8 @@ void VictoryUI::OnWin(bool isStage) {
     }
     if (_levelText) _levelText->Refresh();
     Show(Roadmap, isStage);
+    // On a stage the roadmap takes the caption's place: its nodes carry the level numbers.
+    if (_levelText) _levelText->gameObject().SetActive(!isStage || !Roadmap);
 }
 
 void VictoryUI::OnNextLevel() {

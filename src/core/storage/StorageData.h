@@ -36,6 +36,7 @@ struct StorageData {
     bool ShopTutorialComplete = false;
     int LastContentNotificationCheckLevel = 0;
     std::vector<std::string> ContentNotificationsList;
+    int LevelReached = 0;  // the furthest saved level number, kept while an earlier level is replayed
 
     template <class V>
     void visit(V& v) {
@@ -66,5 +67,6 @@ struct StorageData {
         v("ShopTutorialComplete", ShopTutorialComplete);
         v("LastContentNotificationCheckLevel", LastContentNotificationCheckLevel);
         v("ContentNotificationsList", ContentNotificationsList);
+        v("LevelReached", LevelReached);
     }
 };

@@ -25,6 +25,7 @@ void Clamp(StorageData& record, std::vector<std::string>* problems) {
     Into(record.Coins, 0, Counters::MAX, 0, "Coins", problems);
     Into(record.EpisodeCoins, 0, Counters::MAX, 0, "EpisodeCoins", problems);
     Into(record.Keys, 0, Counters::MAX, 0, "Keys", problems);
+    Into(record.LevelReached, 0, Counters::MAX, 0, "LevelReached", problems);
     Into(record.Location, 0, MAX_LOCATION, 0, "Location", problems, false);
     for (auto& entry : record.Shop.list) {
         float& paid = entry.Value.Paid;

@@ -27,6 +27,8 @@
 #include "src/game/localisation/LocalisationSingleton.h"
 #include "src/platform/device/SystemLanguage.h"
 #include "src/player/sausage/PlayerController.h"
+#include "src/ui/debug/DebugUI.h"
+#include "src/ui/debug/StartLabel.h"
 
 namespace testing_support {
 namespace {
@@ -90,6 +92,8 @@ struct Pristine {
         SystemLanguage::SetOverride(language);
         GameManagement::SceneService::Loaded3DSchemeIndex = loaded3DScheme;
         PlayerController::SausageSizeChangedByDebug = false;
+        DebugUI::SausageSize = 1;
+        StartLabel::SceneName.clear();
         engine::Random::InitState(1);
         GameplayEvents::Clear();  // a test's handlers must not outlive what they point at
     }

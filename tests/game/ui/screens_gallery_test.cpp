@@ -1,6 +1,7 @@
 // Every screen of the game drawn off screen in English, German and Japanese, in a portrait
 // (540x960) and a landscape (1280x720) window: the HUD, victory, defeat, title, end, shop,
-// fortune wheel, gift box, rating prompt and advert card. Each screen's texts must read at
+// fortune wheel, gift box, rating prompt and advert card; on a level order of episodes the
+// victory screen's roadmap, the level menu and the debug panel. Each screen's texts must read at
 // a thumb's size on the real screen (no best-fit squeezed a label to a speck), and the
 // claim label reads large in every language. The pictures go to FORKFALL_GALLERY_DIR when
 // it is set (for people to look at), else to the temporary folder.
@@ -11,6 +12,7 @@
 #include <cstdlib>
 #include <ostream>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <tuple>
 
@@ -18,6 +20,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "src/bonus/FortunaGameService.h"
+#include "src/core/config/Configs.h"
 #include "src/bonus/GiftBoxService.h"
 #include "src/platform/publisher/Publisher.h"
 #include "src/platform/publisher/IPublisherSdk.h"
@@ -28,6 +31,9 @@
 #include "src/ui/VictoryUI.h"
 #include "src/ui/bonus/FortunaGameUI.h"
 #include "src/ui/bonus/GiftBoxUI.h"
+#include "src/ui/debug/DebugUI.h"
+#include "src/ui/menu/LevelsMenuUI.h"
+#include "src/ui/menu/RoadmapUI.h"
 #include "src/ui/shop/ShopUI.h"
 #include "tests/game/DrawnGame.h"
 
@@ -146,6 +152,68 @@ TEST_P(ScreensGallery, EveryScreenReadsInEveryLanguageAndOrientation) {
     Steps(20);
     Picture("advert");
 }
+
+// The menus on a level order of episodes: the roadmap of the victory screen, the level
+// menu (a few levels played) and, with the debug flag, the debug panel's log and frame counter.
+class MenuScreensGallery : public ScreensGallery {
+protected:
+    void Configure(GameOptions& game, engine::AppOptions& options) override {
+        ScreensGallery::Configure(game, options);
+        Configs::Game.Get().IsDebug = true;  // the guard puts the asset back
+    }
+    void PrepareData(const std::filesystem::path& data) override {
+        std::filesystem::create_directories(data / "remote");
+        std::ofstream(data / "remote" / "OrderOfLevels.json")
+            << R"({"OrderOfLevels": [[0, 1, 2, 3, 4], [5, 6, 7, 8, 9, 10, 11], [12, 13]], "OrderOfEvents": [)"
+               R"({"Level": 3, "Type": 4, "Value": ""}, {"Level": 4, "Type": 5, "Value": ""},)"
+               R"({"Level": 6, "Type": 3, "Value": "Bedroom"}]})";
+    }
+};
+
+TEST_P(MenuScreensGallery, MenusReadInEveryLanguageAndOrientation) {
+    if (!Picture("hud_stage")) GTEST_SKIP() << "no GL context on this machine: nothing drawn";
+
+    GameService::Instance->Victory();
+    Steps(150);  // the stage is ticked, the bar has filled
+    Picture("victory_roadmap");
+    auto* victory = Services::UI()->Get<VictoryUI>();
+    ASSERT_NE(victory, nullptr);
+    ASSERT_TRUE(victory->Roadmap && victory->Roadmap->activeSelf());
+    ExpectReadable(&victory->gameObject(), "victory_roadmap");
+
+    Services::UI()->HideAll();
+    Tavro::Storage::Storage::Data().LevelReached = 8;
+    ShowAlone<LevelsMenuUI>("levels");
+
+    Services::UI()->HideAll();
+    auto* debug = Services::UI()->Get<DebugUI>();
+    ASSERT_NE(debug, nullptr);
+    debug->SetActive(true);
+    debug->ButtonNamed("_logButton")->onClick().Invoke();
+    Debug::LogWarning("A warning line, long enough to run over the edge of the panel and wrap onto a second line");
+    Debug::LogError("An error line");
+    Steps(30);
+    Picture("debug_log");
+    ExpectReadable(&debug->gameObject(), "debug_log");
+    debug->ButtonNamed("_logButton")->onClick().Invoke();
+    debug->ButtonNamed("_fpsButton")->onClick().Invoke();
+    Steps(90);
+    Picture("debug_frames");
+    ExpectReadable(&debug->gameObject(), "debug_frames");
+    debug->ButtonNamed("_fpsButton")->onClick().Invoke();
+    debug->ButtonNamed("_configLevelsButton")->onClick().Invoke();
+    Steps(10);
+    Picture("debug_levels");
+    ExpectReadable(&debug->gameObject(), "debug_levels");
+}
+
+INSTANTIATE_TEST_SUITE_P(Looks, MenuScreensGallery,
+                         ::testing::Values(Look{"en", 540, 960}, Look{"de", 540, 960}, Look{"ja", 540, 960},
+                                           Look{"en", 1280, 720}, Look{"de", 1280, 720}, Look{"ja", 1280, 720}),
+                         [](const auto& info) {
+                             return std::string(info.param.lang) + "_" + std::to_string(info.param.width) + "x" +
+                                    std::to_string(info.param.height);
+                         });
 
 INSTANTIATE_TEST_SUITE_P(Looks, ScreensGallery,
                          ::testing::Values(Look{"en", 540, 960}, Look{"de", 540, 960}, Look{"ja", 540, 960},

@@ -1,0 +1,4 @@
+// The debug panel's component types.
+#pragma once
+
+void RegisterDebugComponents();

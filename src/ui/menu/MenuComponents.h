@@ -1,0 +1,4 @@
+// The level menu's and roadmap's component types.
+#pragma once
+
+void RegisterMenuComponents();
