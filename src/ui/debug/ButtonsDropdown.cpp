@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Time.h"
+#include "engine/data/FieldCodecs.h"
 
 void ButtonsDropdown::Awake() {
     if (!_button) return;
@@ -33,4 +34,10 @@ void ButtonsDropdown::OnDisable() {
     _isOpen = false;
     _t = 0;
     Apply();
+}
+
+void ButtonsDropdown::fields(engine::Fields& f) {
+    f("_button", _button)("_group", _group)("_canvasGroup", _canvasGroup)("_openSpacing", _openSpacing);
+    f("_closeSpacing", _closeSpacing)("_spacingCurve", _spacingCurve)("_alphaCurve", _alphaCurve);
+    f("_duration", _duration);
 }

@@ -13,11 +13,7 @@
 class ButtonsDropdown final : public engine::Component {
 public:
     static constexpr const char* TypeName = "ButtonsDropdown";
-    void fields(engine::Fields& f) {
-        f("_button", _button)("_group", _group)("_canvasGroup", _canvasGroup)("_openSpacing", _openSpacing);
-        f("_closeSpacing", _closeSpacing)("_spacingCurve", _spacingCurve)("_alphaCurve", _alphaCurve);
-        f("_duration", _duration);
-    }
+    void fields(engine::Fields& f);
 
     void Toggle() { _isOpen = !_isOpen; }
     bool IsOpen() const { return _isOpen; }

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "engine/core/Transform.h"
+#include "engine/data/FieldCodecs.h"
 #include "engine/data/SceneFile.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -237,4 +238,19 @@ engine::ui::Button* DebugUI::ButtonNamed(const std::string& field) {
     for (auto& [name, ref] : all)
         if (field == name) return ref->Get();
     return nullptr;
+}
+
+void DebugUI::fields(engine::Fields& f) {
+    f("_defaultButtonColor", _defaultButtonColor)("_activeButtonColor", _activeButtonColor);
+    f("_buttonsParent", _buttonsParent)("_logButton", _logButton)("_buildLevelsButton", _buildLevelsButton);
+    f("_configLevelsButton", _configLevelsButton)("_challengeLevelsButton", _challengeLevelsButton);
+    f("_fpsButton", _fpsButton)("_reloadDebugButton", _reloadDebugButton)("_faceButton", _faceButton);
+    f("_sizeUpButton", _sizeUpButton)("_sizeDownButton", _sizeDownButton)("_lightButton", _lightButton);
+    f("_biegeButton", _biegeButton)("_blueButton", _blueButton)("_purpleButton", _purpleButton);
+    f("_hideUIButton", _hideUIButton)("_hideHandButton", _hideHandButton)("GreenScreenButton", GreenScreenButton);
+    f("_closeButton", _closeButton);
+    f("_logUI", _logUI)("_buildLevelsUI", _buildLevelsUI)("_configLevelsUI", _configLevelsUI);
+    f("_challengeLevelsUI", _challengeLevelsUI)("_fpsUI", _fpsUI)("LabelObject", LabelObject);
+    f("_scrollRect", _scrollRect)("_scrollView", _scrollView);
+    f("_logColor", _logColor)("_warningColor", _warningColor)("_errorColor", _errorColor);
 }

@@ -1,5 +1,6 @@
 #include "src/ui/debug/DebugUILabel.h"
 
+#include "engine/data/FieldCodecs.h"
 #include "engine/ui/RectTransform.h"
 
 engine::Routine DebugUILabel::Grow() {
@@ -19,3 +20,5 @@ engine::Routine DebugUILabel::Grow() {
         rect->SetSizeDelta({rect->sizeDelta().x, rect->sizeDelta().y + GROW_PER_FRAME});
     }
 }
+
+void DebugUILabel::fields(engine::Fields& f) { f("_targetFontSize", _targetFontSize)("_text", _text); }

@@ -11,7 +11,7 @@
 class DebugUILabel final : public engine::Component {
 public:
     static constexpr const char* TypeName = "DebugUILabel";
-    void fields(engine::Fields& f) { f("_targetFontSize", _targetFontSize)("_text", _text); }
+    void fields(engine::Fields& f);
 
     static constexpr float GROW_PER_FRAME = 10;
     static constexpr int STILL_FRAMES = 10;

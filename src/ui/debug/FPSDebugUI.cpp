@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "engine/core/Time.h"
+#include "engine/data/FieldCodecs.h"
 #include "engine/ui/RectTransform.h"
 #include "src/core/Debug.h"
 #include "src/core/Format.h"
@@ -112,4 +113,11 @@ void FPSDebugUI::Refresh() {
         _memoryText->SetText(Format(_memoryTemplate, Fixed(float(m.allocated) / 1e6f, 1),
                                     Fixed(float(m.reserved) / 1e6f, 1), Fixed(float(m.unusedReserved) / 1e6f, 1)));
     }
+}
+
+void FPSDebugUI::fields(engine::Fields& f) {
+    f("_colorGradient", _colorGradient)("_updateAlways", _updateAlways)("_updateTime", _updateTime);
+    f("_fpsLine", _fpsLine)("_cpuLine", _cpuLine)("_gpuLine", _gpuLine);
+    f("_fpsText", _fpsText)("_cpuText", _cpuText)("_gpuText", _gpuText)("_memoryText", _memoryText);
+    f("_consoleText", _consoleText);
 }

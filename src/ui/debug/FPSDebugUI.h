@@ -18,12 +18,7 @@
 class FPSDebugUI final : public engine::Component {
 public:
     static constexpr const char* TypeName = "FPSDebugUI";
-    void fields(engine::Fields& f) {
-        f("_colorGradient", _colorGradient)("_updateAlways", _updateAlways)("_updateTime", _updateTime);
-        f("_fpsLine", _fpsLine)("_cpuLine", _cpuLine)("_gpuLine", _gpuLine);
-        f("_fpsText", _fpsText)("_cpuText", _cpuText)("_gpuText", _gpuText)("_memoryText", _memoryText);
-        f("_consoleText", _consoleText);
-    }
+    void fields(engine::Fields& f);
 
     const FrameCounter& counter() const { return _counter; }
     /// The gradient's colour at t (0..1, clamped) as RRGGBBAA.

@@ -1,6 +1,7 @@
 #include "src/ui/debug/StartLabel.h"
 
 #include "engine/core/SceneManager.h"
+#include "engine/data/FieldCodecs.h"
 #include "engine/input/Input.h"
 
 void StartLabel::Start() {
@@ -14,3 +15,5 @@ void StartLabel::Start() {
 void StartLabel::Update() {
     if (engine::Input::GetMouseButtonDown(0)) engine::Object::Destroy(&gameObject());
 }
+
+void StartLabel::fields(engine::Fields& f) { f("text", text); }

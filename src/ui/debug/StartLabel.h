@@ -11,7 +11,7 @@
 class StartLabel final : public engine::Component {
 public:
     static constexpr const char* TypeName = "StartLabel";
-    void fields(engine::Fields& f) { f("text", text); }
+    void fields(engine::Fields& f);
     engine::Ref<engine::ui::Text> text;
 
     /// The scene the last label was shown in (kept for the run, like a stored setting).

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/data/FieldCodecs.h"
 #include "src/core/Services.h"
 #include "src/core/config/Configs.h"
 #include "src/ui/menu/LevelProgress.h"
@@ -54,3 +55,10 @@ void LevelLaunchButton::StartLevel() {
 }
 
 }  // namespace MenuUI
+
+void MenuUI::LevelLaunchButton::fields(engine::Fields& f) {
+    f("LevelTextComplete", LevelTextComplete)("LevelTextCompleteWithoutStars", LevelTextCompleteWithoutStars);
+    f("LevelTextIncomplete", LevelTextIncomplete)("Complete", Complete)("CompleteWithoutStars", CompleteWithoutStars);
+    f("Incomplete", Incomplete)("Locked", Locked)("FirstStar", FirstStar)("SecondStar", SecondStar);
+    f("ThirdStar", ThirdStar)("ButtonBack", ButtonBack);
+}

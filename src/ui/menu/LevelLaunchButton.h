@@ -14,12 +14,7 @@ namespace MenuUI {
 class LevelLaunchButton final : public engine::Component {
 public:
     static constexpr const char* TypeName = "LevelLaunchButton";
-    void fields(engine::Fields& f) {
-        f("LevelTextComplete", LevelTextComplete)("LevelTextCompleteWithoutStars", LevelTextCompleteWithoutStars);
-        f("LevelTextIncomplete", LevelTextIncomplete)("Complete", Complete)("CompleteWithoutStars", CompleteWithoutStars);
-        f("Incomplete", Incomplete)("Locked", Locked)("FirstStar", FirstStar)("SecondStar", SecondStar);
-        f("ThirdStar", ThirdStar)("ButtonBack", ButtonBack);
-    }
+    void fields(engine::Fields& f);
 
     engine::Ref<engine::ui::Text> LevelTextComplete, LevelTextCompleteWithoutStars, LevelTextIncomplete;
     engine::Ref<engine::GameObject> Complete, CompleteWithoutStars, Incomplete, Locked;

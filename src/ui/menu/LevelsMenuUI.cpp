@@ -1,5 +1,6 @@
 #include "src/ui/menu/LevelsMenuUI.h"
 
+#include "engine/data/FieldCodecs.h"
 #include "src/core/Services.h"
 #include "src/ui/GameUI.h"
 
@@ -24,3 +25,5 @@ void LevelsMenuUI::WireOpeners() {
             if (LevelsMenuUI* menu = Services::Screen<LevelsMenuUI>()) menu->Open();
         });
 }
+
+void LevelsMenuUI::fields(engine::Fields& f) { f("_panel", _panel)("_closeButton", _closeButton); }

@@ -11,7 +11,7 @@
 class LevelsMenuUI final : public BaseUI {
 public:
     static constexpr const char* TypeName = "LevelsMenuUI";
-    void fields(engine::Fields& f) { f("_panel", _panel)("_closeButton", _closeButton); }
+    void fields(engine::Fields& f);
 
     /// Shows the menu over the current screen.
     void Open();

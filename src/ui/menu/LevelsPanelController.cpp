@@ -4,6 +4,7 @@
 
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
+#include "engine/data/FieldCodecs.h"
 #include "engine/data/SceneFile.h"
 #include "src/core/Debug.h"
 #include "src/core/EngineConstants.h"
@@ -93,3 +94,8 @@ LevelLaunchButton* LevelsPanelController::ButtonFor(int level) {
 }
 
 }  // namespace MenuUI
+
+void MenuUI::LevelsPanelController::fields(engine::Fields& f) {
+    f("_verticalLayout", _verticalLayout)("_rectTransform", _rectTransform)("_scrollRect", _scrollRect);
+    f("iconColors", iconColors)("_rowHeight", _rowHeight);
+}

@@ -18,10 +18,7 @@ namespace MenuUI {
 class LevelsPanelController final : public engine::Component {
 public:
     static constexpr const char* TypeName = "LevelsPanelController";
-    void fields(engine::Fields& f) {
-        f("_verticalLayout", _verticalLayout)("_rectTransform", _rectTransform)("_scrollRect", _scrollRect);
-        f("iconColors", iconColors)("_rowHeight", _rowHeight);
-    }
+    void fields(engine::Fields& f);
 
     /// Played levels' colours, one per location (Kitchen, Bedroom, Garage, Kidsroom).
     std::vector<engine::Color> iconColors;

@@ -1,6 +1,7 @@
 #include "src/ui/menu/LevelsUI.h"
 
 #include "engine/core/SceneManager.h"
+#include "engine/data/FieldCodecs.h"
 #include "src/core/EngineConstants.h"
 #include "src/core/Services.h"
 #include "src/core/config/Configs.h"
@@ -71,3 +72,7 @@ void LevelsByTypeUI::Init(LevelEventType type) {
     _entries = data ? LevelListPlan::ByType(*data, *levels, type) : std::vector<LevelListPlan::Entry>{};
     if (_originalButton) Fill(*_originalButton, _entries);
 }
+
+void LevelsUI::fields(engine::Fields& f) { f("_configLevels", _configLevels)("_challengeLevels", _challengeLevels)("_originalButton", _originalButton); }
+
+void LevelsByTypeUI::fields(engine::Fields& f) { f("_originalButton", _originalButton)("_levelType", _levelType); }

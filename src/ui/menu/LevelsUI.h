@@ -17,9 +17,7 @@
 class LevelsUI final : public engine::Component {
 public:
     static constexpr const char* TypeName = "LevelsUI";
-    void fields(engine::Fields& f) {
-        f("_configLevels", _configLevels)("_challengeLevels", _challengeLevels)("_originalButton", _originalButton);
-    }
+    void fields(engine::Fields& f);
     engine::Event<int> OnLevelSelected;
 
     void Init(bool isConfigLevels);
@@ -41,7 +39,7 @@ private:
 class LevelsByTypeUI final : public engine::Component {
 public:
     static constexpr const char* TypeName = "LevelsByTypeUI";
-    void fields(engine::Fields& f) { f("_originalButton", _originalButton)("_levelType", _levelType); }
+    void fields(engine::Fields& f);
     engine::Event<int> OnLevelSelected;
 
     void Init(LevelEventType type);

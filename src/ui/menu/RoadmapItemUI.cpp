@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Transform.h"
+#include "engine/data/FieldCodecs.h"
 #include "engine/data/SceneFile.h"
 
 namespace {
@@ -83,3 +84,8 @@ void RoadmapItemUI::SetAlpha(engine::ui::Image* image, float alpha) {
 }
 
 bool RoadmapItemUI::Checked() const { return _check && _check->gameObject().activeSelf(); }
+
+void RoadmapItemUI::fields(engine::Fields& f) {
+    f("_textMesh", _textMesh)("_check", _check)("_new", _new)("_icon", _icon)("_back", _back);
+    f("_checkAnimation", _checkAnimation);
+}

@@ -13,10 +13,7 @@
 class RoadmapItemUI final : public engine::Component {
 public:
     static constexpr const char* TypeName = "RoadmapItemUI";
-    void fields(engine::Fields& f) {
-        f("_textMesh", _textMesh)("_check", _check)("_new", _new)("_icon", _icon)("_back", _back);
-        f("_checkAnimation", _checkAnimation);
-    }
+    void fields(engine::Fields& f);
 
     /// A numbered node.
     void Init(int level, bool check);

@@ -4,6 +4,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/data/FieldCodecs.h"
 #include "engine/ui/Canvas.h"
 #include "src/core/Format.h"
 #include "src/core/Services.h"
@@ -162,4 +163,12 @@ void RoadmapUI::DrawLine() {
     std::vector<engine::Vec2> local;
     for (const engine::Vec2& p : _points) local.push_back({p.x * size.x / 2, p.y * size.y / 2});
     _uiLineRenderer->SetPoints(std::move(local));
+}
+
+void RoadmapUI::fields(engine::Fields& f) {
+    f("_locationTextMesh", _locationTextMesh)("_bar", _bar)("_barFillImage", _barFillImage);
+    f("_barProgressTextMesh", _barProgressTextMesh)("_uiLineRenderer", _uiLineRenderer)("_map", _map);
+    f("_container", _container)("_finish", _finish)("_finishEpisodeTextMesh", _finishEpisodeTextMesh);
+    f("_bossIcon", _bossIcon)("_challengeIcon", _challengeIcon)("_mechanicIcon", _mechanicIcon);
+    f("_minWidth", _minWidth);
 }

@@ -21,13 +21,7 @@
 class RoadmapUI final : public engine::Component {
 public:
     static constexpr const char* TypeName = "RoadmapUI";
-    void fields(engine::Fields& f) {
-        f("_locationTextMesh", _locationTextMesh)("_bar", _bar)("_barFillImage", _barFillImage);
-        f("_barProgressTextMesh", _barProgressTextMesh)("_uiLineRenderer", _uiLineRenderer)("_map", _map);
-        f("_container", _container)("_finish", _finish)("_finishEpisodeTextMesh", _finishEpisodeTextMesh);
-        f("_bossIcon", _bossIcon)("_challengeIcon", _challengeIcon)("_mechanicIcon", _mechanicIcon);
-        f("_minWidth", _minWidth);
-    }
+    void fields(engine::Fields& f);
 
     /// Delay before the stage just won is ticked, and before the banner of a finished episode.
     static constexpr float CHECK_DELAY = 1.0f;
