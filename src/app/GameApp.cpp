@@ -28,6 +28,8 @@
 #include "src/player/PlayerComponents.h"
 #include "src/shop/ShopComponents.h"
 #include "src/ui/UiScreens.h"
+#include "src/ui/tutorial/TutorialComponents.h"
+#include "src/scene/SceneComponents.h"
 #include "src/game/levels/LevelSolutions.h"
 
 std::string DefaultSolutionsDir() { return LevelSolutions::DefaultFolder(); }
@@ -62,6 +64,8 @@ void RegisterAllComponents() {
     RegisterShopComponents();
     RegisterBonusComponents();
     RegisterUiScreenComponents();
+    RegisterTutorialComponents();
+    RegisterSceneComponents();
 }
 
 int RunGame(const engine::AppOptions& options, const GameOptions& game) {

@@ -1,0 +1,33 @@
+#include "src/scene/KButton.h"
+
+namespace Tavro::UI::Components {
+
+void KButton::Press() {
+    if (!isActiveAndEnabled() || !IsInteractable()) return;
+    if (ClickDelayInS <= 0) {
+        _onClick.Invoke();
+        return;
+    }
+    if (_clicked) return;
+    _clicked = true;
+    StartRoutine(DeliverLater());
+}
+
+void KButton::OnPointerClick(engine::ui::PointerEventData&) {
+    Press();
+}
+
+void KButton::OnDisable() {
+    Selectable::OnDisable();
+    _clicked = false;
+    StopAllRoutines();
+}
+
+engine::Routine KButton::DeliverLater() {
+    co_await engine::RealSeconds(ClickDelayInS);
+    if (!_clicked) co_return;
+    _clicked = false;
+    _onClick.Invoke();
+}
+
+}  // namespace Tavro::UI::Components
