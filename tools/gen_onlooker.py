@@ -86,14 +86,20 @@ def template():
         obj("Belly", (0, 1.0, 0), comps=[mesh("Capsule", (3.0, 4.4, 2.2), "materials/Onlooker.json")]),
         obj("Neck", (0, 2.6, 0), kids=[head], id_="dude_neck"),
         arm("L", -1.45), arm("R", 1.45)], id_="dude_body")
-    skeleton = obj("Skeleton", kids=[body], comps=[{
-        "type": "Animation", "clips": ["%s/%s.json" % (MOODS_DIR, n) for n in MOOD_CLIPS]}], id_="dude_skeleton")
+    # The cheering clips smile through their first-frame event (AnimationEventInvoke); two
+    # onlookers of one scene start their idles out of step (AnimationOffset).
+    skeleton = obj("Skeleton", kids=[body], comps=[
+        {"type": "Animation", "clips": ["%s/%s.json" % (MOODS_DIR, n) for n in MOOD_CLIPS]},
+        {"type": "AnimationOffset", "_randomOffset": 1},
+        {"type": "AnimationEventInvoke", "Event": [
+            {"target": "dude_mouth", "component": "Animation", "method": "Play", "arg": "MouthSmile"}]}],
+        id_="dude_skeleton")
     points = [obj("IK Follow Point", (0, 6, -20), id_="dude_ik"), obj("IK Up Follow Point", (0, 6, 0), id_="dude_ik_up")]
     return {"name": "Onlooker", "components": [
         {"type": "Animation", "clips": ["%s/%s.json" % (MOODS_DIR, n) for n in COLOURS]},
         {"type": "DudeController", "IKFollowPoint": "dude_ik", "IKUpFollowPoint": "dude_ik_up",
          "DudeAnimation": "dude_skeleton", "_head": "dude_head", "_body": "dude_body",
-         "_eyes": ["dude_eyeL", "dude_eyeR"],
+         "_eyes": ["dude_eyeL", "dude_eyeR"], "_mouth": "dude_mouth",
          "IdleAnimations": ["DudeIdle", "DudeIdleLook"], "WinAnimations": ["DudeCheer", "DudeWave"],
          "LoseAnimations": ["DudeSulk"]}],
         "children": [skeleton] + points}
@@ -103,8 +109,14 @@ def curve(path, prop, keys):
     return {"path": path, "property": prop, "keys": [[round(t, 3), round(v, 3)] for t, v in keys]}
 
 
-def clip(name, length, curves, wrap="loop"):
-    return {"name": name, "length": length, "wrapMode": wrap, "curves": curves}
+def clip(name, length, curves, wrap="loop", events=()):
+    c = {"name": name, "length": length, "wrapMode": wrap, "curves": curves}
+    if events:
+        c["events"] = [{"time": t, "function": f} for t, f in events]
+    return c
+
+
+SMILE = [(0.0, "Invoke")]  # AnimationEventInvoke on the skeleton: the mouth smiles
 
 
 ARM_L, ARM_R = "Body/Arm L", "Body/Arm R"
@@ -131,12 +143,14 @@ def moods():
             curve("Body", "localPosition.y", [(0, 0), (0.2, 1.4), (0.4, 0), (0.6, 1.0), (0.8, 0)]),
             curve("Body", "localScale.y", [(0, 0.92), (0.2, 1.06), (0.4, 0.92), (0.6, 1.04), (0.8, 0.92)]),
             curve(ARM_L, "localEulerAngles.z", [(0, -150), (0.2, -170), (0.4, -150), (0.6, -165), (0.8, -150)]),
-            curve(ARM_R, "localEulerAngles.z", [(0, 150), (0.2, 170), (0.4, 150), (0.6, 165), (0.8, 150)])]),
+            curve(ARM_R, "localEulerAngles.z", [(0, 150), (0.2, 170), (0.4, 150), (0.6, 165), (0.8, 150)])],
+            events=SMILE),
         # One arm waving over the head, a little bounce.
         "DudeWave": clip("DudeWave", 0.9, [
             curve("Body", "localPosition.y", [(0, 0), (0.45, 0.5), (0.9, 0)]),
             curve(ARM_L, "localEulerAngles.z", [(0, -18), (0.9, -18)]),
-            curve(ARM_R, "localEulerAngles.z", [(0, 140), (0.22, 165), (0.45, 130), (0.67, 165), (0.9, 140)])]),
+            curve(ARM_R, "localEulerAngles.z", [(0, 140), (0.22, 165), (0.45, 130), (0.67, 165), (0.9, 140)])],
+            events=SMILE),
         # Slumped: body sinks, head hangs, arms limp.
         "DudeSulk": clip("DudeSulk", 2.4, [
             curve("Body", "localPosition.y", [(0, -0.5), (1.2, -0.6), (2.4, -0.5)]),

@@ -1485,8 +1485,11 @@ def swipe_hint_template():
     hand = hand_shape("Hand", "hint_hand", [{"type": "CanvasGroup", "blocksRaycasts": False}])
     hand["children"].insert(0, ring)
     path = node("Path", rt(size=(1, 1)), [line([], 26, "#FFFFFF")], id="hint_path")
+    # The caption pops in each time the lesson is shown (PlayAnimationWhenEnabled).
     label = node("Label", rt(amin=(0.5, 1), pivot=(0.5, 1), pos=(0, -300), size=(900, 110)),
-                 [text("SWIPE TO FLING", 70, WHITE, best=(34, 70)), shadow(0.55, -6), loc("swipe_to_fling")])
+                 [text("SWIPE TO FLING", 70, WHITE, best=(34, 70)), shadow(0.55, -6), loc("swipe_to_fling"),
+                  {"type": "Animation", "clip": "animations/ui/HintPop.json", "playAutomatically": False},
+                  {"type": "PlayAnimationWhenEnabled"}])
     hint = node("Hand Hint", rt(**STRETCH), [{
         "type": "SwipeHint", "_hand": "hint_hand", "_group": "hint_hand", "_path": "hint_path",
         "_swipe": [0.12, 0.25]}], [path, hand])
@@ -1495,6 +1498,10 @@ def swipe_hint_template():
          "matchWidthOrHeight": 0.5},
         {"type": "Canvas", "sortingOrder": 9},
         {"type": "TutorialController"}], [label, hint])
+
+
+def hint_pop_clip():
+    return anim_clip("HintPop", 0.45, scale_tracks([(0, 0.6), (0.25, 1.08), (0.45, 1)]))
 
 
 def finger_cursor():
@@ -1603,5 +1610,6 @@ if __name__ == "__main__":
     for name, doc in chest_materials().items():
         write("materials/bonus/%s.json" % name, doc)
     write("templates/ui/SwipeHint.json", swipe_hint_template())
+    write("animations/ui/HintPop.json", hint_pop_clip())
     write("scenes/03_UI.json", ui_scene())
     write("scenes/01_Splash.json", splash_scene())

@@ -21,11 +21,13 @@ void AnimationOffset::Awake() {
     _offset = Choose(_customOffset, _randomOffset, _customOffset > 0 || _randomOffset <= 0 ? 0.0f : unit(scenery));
     if (!_animator) _animator = GetComponent<engine::Animator>();
     if (_animator && _animator->HasParameter(OFFSET_PARAMETER)) _animator->SetFloat(OFFSET_PARAMETER, _offset);
-    if (auto* animation = GetComponent<engine::Animation>()) {
-        if (auto clip = animation->GetClip(animation->playingClip()))
-            animation->Advance(_offset * clip->length);
-    }
     if (_startDelay > 0 && _animator) StartRoutine(HoldAnimator());
+}
+
+void AnimationOffset::Start() {
+    // A legacy clip that plays by itself has started by now: move it on by the offset.
+    if (auto* animation = GetComponent<engine::Animation>())
+        if (auto clip = animation->GetClip(animation->playingClip())) animation->Advance(_offset * clip->length);
 }
 
 engine::Routine AnimationOffset::HoldAnimator() {

@@ -2,7 +2,7 @@
 // an offset (the authored `_customOffset` if above 0, else a random 0..1 with
 // `_randomOffset` above 0, else 0), writes it to the animator's "Animation_Offset" float
 // (when its controller has one) and moves a legacy Animation's playing clip on by that share
-// of its length. With `_startDelay` above 0 it also holds the animator for that many real
+// of its length when it first runs. With `_startDelay` above 0 it also holds the animator for that many real
 // seconds. The random pick uses a generator of its own: scenery never draws from the game's
 // seeded numbers.
 #pragma once
@@ -30,6 +30,7 @@ public:
 
 private:
     void Awake() override;
+    void Start() override;
     engine::Routine HoldAnimator();
 
     float _customOffset = -1, _randomOffset = 1, _startDelay = -1;

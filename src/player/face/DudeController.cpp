@@ -29,7 +29,7 @@ void DudeController::fields(engine::Fields& f) {
     f("animColorName", animColorName)("IKFollowPoint", IKFollowPoint)("IKUpFollowPoint", IKUpFollowPoint);
     f("DudeAnimation", DudeAnimation)("ColorAnimation", ColorAnimation);
     f("IdleAnimations", IdleAnimations)("WinAnimations", WinAnimations)("LoseAnimations", LoseAnimations);
-    f("_head", _head)("_body", _body)("_eyes", _eyes);
+    f("_head", _head)("_body", _body)("_eyes", _eyes)("_mouth", _mouth);
     f("_maxHeadYaw", _maxHeadYaw)("_maxHeadPitch", _maxHeadPitch)("_maxLean", _maxLean);
     f("_idleAfterWin", _idleAfterWin);
 }
@@ -137,6 +137,8 @@ void DudeController::PlayRandom(const std::vector<std::string>& set) {
     if (!DudeAnimation || set.empty()) return;
     std::uniform_int_distribution<std::size_t> pick(0, set.size() - 1);
     DudeAnimation->Play(set[pick(_pick)]);
+    if (_mouth && &set == &IdleAnimations) _mouth->Play("MouthIdle");
+    if (_mouth && &set == &LoseAnimations) _mouth->Play("MouthSad");
 }
 
 void DudeController::OnForkAction(bool lastSausage) {

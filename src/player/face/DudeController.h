@@ -69,6 +69,8 @@ private:
     std::vector<std::string> IdleAnimations, WinAnimations, LoseAnimations;
     engine::Ref<engine::Transform> _head, _body;
     std::vector<engine::Ref<EyeController>> _eyes;
+    /// The mouth: idle with the idles, sad with the sulks (the cheers smile by their clip's event).
+    engine::Ref<engine::Animation> _mouth;
     float _maxHeadYaw = 35, _maxHeadPitch = 25, _maxLean = 8;  // degrees
     float _idleAfterWin = 2.5f;                                // game seconds
 
