@@ -31,7 +31,7 @@ void DudeController::fields(engine::Fields& f) {
     f("IdleAnimations", IdleAnimations)("WinAnimations", WinAnimations)("LoseAnimations", LoseAnimations);
     f("_head", _head)("_body", _body)("_eyes", _eyes)("_mouth", _mouth);
     f("_maxHeadYaw", _maxHeadYaw)("_maxHeadPitch", _maxHeadPitch)("_maxLean", _maxLean);
-    f("_idleAfterWin", _idleAfterWin);
+    f("_idleAfterWin", _idleAfterWin)("_awayFromFork", _awayFromFork);
 }
 
 Vec3 DudeController::FollowPoint(const Vec3& own, const Vec3& target) {
@@ -74,6 +74,13 @@ void DudeController::Start() {
     for (ForkController* fork : engine::FindObjectsOfType<ForkController>()) {
         fork->OnForkAction.Subscribe(this, &DudeController::OnForkAction);
         _forks.emplace_back(fork);
+    }
+    // The room places it on one side; it stands on the other when the fork is on its side, so
+    // that the goal never stands in front of it.
+    if (_awayFromFork && !_forks.empty()) {
+        Vec3 own = transform().position();
+        const float forkX = _forks.front()->transform().position().x;
+        if (own.x * forkX > 0) transform().SetPosition({-own.x, own.y, own.z});
     }
 }
 

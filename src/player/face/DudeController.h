@@ -73,6 +73,7 @@ private:
     engine::Ref<engine::Animation> _mouth;
     float _maxHeadYaw = 35, _maxHeadPitch = 25, _maxLean = 8;  // degrees
     float _idleAfterWin = 2.5f;                                // game seconds
+    bool _awayFromFork = true;  // stand on the side of the room away from the fork
 
     engine::Ref<engine::Transform> _target;
     std::vector<engine::Ref<ForkController>> _forks;

@@ -16,11 +16,25 @@ void ForkMood::Awake() {
 void ForkMood::OnEnable() {
     if (_fork) _fork->OnForkAction.Subscribe(this, &ForkMood::OnLanded);
     ServicesEvents::OnDefeat.Subscribe(this, &ForkMood::OnDefeat);
+    ServicesEvents::PlayerInitialized.Subscribe(this, &ForkMood::OnPlayerInitialized);
 }
 
 void ForkMood::OnDisable() {
     if (_fork) _fork->OnForkAction.Unsubscribe(this, &ForkMood::OnLanded);
     ServicesEvents::OnDefeat.Unsubscribe(this, &ForkMood::OnDefeat);
+    ServicesEvents::PlayerInitialized.Unsubscribe(this, &ForkMood::OnPlayerInitialized);
+    for (auto& s : _sausages)
+        if (s) s->OnLoseAction.Unsubscribe(this, &ForkMood::OnDefeat);
+    _sausages.clear();
+}
+
+void ForkMood::OnPlayerInitialized(PlayerController* player, engine::Transform*) {
+    // The player's death saddens the fork at once, not only when the level is given up.
+    if (!player || player->IsBot()) return;
+    for (const auto& s : _sausages)
+        if (s.Get() == player) return;
+    player->OnLoseAction.Subscribe(this, &ForkMood::OnDefeat);
+    _sausages.emplace_back(player);
 }
 
 void ForkMood::OnLanded(bool) {

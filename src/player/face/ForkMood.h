@@ -1,17 +1,22 @@
 // ForkMood: the fork's mouth. Idle while it waits; wide open ("wow") while a free player
 // sausage flies within `_wowDistance` of it; a smile once a sausage lands on it (its
-// OnForkAction); sad when the level is lost. The moods are clip names of the mouth's
+// OnForkAction); sad when the player's sausage dies or the level is lost. The moods are clip names of the mouth's
 // Animation, played looping.
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/data/Fields.h"
 
 #include "engine/anim/Animation.h"
+namespace engine {
+class Transform;
+}
 class ForkController;
+class PlayerController;
 
 class ForkMood final : public engine::Component {
 public:
@@ -31,6 +36,7 @@ private:
     void Update() override;
     void OnLanded(bool lastSausage);
     void OnDefeat();
+    void OnPlayerInitialized(PlayerController* player, engine::Transform* bodyCentre);
     void Set(Mood mood);
     /// A free player sausage flies close by.
     bool SausageComing() const;
@@ -41,6 +47,7 @@ private:
     float _flightSpeed = 5;
 
     engine::Ref<ForkController> _fork;
+    std::vector<engine::Ref<PlayerController>> _sausages;
     Mood _mood = Mood::Idle;
     bool _played = false;
     float _calmFor = 0;

@@ -84,7 +84,8 @@ TEST(ForkMood, GaspsAsTheSausageFliesNearSmilesAtALandingAndSulksAtALoss) {
         Level level;
         level.Begin();
         ForkMood* mood = level.Fork()->GetComponent<ForkMood>();
-        level.game->Defeat();
+        level.Sausage()->OnLoseAction.Raise();  // the death itself, before the level is given up
+        EXPECT_EQ(mood->Current(), ForkMood::Mood::Sad);
         level.Frames(30);
         EXPECT_EQ(mood->Current(), ForkMood::Mood::Sad);
     }
