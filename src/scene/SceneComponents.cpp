@@ -4,6 +4,7 @@
 #include "src/scene/A8MaterialSwitch.h"
 #include "src/scene/AnimationEventInvoke.h"
 #include "src/scene/AnimationOffset.h"
+#include "src/scene/CameraBlur.h"
 #include "src/scene/KButton.h"
 #include "src/scene/PlayAnimationWhenEnabled.h"
 #include "src/scene/SlowmoToggler.h"
@@ -16,4 +17,5 @@ void RegisterSceneComponents() {
     r.Register<SlowmoToggler>();
     r.Register<Tavro::UI::Components::KButton>();
     r.Register<A8MaterialSwitch>();
+    r.Register<CameraBlur>();
 }

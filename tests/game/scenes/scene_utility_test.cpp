@@ -10,6 +10,9 @@
 #include "src/app/GameApp.h"
 #include "src/player/sausage/PlayerController.h"
 #include "src/scene/AnimationOffset.h"
+#include "src/scene/CameraBlur.h"
+#include "src/core/ServicesEvents.h"
+#include "engine/render/Camera.h"
 #include "src/scene/KButton.h"
 #include "src/scene/SlowmoToggler.h"
 
@@ -133,4 +136,26 @@ TEST(PlayAnimationWhenEnabled, EachShowingPlaysTheClipFromItsStart) {
     g->SetActive(true);
     EXPECT_LT(animation->time(), 0.05f);
     EXPECT_TRUE(animation->isPlaying());
+}
+
+TEST(CameraBlur, BlursTheLevelFromItsVictoryToTheNextLevel) {
+    SceneWorld w;
+    w.Load({{{"name", "Main Camera"},
+             {"components",
+              {{{"type", "Camera"}},
+               {{"type", "CameraBlur"}, {"KernelSize", "Big"}, {"Iterations", 0}, {"Downsample", 2},
+                {"_duringVictory", true}}}}}});
+    auto* camera = engine::GameObject::Find("Main Camera")->GetComponent<engine::Camera>();
+    w.Seconds(0.1);
+    EXPECT_FALSE(camera->postBlur().on);
+    ServicesEvents::Victory(false);
+    w.Seconds(0.1);
+    const engine::PostBlur& blur = camera->postBlur();
+    EXPECT_TRUE(blur.on);
+    EXPECT_EQ(blur.kernel, 6);
+    EXPECT_EQ(blur.iterations, 0);  // zero iterations: the downsampled picture alone
+    EXPECT_EQ(blur.downsample, 2);
+    ServicesEvents::DeInit();
+    w.Seconds(0.1);
+    EXPECT_FALSE(camera->postBlur().on);
 }
