@@ -149,6 +149,19 @@ def kidsroom(s):
 
 BUILDERS = {"Kitchen": kitchen, "Bedroom": bedroom, "Garage": garage, "Kidsroom": kidsroom}
 
+# Where the onlooker (templates/Onlooker.json, tools/gen_onlooker.py) stands in each room: in
+# front of the furniture, behind the play plane, low enough that it peeks over the levels'
+# floors with its head and shoulders.
+ONLOOKER_Z = 34.0
+ONLOOKER = {"Kitchen": (-8.5, -21.5), "Bedroom": (8.5, -21.5), "Garage": (-8.5, -21.5), "Kidsroom": (8.5, -21.5)}
+ONLOOKER_SCALE = 1.3
+
+
+def onlooker(location):
+    x, y = ONLOOKER[location]
+    return {"template": "templates/Onlooker.json", "name": "Onlooker",
+            "transform": {"position": [x, y, ONLOOKER_Z], "scale": [ONLOOKER_SCALE] * 3}}
+
 
 def write(path, doc):
     with open(path, "w") as f:
@@ -165,7 +178,7 @@ def main():
     os.makedirs("assets/templates/backdrop", exist_ok=True)
     for location, scheme in LOCATIONS.items():
         write("assets/templates/backdrop/%s.json" % location,
-              {"name": location + " Furniture", "children": BUILDERS[location](scheme)})
+              {"name": location + " Furniture", "children": BUILDERS[location](scheme) + [onlooker(location)]})
     print("wrote %d backdrops" % len(LOCATIONS))
 
 

@@ -1457,6 +1457,60 @@ def chest_game_ui():
         "_fingerObject": "chest_finger"}], [title, prize, keys, have, finger, dont, cont, no_thanks])
 
 
+# ---- The tutorial's hand -----------------------------------------------------------------
+def hand_shape(name="Hand", id_=None, comps=()):
+    """A white gloved hand pointing up, drawn from rounded pieces with one dark outline; the
+    node's point is the fingertip, so placing the node places the touch."""
+    pieces = [  # (name, centre, size, turn)
+        ("Thumb", (-40, -170), (52, 108), 38), ("Palm", (34, -196), (156, 150), 0),
+        ("Pinky", (128, -152), (44, 74), 0), ("Ring", (96, -128), (50, 92), 0),
+        ("Middle", (58, -112), (54, 104), 0), ("Index", (0, -72), (62, 156), 0)]
+
+    def piece(label, centre, size, turn, color, grow):
+        w, h = size[0] + 2 * grow, size[1] + 2 * grow
+        n = node(label, rt(pos=centre, size=(w, h)), [image(color, radius=min(w, h) / 2, band=0)])
+        return turned(n, turn) if turn else n
+    shadow_ = [piece(p[0] + " Shadow", (p[1][0] + 10, p[1][1] - 14), p[2], p[3], "#3A3A4838", 8) for p in pieces]
+    outline = [piece(p[0] + " Outline", p[1], p[2], p[3], INK, 8) for p in pieces]
+    fill = [piece(*p, WHITE, 0) for p in pieces]
+    nails = [node("Crease", rt(pos=(0, -128), size=(40, 8)), [image("#D8D4DC", radius=4, band=0)])]
+    cuff = [node("Cuff Outline", rt(pos=(40, -282), size=(150, 52)), [image(INK, radius=20, band=0)]),
+            node("Cuff", rt(pos=(40, -282), size=(134, 36)), [image(ACCENT, radius=14, band=0)])]
+    return node(name, rt(size=(1, 1)), list(comps), shadow_ + outline + fill + nails + cuff, id=id_)
+
+
+def swipe_hint_template():
+    """The first level's lesson: a hand drags from the sausage along a winning swipe; the whole
+    object goes with the first swipe (TutorialController). Nothing in it takes a touch."""
+    ring = node("Touch Ring", rt(size=(1, 1)), [line(arc(0, 0, 52, 0, 360, 32), 10, "#FFFFFFB0")])
+    hand = hand_shape("Hand", "hint_hand", [{"type": "CanvasGroup", "blocksRaycasts": False}])
+    hand["children"].insert(0, ring)
+    path = node("Path", rt(size=(1, 1)), [line([], 26, "#FFFFFF")], id="hint_path")
+    # The caption pops in each time the lesson is shown (PlayAnimationWhenEnabled).
+    label = node("Label", rt(amin=(0.5, 1), pivot=(0.5, 1), pos=(0, -300), size=(900, 110)),
+                 [text("SWIPE TO FLING", 70, WHITE, best=(34, 70)), shadow(0.55, -6), loc("swipe_to_fling"),
+                  {"type": "Animation", "clip": "animations/ui/HintPop.json", "playAutomatically": False},
+                  {"type": "PlayAnimationWhenEnabled"}])
+    hint = node("Hand Hint", rt(**STRETCH), [{
+        "type": "SwipeHint", "_hand": "hint_hand", "_group": "hint_hand", "_path": "hint_path",
+        "_swipe": [0.12, 0.25]}], [path, hand])
+    return node("Swipe Hint", rt(), [
+        {"type": "CanvasScaler", "uiScaleMode": "ScaleWithScreenSize", "referenceResolution": [1080, 1920],
+         "matchWidthOrHeight": 0.5},
+        {"type": "Canvas", "sortingOrder": 9},
+        {"type": "TutorialController"}], [label, hint])
+
+
+def hint_pop_clip():
+    return anim_clip("HintPop", 0.45, scale_tracks([(0, 0.6), (0.25, 1.08), (0.45, 1)]))
+
+
+def finger_cursor():
+    """The hand that follows the player's finger when the hand preview is on (FingerCursor)."""
+    return hand_shape("Finger Cursor", "ui_finger",
+                      [{"type": "CanvasGroup", "blocksRaycasts": False}, {"type": "FingerCursor"}])
+
+
 def ui_scene():
     # Later screens draw over earlier ones: the coin counter stays above the victory dim.
     # The reward overlay comes last, over everything.
@@ -1475,6 +1529,7 @@ def ui_scene():
         {"type": "UIService"},
         {"type": "SaveFailedNotice"}], [
         node("Screens", rt(**STRETCH), [], id="ui_screens"),
+        finger_cursor(),
         node("Transition", rt(**STRETCH), [image("#FFF3E2", raycast=True),
                                            {"type": "TransitionController", "TransitionImage": "ui_transition"}],
              id="ui_transition")])
@@ -1797,6 +1852,8 @@ if __name__ == "__main__":
         write("animations/bonus/%s.json" % clip_name, doc)
     for name, doc in chest_materials().items():
         write("materials/bonus/%s.json" % name, doc)
+    write("templates/ui/SwipeHint.json", swipe_hint_template())
+    write("animations/ui/HintPop.json", hint_pop_clip())
     write("scenes/03_UI.json", ui_scene())
     write("scenes/01_Splash.json", splash_scene())
     write("animations/ui/RoadmapCheck.json", roadmap_check_clip())

@@ -80,7 +80,12 @@ public:
     /// The ray from the near plane through a pixel.
     Ray ScreenPointToRay(const Vec2& pixel) const;
 
+    /// The blur over this camera's picture (a screen camera's; see PostBlur); off by default.
+    const PostBlur& postBlur() const { return _postBlur; }
+    void SetPostBlur(const PostBlur& blur) { _postBlur = blur; }
+
 private:
+    PostBlur _postBlur;
     bool _orthographic = true;
     float _orthographicSize = 5;
     float _fieldOfView = 60;

@@ -53,6 +53,20 @@ struct LightSetup {
     Color ambientGround{0.46f, 0.44f, 0.46f, 1};
 };
 
+/// A full-screen blur of what a screen camera drew, before the UI goes on top (the level
+/// behind the victory screen): the picture is copied at 1 / 2^downsample of its size, blurred
+/// `iterations` times across and down with a Gaussian of `kernel` taps a side (2, 4 or 6),
+/// spread by interpolation x (1 + iteration) texels, optionally in linear light, and drawn
+/// back over the whole picture. Zero iterations show the downsampled copy alone.
+struct PostBlur {
+    bool on = false;
+    int kernel = 2;
+    float interpolation = 1;
+    int downsample = 1;
+    int iterations = 1;
+    bool gammaCorrection = true;
+};
+
 struct CameraPass {
     Mat4 view{1}, projection{1};
     Vec3 position{0, 0, 0}, forward{0, 0, 1}, right{1, 0, 0}, up{0, 1, 0};
@@ -64,6 +78,7 @@ struct CameraPass {
     std::vector<DrawItem> opaque;       // front to back
     std::vector<DrawItem> transparent;  // back to front
     const Component* camera = nullptr;
+    PostBlur blur;
 };
 
 struct FramePlan {

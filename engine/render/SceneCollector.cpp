@@ -43,6 +43,7 @@ CameraPass SceneCollector::PassFor(Camera& camera) {
     pass.width = camera.pixelWidth();
     pass.height = camera.pixelHeight();
     pass.camera = &camera;
+    pass.blur = camera.postBlur();
     return pass;
 }
 

@@ -29,6 +29,9 @@
 #include "src/shop/ShopComponents.h"
 #include "src/ui/UiScreens.h"
 #include "src/core/config/Configs.h"
+
+#include "src/ui/tutorial/TutorialComponents.h"
+#include "src/scene/SceneComponents.h"
 #include "src/game/levels/LevelSolutions.h"
 
 std::string DefaultSolutionsDir() { return LevelSolutions::DefaultFolder(); }
@@ -64,6 +67,8 @@ void RegisterAllComponents() {
     RegisterShopComponents();
     RegisterBonusComponents();
     RegisterUiScreenComponents();
+    RegisterTutorialComponents();
+    RegisterSceneComponents();
 }
 
 int RunGame(const engine::AppOptions& options, const GameOptions& game) {

@@ -19,6 +19,7 @@
 #include "src/player/effects/TrailReceiver.h"
 #include "src/player/effects/TrailTrigger.h"
 #include "src/player/face/EyeController.h"
+#include "src/player/face/FaceComponents.h"
 #include "src/player/fork/ForkController.h"
 #include "src/player/fork/WinPlaneController.h"
 #include "src/player/sausage/BodyPartController.h"
@@ -52,4 +53,5 @@ void RegisterPlayerComponents() {
     r.Register<SwipeAimView>();
     r.Register<LocationBackdrop>();
     r.Register<BlobShadow>();
+    RegisterFaceComponents();
 }

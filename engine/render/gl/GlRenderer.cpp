@@ -32,7 +32,8 @@ GlRenderer::GlRenderer(GlOptions options) : _options(options) {
     _ok = _scene.Build("scene", kSceneVertex, kSceneFragment) &&
           _backdrop.Build("backdrop", kBackdropVertex, kBackdropFragment) &&
           _ui.Build("ui", kUiVertex, kUiFragment) &&
-          _edgeFilter.Build("edge filter", kBackdropVertex, kEdgeFilterFragment);
+          _edgeFilter.Build("edge filter", kBackdropVertex, kEdgeFilterFragment) &&
+          _blur.Build("blur", kBackdropVertex, kBlurFragment);
     if (!_ok) Log::Error("the GL renderer could not build its shaders: frames stay empty");
     _loc = {_scene.Uniform("u_model"),    _scene.Uniform("u_normalMatrix"), _scene.Uniform("u_mode"),
             _scene.Uniform("u_color"),    _scene.Uniform("u_topColor"),     _scene.Uniform("u_specColor"),
@@ -97,6 +98,8 @@ GlRenderer::~GlRenderer() {
     glDeleteRenderbuffers(4, renderbuffers);
     GLuint fbos[] = {_msFbo, _frameFbo, _sceneFbo, _backdropFbo};
     glDeleteFramebuffers(4, fbos);
+    glDeleteTextures(2, _blurColor);
+    glDeleteFramebuffers(2, _blurFbo);
     GLuint buffers[] = {_streamVbo, _streamIbo, _uiVbo};
     glDeleteBuffers(3, buffers);
     GLuint vaos[] = {_emptyVao, _streamVao, _uiVao};
@@ -367,6 +370,13 @@ void GlRenderer::Draw(const FramePlan& plan, const UiDrawList& ui) {
 
     for (const CameraPass& pass : plan.passes) DrawPass(pass, plan.light);
 
+    // A screen camera's blur softens the level behind a screen, under the UI.
+    if (_sceneFbo)
+        for (const CameraPass& pass : plan.passes)
+            if (!pass.target && pass.blur.on) {
+                BlurScene(pass.blur);
+                break;
+            }
     // The edge filter smooths the scene only: the UI's shapes have smooth edges of their
     // own, and text stays sharp.
     if (_sceneFbo) {
@@ -472,6 +482,59 @@ void GlRenderer::DrawCachedBackdrop(const Color& top, const Color& bottom) {
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, GLuint(target));
     glBlitFramebuffer(0, 0, _frameW, _frameH, 0, 0, _frameW, _frameH, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, GLuint(target));
+}
+
+void GlRenderer::BlurScene(const PostBlur& blur) {
+    const int shift = std::clamp(blur.downsample, 0, 4);
+    const int w = std::max(1, _frameW >> shift), h = std::max(1, _frameH >> shift);
+    if (w != _blurW || h != _blurH) {
+        for (int i = 0; i < 2; ++i) {
+            if (!_blurFbo[i]) glGenFramebuffers(1, &_blurFbo[i]);
+            if (!_blurColor[i]) glGenTextures(1, &_blurColor[i]);
+            glBindTexture(GL_TEXTURE_2D, _blurColor[i]);
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+            glBindFramebuffer(GL_FRAMEBUFFER, _blurFbo[i]);
+            glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _blurColor[i], 0);
+        }
+        glBindTexture(GL_TEXTURE_2D, 0);
+        _blurW = w;
+        _blurH = h;
+    }
+    // Down: the picture into the small copy.
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, _sceneFbo);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _blurFbo[0]);
+    glBlitFramebuffer(0, 0, _frameW, _frameH, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_BLEND);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glViewport(0, 0, w, h);
+    glUseProgram(_blur.id());
+    glUniform1i(_blur.Uniform("u_frame"), 0);
+    glUniform1i(_blur.Uniform("u_taps"), std::clamp(blur.kernel, 1, 8));
+    glUniform1i(_blur.Uniform("u_linear"), blur.gammaCorrection ? 1 : 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindVertexArray(_emptyVao);
+    const GLint step = _blur.Uniform("u_step");
+    for (int i = 0; i < std::clamp(blur.iterations, 0, 8); ++i) {
+        const float spread = blur.interpolation * float(1 + i);
+        for (int axis = 0; axis < 2; ++axis) {  // across into the second copy, down back into the first
+            glBindFramebuffer(GL_FRAMEBUFFER, _blurFbo[1 - axis]);
+            glBindTexture(GL_TEXTURE_2D, _blurColor[axis]);
+            glUniform2f(step, axis == 0 ? spread / float(w) : 0, axis == 1 ? spread / float(h) : 0);
+            glDrawArrays(GL_TRIANGLES, 0, 3);
+        }
+    }
+    // Up: the small copy over the whole picture, smoothed by the linear filter.
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, _blurFbo[0]);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _sceneFbo);
+    glBlitFramebuffer(0, 0, w, h, 0, 0, _frameW, _frameH, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glViewport(0, 0, _frameW, _frameH);
 }
 
 void GlRenderer::ApplyEdgeFilter() {

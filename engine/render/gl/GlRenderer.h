@@ -77,6 +77,8 @@ private:
     void DrawCachedBackdrop(const Color& top, const Color& bottom);
     void DrawGradient(const Color& top, const Color& bottom);
     void ApplyEdgeFilter();
+    /// Blurs the scene picture in place (see PostBlur); needs the scene's own picture.
+    void BlurScene(const PostBlur& blur);
     /// Draws a speck with every program in every state the frame uses, into the frame's
     /// own buffers, so that a software GL builds its shader variants now (during the
     /// splash) rather than in the first frame of a level.
@@ -92,7 +94,7 @@ private:
     GlOptions _options;
     ItemLocations _loc{};
     bool _ok = false;
-    Program _scene, _backdrop, _ui, _edgeFilter;
+    Program _scene, _backdrop, _ui, _edgeFilter, _blur;
     GLuint _emptyVao = 0;
     GLuint _streamVao = 0, _streamVbo = 0, _streamIbo = 0;
     GLuint _uiVao = 0, _uiVbo = 0;
@@ -105,6 +107,8 @@ private:
     GLuint _sceneFbo = 0, _sceneColor = 0, _sceneDepth = 0;
     // The cached gradient backdrop and the colours it was drawn with.
     GLuint _backdropFbo = 0, _backdropColor = 0;
+    GLuint _blurFbo[2] = {0, 0}, _blurColor[2] = {0, 0};
+    int _blurW = 0, _blurH = 0;
     Color _backdropTop{-1, -1, -1, -1}, _backdropBottom{-1, -1, -1, -1};
     int _frameW = 0, _frameH = 0;
     bool _haveFrame = false;

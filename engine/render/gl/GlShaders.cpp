@@ -132,6 +132,28 @@ void main() {
 }
 )";
 
+const char* const kBlurFragment = R"(#version 330 core
+in vec2 v_uv;
+uniform sampler2D u_frame;
+uniform vec2 u_step;     // one tap's offset in uv
+uniform int u_taps;      // taps on each side of the centre
+uniform bool u_linear;   // blend in linear light
+out vec4 o_color;
+vec3 toLinear(vec3 c) { return u_linear ? pow(c, vec3(2.2)) : c; }
+vec3 toScreen(vec3 c) { return u_linear ? pow(c, vec3(1.0 / 2.2)) : c; }
+void main() {
+    float sigma = max(float(u_taps) * 0.5, 0.5);
+    vec3 sum = vec3(0.0);
+    float total = 0.0;
+    for (int i = -u_taps; i <= u_taps; ++i) {
+        float w = exp(-float(i * i) / (2.0 * sigma * sigma));
+        sum += toLinear(texture(u_frame, v_uv + u_step * float(i)).rgb) * w;
+        total += w;
+    }
+    o_color = vec4(toScreen(sum / total), 1.0);
+}
+)";
+
 const char* const kUiVertex = R"(#version 330 core
 layout(location = 0) in vec2 a_position;
 layout(location = 1) in vec2 a_local;

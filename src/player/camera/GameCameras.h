@@ -25,7 +25,7 @@ public:
 
     std::vector<engine::Ref<engine::VirtualCamera>> Cameras;
 
-    engine::Transform* CameraTarget() const { return _targetGroupTarget.Get(); }
+    engine::Transform* CameraTarget() const override { return _targetGroupTarget.Get(); }
     engine::Vec3 SausagesCenter() const;
     bool IsCameraTransition() const override { return _isCameraTransition; }
     engine::Camera* Main() const { return _mainCamera.Get(); }

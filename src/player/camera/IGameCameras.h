@@ -7,6 +7,9 @@
 #include "src/player/camera/GameCamera.h"
 
 class ForkController;
+namespace engine {
+class Transform;
+}  // namespace engine
 
 class IGameCameras {
 public:
@@ -19,6 +22,8 @@ public:
     virtual void VictoryCamera(float transitionTime, ForkController* fork) = 0;
     /// True while the cameras blend from one shot to another (touches wait for it).
     virtual bool IsCameraTransition() const { return false; }
+    /// What the cameras follow (the middle of the sausages in play), or null.
+    virtual engine::Transform* CameraTarget() const { return nullptr; }
 };
 
 class GameCamerasRegistry {

@@ -9,7 +9,8 @@
 #include "src/player/effects/TrailReceiver.h"
 
 TrailReceiver* TrailTrigger::ReceiverOf(engine::Collider& other) {
-    return other.transform().root().gameObject().GetComponent<TrailReceiver>();
+    // The sausage's root is not the scene's: levels hold their sausages under a "Level" object.
+    return other.gameObject().GetComponentInParent<TrailReceiver>();
 }
 
 void TrailTrigger::OnTriggerEnter(engine::Collider& other) {

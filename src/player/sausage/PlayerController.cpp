@@ -108,7 +108,7 @@ void PlayerController::Init() {
     SetLookTransform(_forkTransform);
 
     // The whole game runs at this pace; slow-motion gadgets change it from here.
-    engine::Time::SetTimeScale(1.8f);
+    engine::Time::SetTimeScale(LEVEL_TIME_SCALE);
     engine::Time::SetFixedDeltaTime(0.02f);
 
     SetFaceActive(Tavro::Storage::Storage::Data().ShowFaces);

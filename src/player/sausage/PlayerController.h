@@ -47,6 +47,8 @@ public:
     static constexpr const char* FORK_TAG = "Fork";
     static constexpr int MOUTH_WOW_ANIM_ID = 1;
     static constexpr int MOUTH_NEARMISS_ANIM_ID = 0;
+    /// The game's time scale while a level plays (set when a sausage is initialised).
+    static constexpr float LEVEL_TIME_SCALE = 1.8f;
 
     /// The player sausage: the last non-bot sausage created.
     static inline engine::Ref<PlayerController> Instance;

@@ -1,9 +1,12 @@
 // Jingles and voices: the cheerful win fanfare, the gently sad lose phrase, and the sausage's
-// happy chirp and sad "aww" sung by the formant voice.
+// happy chirp and sad "aww" sung by the formant voice, and the birds outside the window.
+#include <cmath>
+
 #include "drums.h"
 #include "effects.h"
 #include "instruments.h"
 #include "pattern.h"
+#include "random.h"
 #include "recipes.h"
 #include "reverb.h"
 #include "song.h"
@@ -84,6 +87,34 @@ Signal sadAww(int) {
     return out;
 }
 
+Signal birdsAmbience(int) {
+    // The room's window: a few small birds far off, each a trill of quick rising chirps, with
+    // quiet gaps. Under ten seconds, so it never takes the music's stream; the ends are silent,
+    // so the loop has no seam.
+    const double length = 8.0;
+    Signal out(toSamples(length), 0.0f);
+    Random rng(881);
+    for (double start = 0.35; start < length - 1.2; start += rng.range(0.55, 1.3)) {
+        const int chirps = 2 + int(rng.range(0, 4));
+        const double base = rng.range(2300, 3600), gap = rng.range(0.07, 0.12);
+        const float gain = float(rng.range(0.06, 0.13));
+        for (int c = 0; c < chirps; ++c) {
+            const double dur = rng.range(0.045, 0.08), rise = rng.range(500, 1400);
+            double phase = 0;
+            Signal chirp = generate(dur, [&](double t) {
+                const double k = t / dur;
+                phase += 2 * kPi * (base + rise * k + 120 * std::sin(2 * kPi * 38 * t)) / kSampleRate;
+                const double env = std::sin(kPi * k) * std::sin(kPi * k);
+                return env * std::sin(phase);
+            });
+            mixAtTime(out, chirp, start + c * gap, gain);
+        }
+    }
+    addReverb(out, 0.25f, 0.5f, 0.3);
+    out.resize(toSamples(length));
+    return out;
+}
+
 }  // namespace
 
 std::vector<SoundRecipe> jingleRecipes() {
@@ -92,6 +123,7 @@ std::vector<SoundRecipe> jingleRecipes() {
         {"lose_jingle", "Defeat screen phrase", 0.75f, 1, false, loseJingle},
         {"face_happy_chirp", "The sausage's happy face", 0.75f, 1, false, happyChirp},
         {"face_sad_aww", "The sausage's sad face", 0.75f, 1, false, sadAww},
+        {"ambience_birds", "Birds outside the room's window (the onlooker plays them)", 0.35f, 1, true, birdsAmbience},
     };
 }
 

@@ -1,0 +1,4 @@
+#pragma once
+
+/// The faces' moods and the onlooker.
+void RegisterFaceComponents();
