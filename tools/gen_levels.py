@@ -51,6 +51,30 @@ def top_of(platform):
     return y + h / 2
 
 
+def hazards(layout):
+    # Bombs, homing bombs, knives (standing point up, or hanging point down with a negative
+    # angle of 180), breakable crates and glass panes ((x, y), optional height scale).
+    kids = []
+    for i, pos in enumerate(layout.get("bombs", [])):
+        kids.append(instance("Bomb", "Bomb" if i == 0 else "Bomb %d" % (i + 1), (pos[0], pos[1], 0), 1.6))
+    for i, (pos, angle) in enumerate(layout.get("homing", [])):
+        b = instance("HomingBomb", "Homing Bomb" if i == 0 else "Homing Bomb %d" % (i + 1), (pos[0], pos[1], 0), 1.6)
+        b["transform"]["rotation"] = [0, 0, angle]
+        kids.append(b)
+    for i, (pos, angle) in enumerate(layout.get("knives", [])):
+        k = instance("Knife", "Knife" if i == 0 else "Knife %d" % (i + 1), (pos[0], pos[1], 0), 1.6)
+        if angle:
+            k["transform"]["rotation"] = [0, 0, angle]
+        kids.append(k)
+    for i, pos in enumerate(layout.get("crates", [])):
+        kids.append(instance("Crate", "Crate" if i == 0 else "Crate %d" % (i + 1), (pos[0], pos[1], 0), 1.6))
+    for i, (pos, tall) in enumerate(layout.get("glass", [])):
+        g = instance("Glass", "Glass" if i == 0 else "Glass %d" % (i + 1), (pos[0], pos[1], 0), 1.6)
+        g["transform"]["scale"] = [1.6, 1.6 * tall, 1.6]
+        kids.append(g)
+    return kids
+
+
 def level(layout):
     kids = frame()
     for i, (centre, size) in enumerate(layout["platforms"]):
@@ -85,6 +109,7 @@ def level(layout):
         s = instance("SpinningPlatform", "Spinner" if i == 0 else "Spinner %d" % (i + 1), (pos[0], pos[1], 0), 1.6)
         s["overrides"] = {"": {"components": {"RotationObject": {"anglePerS": speed}}}}
         kids.append(s)
+    kids += hazards(layout)
     for i, pos in enumerate(layout.get("stars", [])):
         kids.append(instance("Star", "Star" if i == 0 else "Star %d" % (i + 1), (pos[0], pos[1], 0), 1.5))
     return {"objects": [{"template": "templates/LevelCameras.json"},
@@ -137,6 +162,26 @@ LAYOUTS = [
     {"platforms": [((-8.6, -4), (8, 1.6)), ((8.6, -13), (8, 1.6))],
      "spinners": [((0, -1), 60)],
      "sausage": (-8.4, 0), "fork": (8.6, 1), "stars": [(-3, 3), (4, 1)]},
+    # 15: a tall glass pane stands between the start ledge and the fork: break it with a
+    # first fling, then hop through the gap to the fork (two swipes).
+    {"platforms": [((-8.6, -10), (8, 1.6))],
+     "glass": [((2, -0.8), 4)],
+     "sausage": (-8.4, 0), "fork": (8.6, None), "stars": [(-2, -14), (5, -12)]},
+    # 16: a column of bombs floats over the pit between the ledges: fling high over them.
+    {"platforms": [((-8.6, -10), (8, 1.6)), ((8.6, -10), (8, 1.6))],
+     "bombs": [(0, -13), (0, -8.5), (0, -4)],
+     "sausage": (-8.4, 0), "fork": (8.6, 1), "stars": [(-3, 3), (3, 3)]},
+    # 17: knives stand in the pit; a crate rests on the fork's prongs on the far ledge. Smash
+    # the crate without falling among the knives, then land on the fork (two swipes).
+    {"platforms": [((-8.6, -8), (8, 1.6)), ((8.6, -8), (8, 1.6))],
+     "knives": [((-3, -17.5), 0), ((0, -17.5), 0), ((3, -17.5), 0)],
+     "crates": [(9.6, 8.2)],
+     "sausage": (-8.4, 0), "fork": (9.6, 1), "stars": [(-1, 0), (2, 2)]},
+    # 18: a homing bomb wakes up in the top corner and chases the sausage: get onto the fork
+    # before it arrives.
+    {"platforms": [((-8.6, -12), (8, 1.6)), ((8.6, -6), (8, 1.6))],
+     "homing": [((-9, 14), -90)],
+     "sausage": (-8.4, 0), "fork": (8.6, 1), "stars": [(-1, -2), (4, 1)]},
 ]
 
 
