@@ -195,6 +195,32 @@ def glass():
                           "children": pieces(w, h, 1, 6, ["Glass"], 2.4)}]}
 
 
+def hanging_weight():
+    # An iron weight hanging on a rope from a ceiling plate. A hazard that touches the rope
+    # cuts it (RopeCollisionHandler) and the weight falls.
+    length, elements = 6.0, 10
+    w, h = 2.4, 1.8
+    rope_look = {"name": "Strand", "id": "strand", "components": [
+        {"type": "MeshRenderer", "_mesh": "Capsule", "_size": [0.28, 1.15, 0.28], "_segments": 8,
+         "_material": "materials/BombFuse.json"}]}
+    weight_look = [mesh("Iron", "Box", (w, h, 1.6), "BombBlack", bevel=0.3),
+                   mesh("Band", "Box", (w + 0.1, 0.3, 1.7), "BombCap", (0, h * 0.18, 0), bevel=0.1),
+                   mesh("Ring", "Cylinder", (0.7, 0.25, 0.7), "BombCap", (0, h / 2 + 0.1, 0), rot=(90, 0, 0), segments=16),
+                   mesh("Shine", "Box", (0.2, h * 0.6, 0.05), "GlassShine", (-w * 0.32, 0, -0.83), bevel=0.05)]
+    return {"name": "Hanging Weight",
+            "children": [
+                mesh("Plate", "Box", (1.4, 0.4, 1.2), "BombCap", (0, 0.2, 0), bevel=0.1),
+                {"name": "Rope", "components": [
+                    {"type": "Rope", "_elements": elements, "_length": length, "_radius": 0.14, "_elementMass": 0.03,
+                     "_attachedEnd": "weight", "_elementLook": "strand"},
+                    {"type": "RopeCollisionHandler"}],
+                 "children": [rope_look]},
+                {"name": "Weight", "id": "weight", "transform": {"position": [0, -length - h / 2, 0]},
+                 "components": [{"type": "Rigidbody", "mass": 0.6, "constraints": 8 | 16 | 32},
+                                {"type": "BoxCollider", "size": [w, h, 1.6]}],
+                 "children": weight_look}]}
+
+
 def near_miss_effect():
     # "Close one!": a quick cyan ring and a fan of sparkles above the hazard.
     def ps(name, **kw):
@@ -219,6 +245,7 @@ def main():
     write("templates/Knife.json", knife())
     write("templates/Crate.json", crate())
     write("templates/Glass.json", glass())
+    write("templates/HangingWeight.json", hanging_weight())
     write("effects/templates/NearMiss.json", near_miss_effect())
     print("wrote the hazard templates")
 

@@ -119,7 +119,8 @@ void DestroyableObject::ToglePlayerTriggerEnter(PlayerController* player, bool e
 }
 
 void DestroyableObject::OnCollisionEnter(const engine::Collision& collision) {
-    ColliderEnter(collision.collider, false);
+    // The breaker's travel as it hit, from before the step that bounced it off.
+    Decide(collision.collider, false, collision.relativeVelocity);
 }
 
 void DestroyableObject::OnTriggerEnter(engine::Collider& other) {
@@ -134,16 +135,18 @@ void DestroyableObject::OnTriggerEnter(engine::Collider& other) {
 }
 
 void DestroyableObject::ColliderEnter(engine::Collider* col, bool destroyForever) {
+    engine::Rigidbody* rb = col ? col->attachedRigidbody() : nullptr;
+    Decide(col, destroyForever, rb ? rb->velocity() : Vec3(0));
+}
+
+void DestroyableObject::Decide(engine::Collider* col, bool destroyForever, Vec3 velocity) {
     if (_destroyed || !col) return;
     if (!_destoryByAll && !destroyForever &&
         std::none_of(_canDestroyObjects.begin(), _canDestroyObjects.end(), [&](const auto& r) { return r.Get() == col; }))
         return;
     _destroyed = true;
-    Vec3 v(0);
-    if (engine::Rigidbody* rb = col->attachedRigidbody()) {
-        float speed = glm::length(rb->velocity());
-        if (speed > 0) v = rb->velocity() / speed;
-    }
+    float speed = glm::length(velocity);
+    Vec3 v = speed > 0 ? velocity / speed : Vec3(0);
     Vec3 breaker = col->transform().position();
     if (_destroyDelay > 0) StartRoutine(BreakLater(v, breaker));
     else DoBreak(v, breaker);
@@ -191,6 +194,8 @@ void DestroyableObject::DoBreak(Vec3 direction, Vec3 breaker) {
         Vec3 r = engine::Random::insideUnitSphere();
         float rl = glm::length(r);
         r = rl > 1e-6f ? r / rl : Vec3(0, 1, 0);
-        rb->AddForce((d + r * share) * _destoryForce, engine::ForceMode::VelocityChange);
+        // A velocity change; set directly, since a piece woken this frame has no body in the
+        // physics world yet for a force to act on (the velocity is kept until it has).
+        rb->SetVelocity(rb->velocity() + (d + r * share) * _destoryForce);
     }
 }

@@ -5,7 +5,8 @@
 // intact look goes, the loose pieces appear, come alive and fly apart with a push of
 // `_destoryForce` (along the breaker's travel, or towards where the breaker was, mixed with
 // some randomness) and vanish 5 s later. The breaker's position and direction are captured
-// when the break is decided, so a late break does not depend on where the breaker went.
+// when the break is decided, so a late break does not depend on where the breaker went; a
+// solid contact takes the breaker's velocity from before the step that bounced it off.
 //
 // In power mode (the scene's PowerSausage) the own box turns into a trigger and a solid twin
 // that ignores the sausage keeps everything else off: the sausage enters and breaks it from
@@ -56,6 +57,7 @@ private:
     void OnDestroy() override;
     void OnCollisionEnter(const engine::Collision& collision) override;
     void OnTriggerEnter(engine::Collider& other) override;
+    void Decide(engine::Collider* col, bool destroyForever, engine::Vec3 velocity);
     engine::Routine BreakLater(engine::Vec3 direction, engine::Vec3 breaker);
     void DoBreak(engine::Vec3 direction, engine::Vec3 breaker);
     void SubscribePower(PlayerController* player);

@@ -5,6 +5,7 @@
 #include "src/mechanics/hazards/AutoBomb.h"
 #include "src/mechanics/hazards/Bomb.h"
 #include "src/mechanics/hazards/NearMissObject.h"
+#include "src/mechanics/hazards/RopeCollisionHandler.h"
 
 void RegisterHazardMechanics() {
     auto& r = engine::ComponentRegistry::Instance();
@@ -12,4 +13,5 @@ void RegisterHazardMechanics() {
     r.Register<AutoBomb>();
     r.Register<NearMissObject>();
     r.Register<DestroyableObject>();
+    r.Register<RopeCollisionHandler>();
 }

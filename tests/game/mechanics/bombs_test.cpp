@@ -34,7 +34,7 @@ TEST(Bombs, WhatSetsABombOffAndWhoDies) {
         SoundCount bangs(Configs::Game.Get().Audio_Bomb);
         level.Begin();
         PlayerController& s = *level.Sausage();
-        engine::GameObject* effect = engine::GameObject::Find("Explosion");
+        engine::GameObject* effect = engine::GameObject::Find("Bomb")->GetComponent<Bomb>()->ExplPatricles.Get();
         ASSERT_NE(effect, nullptr);
         EXPECT_FALSE(effect->activeSelf()) << "the effect waits for the bang";
         level.Frames(90);
@@ -42,7 +42,7 @@ TEST(Bombs, WhatSetsABombOffAndWhoDies) {
         EXPECT_EQ(bangs.count, c.explodes ? 1 : 0) << c.what << ": one bang, also when several parts touch at once";
         EXPECT_EQ(s.IsDead(), c.dies) << c.what;
         if (c.explodes) {
-            ASSERT_NE(effect = engine::GameObject::Find("Explosion"), nullptr) << c.what << ": the effect outlives the bomb";
+            ASSERT_EQ(engine::GameObject::Find("Explosion"), effect) << c.what << ": the effect outlives the bomb";
             EXPECT_TRUE(effect->activeSelf());
             EXPECT_EQ(effect->transform().parent(), nullptr);
             RunRealSeconds(level, 3.1f);

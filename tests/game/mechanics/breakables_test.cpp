@@ -20,9 +20,14 @@ engine::Json Crate(Vec3 at, engine::Json rules = engine::Json::object()) {
     return crate;
 }
 
-std::vector<engine::Rigidbody*> Pieces() {
-    return engine::GameObject::Find("Pieces")->GetComponentsInChildren<engine::Rigidbody>(true);
+/// A part of the crate by name ("Intact", "Pieces"); null once gone.
+engine::GameObject* Part(const std::string& name) {
+    engine::GameObject* crate = engine::GameObject::Find("Crate");
+    engine::Transform* t = crate ? crate->transform().Find(name) : nullptr;
+    return t ? &t->gameObject() : nullptr;
 }
+
+std::vector<engine::Rigidbody*> Pieces() { return Part("Pieces")->GetComponentsInChildren<engine::Rigidbody>(true); }
 
 TEST(Breakables, WhoBreaksACrate) {
     struct Case {
@@ -46,16 +51,17 @@ TEST(Breakables, WhoBreaksACrate) {
         auto* crate = engine::GameObject::Find("Crate")->GetComponent<DestroyableObject>();
         level.Frames(60);
         EXPECT_EQ(crate->Broken(), c.breaks) << c.what;
-        EXPECT_EQ(engine::GameObject::Find("Intact")->activeSelf(), !c.breaks) << c.what;
-        EXPECT_EQ(engine::GameObject::Find("Pieces")->activeSelf(), c.breaks) << c.what;
+        EXPECT_EQ(Part("Intact")->activeSelf(), !c.breaks) << c.what;
+        EXPECT_EQ(Part("Pieces")->activeSelf(), c.breaks) << c.what;
     }
 }
 
 TEST(Breakables, TheBreakSendsThePiecesAlongTheBreakersTravelAndClearsThemAway) {
     Level level([&](engine::Json& doc) {
         SausageAt({-9, 0.5f, 0})(doc);
-        doc["objects"].push_back(Crate({4, 1.5f, 0}, {{"_randomizeForce", 0}, {"_destroyDelay", 0.3f}}));
-        doc["objects"].push_back(FallingBox("Box", {4, 5, 0}));
+        // Past the floor's end, so the pieces have room to fall.
+        doc["objects"].push_back(Crate({12, 3, 0}, {{"_randomizeForce", 0}, {"_destroyDelay", 0.3f}}));
+        doc["objects"].push_back(FallingBox("Box", {12, 6.5f, 0}));
     });
     level.Begin();
     auto* crate = engine::GameObject::Find("Crate")->GetComponent<DestroyableObject>();
@@ -74,7 +80,7 @@ TEST(Breakables, TheBreakSendsThePiecesAlongTheBreakersTravelAndClearsThemAway) 
         EXPECT_NEAR(rb->velocity().x, 0, 1.5f) << rb->gameObject().name;
     }
     RunRealSeconds(level, 5.1f);
-    EXPECT_EQ(engine::GameObject::Find("Pieces"), nullptr) << "the pieces are gone after 5 s";
+    EXPECT_EQ(Part("Pieces"), nullptr) << "the pieces are gone after 5 s";
 }
 
 TEST(Breakables, APoweredSausageEntersTheCrateAndBreaksItEvenWhenNotListed) {

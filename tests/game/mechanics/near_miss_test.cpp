@@ -5,17 +5,21 @@
 
 #include "engine/core/FindObjects.h"
 #include "engine/core/Transform.h"
+#include "engine/render/ParticleSystem.h"
 #include "src/mechanics/hazards/NearMissObject.h"
 
 using namespace hazard_test;
 
 namespace {
 
-int Praises() {
-    int n = 0;
-    for (auto* t : engine::FindObjectsOfType<engine::Transform>())
-        if (t->gameObject().name == "Near Miss") ++n;
-    return n;
+/// Praise markers in the scene (each has one ring).
+std::vector<engine::GameObject*> Praises() {
+    std::vector<engine::GameObject*> out;
+    for (auto* p : engine::FindObjectsOfType<engine::ParticleSystem>(false)) {
+        engine::Transform* up = p->transform().parent();
+        if (p->gameObject().name == "Ring" && up && up->gameObject().name == "Near Miss") out.push_back(&up->gameObject());
+    }
+    return out;
 }
 
 /// A marker whose trigger circle (radius 3) lies around `at`.
@@ -54,14 +58,17 @@ TEST(NearMiss, APassCloseByIsPraisedOnceForThePlayerOnly) {
         level.Frames(5);
         EXPECT_EQ(s.IsNearMiss(), c.flag && !c.bot) << c.what << ": the face watches the hazard";
         RunRealSeconds(level, 2.1f);  // the markers' pause since they were made
-        for (auto* rb : s.Rigidbodies()) rb->SetVelocity({14, 10, 0});
-        level.RunUntil([&] { return Praises() > 0; }, 60);
+        // A fling up and away to the right, out of the circle.
+        level.Swipe(level.Pixel(s.Position()), level.Pixel(s.Position() + Vec3(6, 5, 0)));
+        level.RunUntil([&] { return !Praises().empty(); }, 90);
         level.Frames(10);
-        EXPECT_EQ(Praises(), c.praises) << c.what;
+        ASSERT_EQ(int(Praises().size()), c.praises) << c.what;
         EXPECT_FALSE(s.IsNearMiss()) << c.what << ": out of the marker the face looks at the fork again";
         if (c.praises) {
+            engine::Ref<engine::GameObject> praise(Praises().front());
+            EXPECT_NEAR(praise->transform().position().y, 0.8f + 3, 1e-3f) << c.what << ": above the marker";
             RunRealSeconds(level, 3.1f);
-            EXPECT_EQ(Praises(), 0) << c.what << ": the praise lives 3 s";
+            EXPECT_FALSE(praise) << c.what << ": the praise lives 3 s";
         }
     }
     Configs::Remote.Get().Data.NearMiss = false;  // as shipped
