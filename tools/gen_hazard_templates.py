@@ -115,7 +115,7 @@ def homing_bomb():
             "components": [{"type": "Rigidbody", "isKinematic": True, "useGravity": False},
                            {"type": "SphereCollider", "radius": radius},
                            {"type": "Bomb", "ExplPatricles": "explosion", "_bombForce": 10, "View": "view"},
-                           {"type": "AutoBomb", "_hardFollowDistance": 2.5, "_moveSpeed": 4, "_rotateSpeed": 2.5,
+                           {"type": "AutoBomb", "_hardFollowDistance": 2.5, "_moveSpeed": 2.5, "_rotateSpeed": 2.5,
                             "_autoDestroyTimer": 12, "_nextPointDistance": 1.2}],
             "children": [{"name": "View", "id": "view", "children": body}, explosion_child()]}
 
@@ -170,7 +170,8 @@ def crate():
             mesh("Brace", "Box", (0.42, s * 1.25, 0.2), "CrateDark", (0, 0, -s / 2 - 0.05), rot=(0, 0, 45), bevel=0.08)]
     return {"name": "Crate",
             "components": [{"type": "BoxCollider", "size": [s, s, s]},
-                           {"type": "DestroyableObject", "_destoryByAll": True, "_destoryForce": 7, "_randomizeForce": 0.6,
+                           {"type": "DestroyableObject", "_destoryByAll": True, "_destroyDelay": 0.2, "_destoryForce": 7,
+                            "_randomizeForce": 0.6,
                             "_useBodyDirection": True, "_ignoreFracturedCollisions": True,
                             "_defaultObjects": ["intact"], "_fracturedObjects": ["pieces"]}],
             "children": [{"name": "Intact", "id": "intact", "children": look},
@@ -179,7 +180,7 @@ def crate():
 
 
 def glass():
-    w, h = 0.8, 6.0
+    w, h = 1.2, 6.0
     look = [mesh("Pane", "Box", (w, h, 3.0), "Glass", bevel=0.1),
             mesh("Rim Top", "Box", (w + 0.3, 0.3, 3.1), "GlassRim", (0, h / 2, 0), bevel=0.1),
             mesh("Rim Bottom", "Box", (w + 0.3, 0.3, 3.1), "GlassRim", (0, -h / 2, 0), bevel=0.1),
@@ -187,7 +188,8 @@ def glass():
             mesh("Shine 2", "Box", (0.08, h * 0.25, 0.04), "GlassShine", (0.14, -h * 0.2, -1.56), rot=(0, 0, 12), bevel=0.03)]
     return {"name": "Glass",
             "components": [{"type": "BoxCollider", "size": [w, h, 3.0]},
-                           {"type": "DestroyableObject", "_destoryByAll": True, "_destoryForce": 6, "_randomizeForce": 0.8,
+                           {"type": "DestroyableObject", "_destoryByAll": True, "_destroyDelay": 0.2, "_destoryForce": 6,
+                            "_randomizeForce": 0.8,
                             "_useBodyDirection": True, "_ignoreFracturedCollisions": True,
                             "_defaultObjects": ["intact"], "_fracturedObjects": ["pieces"]}],
             "children": [{"name": "Intact", "id": "intact", "children": look},

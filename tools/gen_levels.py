@@ -52,8 +52,9 @@ def top_of(platform):
 
 
 def hazards(layout):
-    # Bombs, homing bombs, knives (standing point up, or hanging point down with a negative
-    # angle of 180), breakable crates and glass panes ((x, y), optional height scale).
+    # Bombs, homing bombs ((x, y), heading), knives ((x, y), turn: 180 hangs one point down),
+    # breakable crates ((x, y), seconds from the hit to the burst) and glass panes ((x, y),
+    # height scale).
     kids = []
     for i, pos in enumerate(layout.get("bombs", [])):
         kids.append(instance("Bomb", "Bomb" if i == 0 else "Bomb %d" % (i + 1), (pos[0], pos[1], 0), 1.6))
@@ -66,8 +67,10 @@ def hazards(layout):
         if angle:
             k["transform"]["rotation"] = [0, 0, angle]
         kids.append(k)
-    for i, pos in enumerate(layout.get("crates", [])):
-        kids.append(instance("Crate", "Crate" if i == 0 else "Crate %d" % (i + 1), (pos[0], pos[1], 0), 1.6))
+    for i, (pos, delay) in enumerate(layout.get("crates", [])):
+        c = instance("Crate", "Crate" if i == 0 else "Crate %d" % (i + 1), (pos[0], pos[1], 0), 1.6)
+        c["overrides"] = {"": {"components": {"DestroyableObject": {"_destroyDelay": delay}}}}
+        kids.append(c)
     for i, (pos, tall) in enumerate(layout.get("glass", [])):
         g = instance("Glass", "Glass" if i == 0 else "Glass %d" % (i + 1), (pos[0], pos[1], 0), 1.6)
         g["transform"]["scale"] = [1.6, 1.6 * tall, 1.6]
@@ -162,26 +165,27 @@ LAYOUTS = [
     {"platforms": [((-8.6, -4), (8, 1.6)), ((8.6, -13), (8, 1.6))],
      "spinners": [((0, -1), 60)],
      "sausage": (-8.4, 0), "fork": (8.6, 1), "stars": [(-3, 3), (4, 1)]},
-    # 15: a tall glass pane stands between the start ledge and the fork: break it with a
-    # first fling, then hop through the gap to the fork (two swipes).
-    {"platforms": [((-8.6, -10), (8, 1.6))],
-     "glass": [((2, -0.8), 4)],
-     "sausage": (-8.4, 0), "fork": (8.6, None), "stars": [(-2, -14), (5, -12)]},
+    # 15: a glass pane stands between the start ledge and the fork: fling through it (it
+    # shatters a moment after the hit) or over it.
+    {"platforms": [((-8.6, -4), (8, 1.6))],
+     "glass": [((3, -7.5), 2.6)],
+     "sausage": (-8.4, 0), "fork": (8.6, None), "stars": [(-2, 0), (5, -6)]},
     # 16: a column of bombs floats over the pit between the ledges: fling high over them.
-    {"platforms": [((-8.6, -10), (8, 1.6)), ((8.6, -10), (8, 1.6))],
-     "bombs": [(0, -13), (0, -8.5), (0, -4)],
+    {"platforms": [((-8.6, -4), (8, 1.6)), ((8.6, -13), (8, 1.6))],
+     "bombs": [(0, -14), (0, -9.5), (0, -5)],
      "sausage": (-8.4, 0), "fork": (8.6, 1), "stars": [(-3, 3), (3, 3)]},
-    # 17: knives stand in the pit; a crate rests on the fork's prongs on the far ledge. Smash
-    # the crate without falling among the knives, then land on the fork (two swipes).
-    {"platforms": [((-8.6, -8), (8, 1.6)), ((8.6, -8), (8, 1.6))],
+    # 17: knives stand in the pit below; a crate rests on the fork's prongs across the room.
+    # Drop onto the crate from above: it bursts under the sausage, which lands on the fork;
+    # a fling that falls short ends among the knives.
+    {"platforms": [((-8.6, 8), (8, 1.6)), ((8.6, -8), (8, 1.6))],
      "knives": [((-3, -17.5), 0), ((0, -17.5), 0), ((3, -17.5), 0)],
-     "crates": [(9.6, 8.2)],
-     "sausage": (-8.4, 0), "fork": (9.6, 1), "stars": [(-1, 0), (2, 2)]},
+     "crates": [((9.6, 8.2), 0)],
+     "sausage": (-8.4, 0), "fork": (9.6, 1), "stars": [(-1, 12), (4, 13)]},
     # 18: a homing bomb wakes up in the top corner and chases the sausage: get onto the fork
-    # before it arrives.
-    {"platforms": [((-8.6, -12), (8, 1.6)), ((8.6, -6), (8, 1.6))],
-     "homing": [((-9, 14), -90)],
-     "sausage": (-8.4, 0), "fork": (8.6, 1), "stars": [(-1, -2), (4, 1)]},
+    # before it arrives (waiting is fatal).
+    {"platforms": [((-8.6, -4), (8, 1.6)), ((8.6, -13), (8, 1.6))],
+     "homing": [((-11, 20), -90)],
+     "sausage": (-8.4, 0), "fork": (8.6, 1), "stars": [(-3, 1), (3, 0)]},
 ]
 
 

@@ -123,14 +123,18 @@ void DestroyableObject::OnCollisionEnter(const engine::Collision& collision) {
     Decide(collision.collider, false, collision.relativeVelocity);
 }
 
+void DestroyableObject::IgnorePlayer(PlayerController& player) {
+    for (engine::Collider* piece : FracturedColliders()) {
+        for (const auto& c : player.BodyColliders())
+            if (c) engine::Physics::IgnoreCollision(*piece, *c);
+        if (engine::Collider* capsule = player.DepenetrationCapsule()) engine::Physics::IgnoreCollision(*piece, *capsule);
+    }
+}
+
 void DestroyableObject::OnTriggerEnter(engine::Collider& other) {
     PlayerController* player = other.gameObject().GetComponentInParent<PlayerController>();
     if (!player) return;
-    for (engine::Collider* piece : FracturedColliders()) {
-        for (const auto& c : player->BodyColliders())
-            if (c) engine::Physics::IgnoreCollision(*piece, *c);
-        if (engine::Collider* capsule = player->DepenetrationCapsule()) engine::Physics::IgnoreCollision(*piece, *capsule);
-    }
+    IgnorePlayer(*player);
     ColliderEnter(&other, true);
 }
 
@@ -181,6 +185,8 @@ void DestroyableObject::DoBreak(Vec3 direction, Vec3 breaker) {
     if (_parentCollider) _parentCollider->SetEnabled(false);
     for (auto& c : _colliders)
         if (c) c->SetEnabled(true);
+    // Loose pieces never get in a sausage's way: they would pile up on the fork's prongs.
+    for (PlayerController* player : engine::FindObjectsOfType<PlayerController>(false)) IgnorePlayer(*player);
     float share = std::clamp(_randomizeForce, 0.0f, 1.0f);
     for (auto& rb : _rigidbodies) {
         if (!rb) continue;

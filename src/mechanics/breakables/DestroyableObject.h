@@ -11,6 +11,7 @@
 // In power mode (the scene's PowerSausage) the own box turns into a trigger and a solid twin
 // that ignores the sausage keeps everything else off: the sausage enters and breaks it from
 // inside. Those subscriptions are dropped at the break, so nothing invisible stays behind.
+// The loose pieces never collide with a sausage (they would pile up on the fork's prongs).
 #pragma once
 
 #include <vector>
@@ -60,6 +61,7 @@ private:
     void Decide(engine::Collider* col, bool destroyForever, engine::Vec3 velocity);
     engine::Routine BreakLater(engine::Vec3 direction, engine::Vec3 breaker);
     void DoBreak(engine::Vec3 direction, engine::Vec3 breaker);
+    void IgnorePlayer(PlayerController& player);
     void SubscribePower(PlayerController* player);
     void DropPower();
     engine::BoxCollider* AddTwin();
