@@ -177,14 +177,14 @@ LAYOUTS = [
     # 17: knives stand in the pit below; a crate rests on the fork's prongs across the room.
     # Drop onto the crate from above: it bursts under the sausage, which lands on the fork;
     # a fling that falls short ends among the knives.
-    {"platforms": [((-8.6, 8), (8, 1.6)), ((8.6, -8), (8, 1.6))],
+    {"platforms": [((-5, 5), (7, 1.6)), ((8.6, -8), (8, 1.6))],
      "knives": [((-3, -17.5), 0), ((0, -17.5), 0), ((3, -17.5), 0)],
      "crates": [((9.6, 8.2), 0)],
-     "sausage": (-8.4, 0), "fork": (9.6, 1), "stars": [(-1, 12), (4, 13)]},
-    # 18: a homing bomb wakes up in the top corner and chases the sausage: get onto the fork
+     "sausage": (-5, 0), "fork": (9.6, 1), "stars": [(0, 11), (4, 13)]},
+    # 18: a homing bomb wakes up under the ceiling and chases the sausage: get onto the fork
     # before it arrives (waiting is fatal).
     {"platforms": [((-8.6, -4), (8, 1.6)), ((8.6, -13), (8, 1.6))],
-     "homing": [((-11, 20), -90)],
+     "homing": [((4, 16), 180)],
      "sausage": (-8.4, 0), "fork": (8.6, 1), "stars": [(-3, 1), (3, 0)]},
 ]
 
