@@ -53,8 +53,8 @@ def top_of(platform):
 
 def hazards(layout):
     # Bombs, homing bombs ((x, y), heading), knives ((x, y), turn: 180 hangs one point down),
-    # breakable crates ((x, y), seconds from the hit to the burst) and glass panes ((x, y),
-    # height scale).
+    # breakable crates ((x, y), seconds from the hit to the burst), glass panes ((x, y),
+    # height scale) and weights hanging on ropes (the rope's top).
     kids = []
     for i, pos in enumerate(layout.get("bombs", [])):
         kids.append(instance("Bomb", "Bomb" if i == 0 else "Bomb %d" % (i + 1), (pos[0], pos[1], 0), 1.6))
@@ -71,6 +71,9 @@ def hazards(layout):
         c = instance("Crate", "Crate" if i == 0 else "Crate %d" % (i + 1), (pos[0], pos[1], 0), 1.6)
         c["overrides"] = {"": {"components": {"DestroyableObject": {"_destroyDelay": delay}}}}
         kids.append(c)
+    for i, pos in enumerate(layout.get("weights", [])):
+        kids.append(instance("HangingWeight", "Hanging Weight" if i == 0 else "Hanging Weight %d" % (i + 1),
+                             (pos[0], pos[1], 0), 1.6))
     for i, (pos, tall) in enumerate(layout.get("glass", [])):
         g = instance("Glass", "Glass" if i == 0 else "Glass %d" % (i + 1), (pos[0], pos[1], 0), 1.6)
         g["transform"]["scale"] = [1.6, 1.6 * tall, 1.6]
@@ -186,6 +189,12 @@ LAYOUTS = [
     {"platforms": [((-8.6, -4), (8, 1.6)), ((8.6, -13), (8, 1.6))],
      "homing": [((4, 16), 180)],
      "sausage": (-8.4, 0), "fork": (8.6, 1), "stars": [(-3, 1), (3, 0)]},
+    # 19: an iron weight hangs on a rope right over the fork, with a saw beside the rope.
+    # Knock the weight so that its rope swings into the saw: the rope is cut, the weight drops
+    # away and the fork is free to land on.
+    {"platforms": [((-8.6, -8), (8, 1.6)), ((6, -14), (6, 1.6))],
+     "weights": [(6, 12.4)], "saws": [(9.5, 8.5)],
+     "sausage": (-8.4, 0), "fork": (6, 1), "stars": [(-3, 0), (1, -4)]},
 ]
 
 
