@@ -37,6 +37,22 @@ private:
     engine::EventToken _token;
 };
 
+/// Sets a shared remote flag for one test and puts the shipped value back when it ends,
+/// also when an assertion leaves the test early.
+class RemoteFlag {
+public:
+    RemoteFlag(bool RemoteConfigData::*flag, bool value) : _flag(flag), _was(Configs::Remote.Get().Data.*flag) {
+        Configs::Remote.Get().Data.*flag = value;
+    }
+    ~RemoteFlag() { Configs::Remote.Get().Data.*_flag = _was; }
+    RemoteFlag(const RemoteFlag&) = delete;
+    RemoteFlag& operator=(const RemoteFlag&) = delete;
+
+private:
+    bool RemoteConfigData::*_flag;
+    bool _was;
+};
+
 inline void RunRealSeconds(Level& level, float seconds) {
     float until = engine::Time::realtimeSinceStartup() + seconds;
     level.RunUntil([&] { return engine::Time::realtimeSinceStartup() >= until; }, 10000);

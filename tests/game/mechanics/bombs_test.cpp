@@ -52,7 +52,7 @@ TEST(Bombs, WhatSetsABombOffAndWhoDies) {
 }
 
 TEST(Bombs, TheKillPushesThePartAwayFromTheBomb) {
-    Configs::Remote.Get().Data.ForceInsteadDeath = true;  // the push shows on the body
+    RemoteFlag push(&RemoteConfigData::ForceInsteadDeath, true);  // the push shows on the body
     Level level([&](engine::Json& doc) {
         SausageAt({-1.2f, 3.5f, 0})(doc);
         doc["objects"].push_back(Instance("Bomb", "Bomb", {-1.6f, 1.2f, 0}));
@@ -68,7 +68,6 @@ TEST(Bombs, TheKillPushesThePartAwayFromTheBomb) {
     for (auto* rb : s.Rigidbodies()) topSpeed = std::max(topSpeed, rb->velocity().y);
     EXPECT_GT(topSpeed, 3) << "the bomb below throws the sausage up";
     EXPECT_FALSE(s.IsDead());
-    Configs::Remote.Get().Data.ForceInsteadDeath = false;
 }
 
 TEST(Knives, AKnifeKillsTheSausageThatFallsOnIt) {

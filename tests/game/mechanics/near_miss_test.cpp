@@ -43,7 +43,7 @@ TEST(NearMiss, APassCloseByIsPraisedOnceForThePlayerOnly) {
         {"near misses switched off remotely", false, false, 1, 0},
     };
     for (const Case& c : cases) {
-        Configs::Remote.Get().Data.NearMiss = c.flag;
+        RemoteFlag nearMiss(&RemoteConfigData::NearMiss, c.flag);
         Level level([&](engine::Json& doc) {
             if (c.bot)
                 for (auto& o : doc["objects"])
@@ -71,7 +71,6 @@ TEST(NearMiss, APassCloseByIsPraisedOnceForThePlayerOnly) {
             EXPECT_FALSE(praise) << c.what << ": the praise lives 3 s";
         }
     }
-    Configs::Remote.Get().Data.NearMiss = false;  // as shipped
 }
 
 }  // namespace
