@@ -51,6 +51,36 @@ def top_of(platform):
     return y + h / 2
 
 
+def hazards(layout):
+    # Bombs, homing bombs ((x, y), heading), knives ((x, y), turn: 180 hangs one point down),
+    # breakable crates ((x, y), seconds from the hit to the burst), glass panes ((x, y),
+    # height scale) and weights hanging on ropes (the rope's top).
+    kids = []
+    for i, pos in enumerate(layout.get("bombs", [])):
+        kids.append(instance("Bomb", "Bomb" if i == 0 else "Bomb %d" % (i + 1), (pos[0], pos[1], 0), 1.6))
+    for i, (pos, angle) in enumerate(layout.get("homing", [])):
+        b = instance("HomingBomb", "Homing Bomb" if i == 0 else "Homing Bomb %d" % (i + 1), (pos[0], pos[1], 0), 1.6)
+        b["transform"]["rotation"] = [0, 0, angle]
+        kids.append(b)
+    for i, (pos, angle) in enumerate(layout.get("knives", [])):
+        k = instance("Knife", "Knife" if i == 0 else "Knife %d" % (i + 1), (pos[0], pos[1], 0), 1.6)
+        if angle:
+            k["transform"]["rotation"] = [0, 0, angle]
+        kids.append(k)
+    for i, (pos, delay) in enumerate(layout.get("crates", [])):
+        c = instance("Crate", "Crate" if i == 0 else "Crate %d" % (i + 1), (pos[0], pos[1], 0), 1.6)
+        c["overrides"] = {"": {"components": {"DestroyableObject": {"_destroyDelay": delay}}}}
+        kids.append(c)
+    for i, pos in enumerate(layout.get("weights", [])):
+        kids.append(instance("HangingWeight", "Hanging Weight" if i == 0 else "Hanging Weight %d" % (i + 1),
+                             (pos[0], pos[1], 0), 1.6))
+    for i, (pos, tall) in enumerate(layout.get("glass", [])):
+        g = instance("Glass", "Glass" if i == 0 else "Glass %d" % (i + 1), (pos[0], pos[1], 0), 1.6)
+        g["transform"]["scale"] = [1.6, 1.6 * tall, 1.6]
+        kids.append(g)
+    return kids
+
+
 def level(layout):
     kids = frame()
     for i, (centre, size) in enumerate(layout["platforms"]):
@@ -85,6 +115,7 @@ def level(layout):
         s = instance("SpinningPlatform", "Spinner" if i == 0 else "Spinner %d" % (i + 1), (pos[0], pos[1], 0), 1.6)
         s["overrides"] = {"": {"components": {"RotationObject": {"anglePerS": speed}}}}
         kids.append(s)
+    kids += hazards(layout)
     for i, pos in enumerate(layout.get("stars", [])):
         kids.append(instance("Star", "Star" if i == 0 else "Star %d" % (i + 1), (pos[0], pos[1], 0), 1.5))
     return {"objects": [{"template": "templates/LevelCameras.json"},
@@ -137,6 +168,33 @@ LAYOUTS = [
     {"platforms": [((-8.6, -4), (8, 1.6)), ((8.6, -13), (8, 1.6))],
      "spinners": [((0, -1), 60)],
      "sausage": (-8.4, 0), "fork": (8.6, 1), "stars": [(-3, 3), (4, 1)]},
+    # 15: a glass pane stands between the start ledge and the fork: fling through it (it
+    # shatters a moment after the hit) or over it.
+    {"platforms": [((-8.6, -4), (8, 1.6))],
+     "glass": [((3, -7.5), 2.6)],
+     "sausage": (-8.4, 0), "fork": (8.6, None), "stars": [(-2, 0), (5, -6)]},
+    # 16: a column of bombs floats over the pit between the ledges: fling high over them.
+    {"platforms": [((-8.6, -4), (8, 1.6)), ((8.6, -13), (8, 1.6))],
+     "bombs": [(0, -14), (0, -9.5), (0, -5)],
+     "sausage": (-8.4, 0), "fork": (8.6, 1), "stars": [(-3, 3), (3, 3)]},
+    # 17: knives stand in the pit below; a crate rests on the fork's prongs across the room.
+    # Drop onto the crate from above: it bursts under the sausage, which lands on the fork;
+    # a fling that falls short ends among the knives.
+    {"platforms": [((-5, 5), (7, 1.6)), ((8.6, -8), (8, 1.6))],
+     "knives": [((-3, -17.5), 0), ((0, -17.5), 0), ((3, -17.5), 0)],
+     "crates": [((9.6, 8.2), 0)],
+     "sausage": (-5, 0), "fork": (9.6, 1), "stars": [(0, 11), (4, 13)]},
+    # 18: a homing bomb wakes up under the ceiling and chases the sausage: get onto the fork
+    # before it arrives (waiting is fatal).
+    {"platforms": [((-8.6, -4), (8, 1.6)), ((8.6, -13), (8, 1.6))],
+     "homing": [((4, 16), 180)],
+     "sausage": (-8.4, 0), "fork": (8.6, 1), "stars": [(-3, 1), (3, 0)]},
+    # 19: an iron weight hangs on a rope right over the fork, with a saw beside the rope.
+    # Knock the weight so that its rope swings into the saw: the rope is cut, the weight drops
+    # away and the fork is free to land on.
+    {"platforms": [((-8.6, -8), (8, 1.6)), ((6, -14), (6, 1.6))],
+     "weights": [(6, 12.4)], "saws": [(9.5, 8.5)],
+     "sausage": (-8.4, 0), "fork": (6, 1), "stars": [(-3, 0), (1, -4)]},
 ]
 
 

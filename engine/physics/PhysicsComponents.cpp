@@ -14,6 +14,8 @@ void RegisterPhysicsComponents() {
     r.Register<MeshCollider>();
     r.Register<CharacterJoint>();
     r.Register<FixedJoint>();
+    r.Register<Rope>();
+    r.Register<RopeElement>();
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include "engine/data/ComponentRegistry.h"
 #include "src/mechanics/challenge/TargetObject.h"
 #include "src/mechanics/hazards/DeathObject.h"
+#include "src/mechanics/hazards/HazardMechanics.h"
 #include "src/mechanics/hazards/Spinner.h"
 #include "src/mechanics/power/PowerSausage.h"
 #include "src/mechanics/switches/HookObject.h"
@@ -18,4 +19,5 @@ void RegisterMechanicsComponents() {
     r.Register<PowerSausage>();
     r.Register<Spinner>();
     RegisterSwitchMechanics();
+    RegisterHazardMechanics();
 }

@@ -7,6 +7,7 @@
 #include "engine/data/FieldCodecs.h"
 #include "engine/physics/Collider.h"
 #include "src/core/config/GameObjectTags.h"
+#include "src/mechanics/hazards/Bomb.h"
 #include "src/mechanics/hazards/DeathObject.h"
 #include "src/player/sausage/PlayerController.h"
 
@@ -36,9 +37,11 @@ void BubbleObject::OnTriggerEnter(engine::Collider& other) {
         if (PlayerController* p = SausageOf(other)) Catch(*p);
 
     if (other.gameObject().CompareTag(GameObjectTags::Death)) {
-        // Bombs join here once they exist: they explode instead.
         if (auto* death = other.gameObject().GetComponent<DeathObject>()) {
             death->Deactivate();
+            Deactivate();
+        } else if (auto* bomb = other.gameObject().GetComponent<Bomb>()) {
+            bomb->DoExplosion();  // a bomb goes off instead
             Deactivate();
         }
     }
