@@ -4,6 +4,7 @@
 #include "src/mechanics/challenge/TargetObject.h"
 #include "src/mechanics/hazards/DeathObject.h"
 #include "src/mechanics/hazards/Spinner.h"
+#include "src/mechanics/launchers/LauncherMechanics.h"
 #include "src/mechanics/power/PowerSausage.h"
 #include "src/mechanics/switches/HookObject.h"
 #include "src/mechanics/switches/StarObject.h"
@@ -18,4 +19,5 @@ void RegisterMechanicsComponents() {
     r.Register<PowerSausage>();
     r.Register<Spinner>();
     RegisterSwitchMechanics();
+    RegisterLauncherMechanics();
 }
