@@ -24,6 +24,7 @@ MATERIALS = {
     "Knob": {"color": "#E8413C", "colors": {"_TopColor": "#FF7A6E", "_SpecColor": "#FFFFFF"}, "glossiness": 0.7},
     "FanBody": {"color": "#2FB3B0", "colors": {"_TopColor": "#66D6CF", "_SpecColor": "#FFFFFF"}, "glossiness": 0.55},
     "FanBlade": {"color": "#F7C948", "colors": {"_TopColor": "#FFE08A", "_SpecColor": "#FFFFFF"}, "glossiness": 0.6},
+    "Air": {"color": "#CFF6F42E", "colors": {"_TopColor": "#F2FFFE40"}, "glossiness": 0.1, "transparent": True},
     "FanGrille": {"color": "#1F7F7D", "colors": {"_TopColor": "#2A9C99"}, "glossiness": 0.4},
     "BalloonSkin": {"color": "#F25C78", "colors": {"_TopColor": "#FF9AAE", "_SpecColor": "#FFFFFF"}, "glossiness": 0.9},
     "BalloonShine": {"color": "#FFFFFFD0", "colors": {"_TopColor": "#FFFFFFD0"}, "glossiness": 0.2, "transparent": True},
@@ -144,7 +145,7 @@ def trampoline():
     # A jelly pudding on a plate: the plate (bottom point), the body (middle point) that
     # follows the top and bottom, and the top (top point) that wobbles and carries the eyes.
     return node("Trampoline", components=[
-        {"type": "TrampolineObject", "bounceMagnitude": 0.55, "_amplitude": 0.35, "_durationInS": 0.6,
+        {"type": "TrampolineObject", "bounceMagnitude": 1.0, "_amplitude": 0.35, "_durationInS": 0.6,
          "_frequency": 3, "_topPoint": "top", "_topEndPoint": "topEnd", "_midPoint": "middle", "_botPoint": "bottom",
          "leftEye": "eyeL", "rightEye": "eyeR"},
         {"type": "BoxCollider", "center": [0, 0.7, 0], "size": [4.4, 1.4, 3]}],
@@ -164,7 +165,7 @@ def trampoline():
 # ---- toaster -----------------------------------------------------------------------------
 
 PART_XS = [-1.875, -1.125, -0.375, 0.375, 1.125, 1.875]   # the sausage's body parts, in order
-SLOT_Y = 2.55
+SLOT_Y = 2.85
 
 
 def toaster():
@@ -182,8 +183,11 @@ def toaster():
              components=[mesh("Box", size_upright((0.35, 0.9, 0.9)), "ChromeDark", bevel=0.12)],
              children=[node("Knob", at((0.18, 0, -0.3)),
                             components=[mesh("Box", size_upright((0.5, 0.5, 0.7)), "Knob", bevel=0.2)])]),
-        eye("L", at((-1.0, 1.55, -1.52)), rot_upright(EYE_FACING), 1.15),
-        eye("R", at((1.0, 1.55, -1.52)), rot_upright(EYE_FACING), 1.15),
+        # Eyes turn their own local rotation to look, so they sit on a mount that undoes the
+        # root's quarter turn.
+        node("Face", rotation=rot_upright([0, 0, 0, 1]), children=[
+            eye("L", (-1.0, 1.55, -1.52), rounded(EYE_FACING), 1.15),
+            eye("R", (1.0, 1.55, -1.52), rounded(EYE_FACING), 1.15)]),
         node("Puff", at((0, 3.0, -0.4)), id="puff", rotation=rot_upright(q_euler(0, 0, 0)), components=[
             {"type": "ParticleSystem", "_duration": 1, "_looping": False, "_playOnAwake": False,
              "_startLifetime": 0.55, "_startSpeed": 9, "_startSpeedRandom": 0.5, "_startSize": 0.7,
@@ -193,7 +197,7 @@ def toaster():
              "_colors": ["#FFFFFF", "#FFF4DC", "#F6D7A7"]}]),
     ]
     return node("Toaster", rotation=rounded(UPRIGHT), components=[
-        {"type": "toasterJump", "bounceMagnitude": 0.75, "Timer": 1, "_eyes": ["eyeL", "eyeR"], "particle": "puff"},
+        {"type": "toasterJump", "bounceMagnitude": 1.0, "Timer": 1, "_eyes": ["eyeL", "eyeR"], "particle": "puff"},
         {"type": "BoxCollider", "center": at((0, 1.35, 0)), "size": size_upright((6.4, 2.7, 3.0))},
         {"type": "BoxCollider", "isTrigger": True, "center": at((0, 3.05, 0)), "size": size_upright((6.2, 1.2, 3.0))},
     ], children=children)
@@ -221,18 +225,22 @@ def fan():
     for i, x in enumerate((-1.6, 0, 1.6)):
         air.append(node("Air %d" % i, at((x, 1.2, -0.3)), rotation=rot_upright(q_euler(0, 0, 0)), components=[
             {"type": "ParticleSystem", "_duration": 0.5, "_looping": True, "_playOnAwake": True,
-             "_startLifetime": 0.8, "_startSpeed": 9, "_startSpeedRandom": 0.3, "_startSize": 0.32,
-             "_startColor": "#FFFFFFB0", "_endColor": "#E6FFFF00", "_gravity": 0.0, "_drag": 0.6,
-             "_burstCount": 0, "_rateOverTime": 7, "_maxParticles": 40, "_shapeRadius": 0.6, "_spread": 6,
+             "_startLifetime": 1.5, "_startSpeed": 8, "_startSpeedRandom": 0.3, "_startSize": 0.55,
+             "_startColor": "#FFFFFFD0", "_endColor": "#E6FFFF00", "_gravity": 0.0, "_drag": 0.3,
+             "_burstCount": 0, "_rateOverTime": 10, "_maxParticles": 60, "_shapeRadius": 0.6, "_spread": 4,
              "_shape": "Dot", "_aspect": 1, "_sizeOverLifetime": [[0, 0.6], [0.5, 1.0], [1, 0.8]],
              "_colors": ["#FFFFFF", "#DDF7FF", "#C9F1F4"]}]))
     return node("Fan", rotation=rounded(UPRIGHT), components=[
-        {"type": "Fan", "_maxPushingForce": 2.6, "_minPushingForce": 0.7},
+        {"type": "Fan", "_maxPushingForce": 2.6, "_minPushingForce": 1.2},
         {"type": "BoxCollider", "isTrigger": True, "center": at((0, 1.0 + depth / 2, 0)),
          "size": size_upright((4.6, depth, 3.0))},
         {"type": "BoxCollider", "center": at((0, 0.45, 0)), "size": size_upright((5.2, 0.9, 3.0))},
     ], children=[
         node("Housing", at((0, 0.45, 0)), components=[mesh("Box", size_upright((5.2, 0.9, 3.0)), "FanBody", bevel=0.35)]),
+        node("Stripe", at((0, 0.45, -1.52)), components=[mesh("Box", size_upright((4.0, 0.22, 0.05)), "FanBlade", bevel=0.05)]),
+        # The reach of the air, faintly: the box the fan blows through.
+        node("Column", at((0, 1.0 + depth / 2, 0.2)),
+             components=[mesh("Box", size_upright((4.4, depth, 0.2)), "Air", bevel=0.1)]),
         node("Grille", at((0, 0.95, 0)), components=[mesh("Box", size_upright((4.6, 0.12, 2.6)), "FanGrille", bevel=0.05)]),
         rotor,
     ] + air)
