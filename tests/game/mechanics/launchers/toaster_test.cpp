@@ -98,3 +98,33 @@ TEST(Toaster, FewerSlotsThanBodyPartsLineTheRestUpAfterTheLastSlot) {
         EXPECT_LT(glm::length(s.BodyParts()[i]->position() - (a + (b - a) * float(i))), 0.02f) << "part " << i;
     ASSERT_TRUE(level.RunUntil([&] { return toaster->Launched(); }, 120)) << "and still launches";
 }
+
+TEST(Toaster, ASausageBackBeforeTheReloadIsHeldWithTheShellStillOff) {
+    Level level = ToasterLevel();
+    level.Begin();
+    PlayerController& s = *level.Sausage();
+    auto* toaster = engine::GameObject::Find("Toaster")->GetComponent<toasterJump>();
+    ASSERT_TRUE(level.RunUntil([&] { return toaster->Launched(); }, 400));
+    float top = toaster->transform().position().y + 4.5f;
+    ASSERT_TRUE(level.RunUntil([&] {
+        for (auto& p : s.BodyParts())
+            if (p->position().y < top) return false;
+        return true;
+    }, 60)) << "the sausage has left the toaster";
+    ASSERT_FALSE(ShellOn(*toaster)) << "a reload is pending";
+
+    // Dropped straight back into the slot before the reload is due.
+    auto slots = Slots(*toaster);
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+        s.BodyParts()[i]->SetPosition(slots[i]->position() + Vec3(0, 0.2f, 0));
+        s.BodyParts()[i]->SetVelocity(Vec3(0));
+    }
+    ASSERT_TRUE(level.RunUntil([&] { return toaster->Holding(); }, 5)) << "caught again";
+    int heldFrames = 0;
+    while (toaster->Holding() && heldFrames < 200) {
+        EXPECT_FALSE(ShellOn(*toaster)) << "the old reload would switch the shell on round the sausage";
+        level.Frame();
+        ++heldFrames;
+    }
+    EXPECT_TRUE(toaster->Launched()) << "the second hold ends in a launch, not in a reload";
+}
