@@ -126,5 +126,9 @@ TEST(Toaster, ASausageBackBeforeTheReloadIsHeldWithTheShellStillOff) {
         level.Frame();
         ++heldFrames;
     }
-    EXPECT_TRUE(toaster->Launched()) << "the second hold ends in a launch, not in a reload";
+    // Timer seconds of physics time are about 33 frames at the game's time scale; the old
+    // reload, due some 17 frames after the sausage left, would have ended the hold early.
+    EXPECT_GE(heldFrames, 30) << "the second hold lasts its full time";
+    level.PhysicsSteps(1);
+    EXPECT_GT(Momentum(s).y, 0) << "and ends in a launch";
 }
