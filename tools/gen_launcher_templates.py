@@ -145,7 +145,7 @@ def trampoline():
     # A jelly pudding on a plate: the plate (bottom point), the body (middle point) that
     # follows the top and bottom, and the top (top point) that wobbles and carries the eyes.
     return node("Trampoline", components=[
-        {"type": "TrampolineObject", "bounceMagnitude": 1.0, "_amplitude": 0.35, "_durationInS": 0.6,
+        {"type": "TrampolineObject", "bounceMagnitude": 1.0, "_amplitude": 0.6, "_durationInS": 0.7,
          "_frequency": 3, "_topPoint": "top", "_topEndPoint": "topEnd", "_midPoint": "middle", "_botPoint": "bottom",
          "leftEye": "eyeL", "rightEye": "eyeR"},
         {"type": "BoxCollider", "center": [0, 0.7, 0], "size": [4.4, 1.4, 3]}],
