@@ -10,6 +10,7 @@ the surface it stands on and a sausage lies 1.6 above its platform's top.
 Run from the repository root: python3 tools/gen_levels.py
 """
 import json
+import math
 import os
 
 FIRST_NUMBER = 4     # the levels written here start after the hand-made ones
@@ -81,6 +82,47 @@ def hazards(layout):
     return kids
 
 
+def upright(tilt):
+    """The rotation [x, y, z, w] of a launcher that pushes along its forward axis: a quarter
+    turn about x makes forward point up the screen, then `tilt` degrees about z lean it
+    (positive leans it to the left)."""
+    h = math.radians(-90) / 2
+    qx = (math.sin(h), 0.0, 0.0, math.cos(h))
+    t = math.radians(tilt) / 2
+    qz = (0.0, 0.0, math.sin(t), math.cos(t))
+    x1, y1, z1, w1 = qz
+    x2, y2, z2, w2 = qx
+    return [round(v, 6) for v in (w1 * x2 + x1 * w2 + y1 * z2 - z1 * y2,
+                                  w1 * y2 - x1 * z2 + y1 * w2 + z1 * x2,
+                                  w1 * z2 + x1 * y2 - y1 * x2 + z1 * w2,
+                                  w1 * w2 - x1 * x2 - y1 * y2 - z1 * z2)]
+
+
+def surface(layout, on):
+    return top_of(layout["platforms"][on]) if on is not None else FLOOR_TOP
+
+
+def launchers(layout):
+    """Trampolines, toasters and fans stand on a platform (or the floor) by their base;
+    balloons float where they are put, `rise` units of lift above that."""
+    kids = []
+    for i, (x, on, angle) in enumerate(layout.get("trampolines", [])):
+        t = instance("Trampoline", "Trampoline" if i == 0 else "Trampoline %d" % (i + 1), (x, surface(layout, on), 0), 1.6)
+        if angle:
+            t["transform"]["rotation"] = [0, 0, angle]
+        kids.append(t)
+    for key, template in (("toasters", "Toaster"), ("fans", "Fan")):
+        for i, (x, on, tilt) in enumerate(layout.get(key, [])):
+            t = instance(template, template if i == 0 else "%s %d" % (template, i + 1), (x, surface(layout, on), 0), 1.6)
+            t["transform"]["rotation"] = upright(tilt)
+            kids.append(t)
+    for i, (pos, rise) in enumerate(layout.get("balloons", [])):
+        b = instance("Balloon", "Balloon" if i == 0 else "Balloon %d" % (i + 1), (pos[0], pos[1], 0), 1.6)
+        b["overrides"] = {"": {"components": {"BalloonLift": {"_maxRise": rise}}}}
+        kids.append(b)
+    return kids
+
+
 def level(layout):
     kids = frame()
     for i, (centre, size) in enumerate(layout["platforms"]):
@@ -116,6 +158,7 @@ def level(layout):
         s["overrides"] = {"": {"components": {"RotationObject": {"anglePerS": speed}}}}
         kids.append(s)
     kids += hazards(layout)
+    kids += launchers(layout)
     for i, pos in enumerate(layout.get("stars", [])):
         kids.append(instance("Star", "Star" if i == 0 else "Star %d" % (i + 1), (pos[0], pos[1], 0), 1.5))
     return {"objects": [{"template": "templates/LevelCameras.json"},
@@ -195,6 +238,27 @@ LAYOUTS = [
     {"platforms": [((-8.6, -8), (8, 1.6)), ((6, -14), (6, 1.6))],
      "weights": [(6, 12.4)], "saws": [(9.5, 8.5)],
      "sausage": (-8.4, 0), "fork": (6, 1), "stars": [(-3, 0), (1, -4)]},
+
+    # 20: the fork's ledge is higher than a fling from the start reaches; the jelly
+    # trampoline on the pillar between bounces the sausage up to it.
+    {"platforms": [((-8.6, -14.8), (8, 1.6)), ((0.2, -15), (6.4, 10)), ((9.6, -8.8), (5.6, 1.6))],
+     "sausage": (-8.4, 0), "fork": (9.8, 2), "trampolines": [(0.2, 1, 0)],
+     "saws": [(-3.8, -18), (5.8, -18)], "stars": [(-4, -6), (1, 0), (6, 5)]},
+    # 21: a low roof over the start ledge keeps the sausage from jumping the wall; the
+    # toaster below leans towards the fork: drop in and it pops the sausage over.
+    {"platforms": [((-9.2, -12.8), (7, 1.6)), ((-7.8, -9.0), (9.6, 1.0))], "blocks": [((5.6, -15.5), (1.4, 9))],
+     "sausage": (-8.6, 0), "fork": (9.4, None), "toasters": [(-1.5, None, -10)],
+     "stars": [(-1.5, -13), (2.5, -3), (7.5, -5)]},
+    # 22: a fan in the floor blows a column of air up to the fork's high shelf: fall into
+    # the air, ride it up, then swipe off onto the shelf. Saws wait below.
+    {"platforms": [((-8.6, -10), (8, 1.6)), ((9.2, -6.5), (6, 1.6))],
+     "sausage": (-8.4, 0), "fork": (9.4, 1), "fans": [(1, None, 0)],
+     "saws": [(-6, -18), (8, -18)], "stars": [(1, -12), (1, -6), (5, 2)]},
+    # 23: a balloon with a bar floats over the pit: jump onto the bar, ride up, and let go
+    # over the fork's high ledge before the saw under the ceiling pops the balloon.
+    {"platforms": [((-8.6, -10), (8, 1.6)), ((9.2, -2), (6, 1.6))],
+     "sausage": (-8.4, 0), "fork": (9.4, 1), "balloons": [((-0.5, -2), 14)],
+     "saws": [(-0.5, 16), (0, -18), (7, -18)], "stars": [(-4, 3), (4, 9)]},
 ]
 
 

@@ -5,6 +5,7 @@
 #include "src/mechanics/hazards/DeathObject.h"
 #include "src/mechanics/hazards/HazardMechanics.h"
 #include "src/mechanics/hazards/Spinner.h"
+#include "src/mechanics/launchers/LauncherMechanics.h"
 #include "src/mechanics/power/PowerSausage.h"
 #include "src/mechanics/switches/HookObject.h"
 #include "src/mechanics/switches/StarObject.h"
@@ -20,4 +21,6 @@ void RegisterMechanicsComponents() {
     r.Register<Spinner>();
     RegisterSwitchMechanics();
     RegisterHazardMechanics();
+
+    RegisterLauncherMechanics();
 }

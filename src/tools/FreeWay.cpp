@@ -14,7 +14,10 @@
 #include "engine/ui/RectTransform.h"
 #include "src/platform/publisher/LocalPublisher.h"
 #include "src/platform/publisher/Publisher.h"
+#include "src/core/storage/Storage.h"
 #include "src/ui/BaseUI.h"
+#include "src/ui/GameUI.h"
+#include "src/ui/ShopButtonUI.h"
 #include "src/ui/UiLocalizedText.h"
 
 namespace LevelTools {
@@ -104,7 +107,23 @@ std::optional<FreeWayPress> NextFreeWayPress() {
         best = FreeWayPress{centre, ScreenOf(b->gameObject()) + ": " + shown};
         bestRank = rank;
     }
+    if (!best && ShopHintPending())
+        for (ShopButtonUI* shop : engine::FindObjectsOfType<ShopButtonUI>(false)) {
+            engine::ui::Button* b = shop->Button.Get();
+            auto* rect = b ? b->gameObject().GetComponent<engine::ui::RectTransform>() : nullptr;
+            if (!rect || !b->IsInteractable()) continue;
+            const engine::ui::Rect r = rect->WorldRect();
+            const engine::Vec2 centre{r.x + r.width / 2, r.y + r.height / 2};
+            if (OnTop(*b, centre)) return FreeWayPress{centre, ScreenOf(b->gameObject()) + ": shop hint"};
+        }
     return best;
+}
+
+bool ShopHintPending() {
+    if (Tavro::Storage::Storage::Data().ShopButtonTutorialCompleted) return false;
+    for (ShopButtonUI* shop : engine::FindObjectsOfType<ShopButtonUI>(false))
+        if (shop->Button && shop->gameObject().GetComponentInParent<GameUI>()) return true;
+    return false;
 }
 
 std::string ShownScreens() {

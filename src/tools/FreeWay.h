@@ -19,6 +19,9 @@ struct FreeWayPress {
 
 /// The next free-way press on screen now, if any.
 std::optional<FreeWayPress> NextFreeWayPress();
+/// The HUD's shop button still waits for its first press (its hint holds the level's
+/// touches from the level the remote configuration names): a player presses it first.
+bool ShopHintPending();
 
 /// Whether the offline publisher covers the game (an advert or the rating prompt).
 bool PublisherOverlayShown();

@@ -84,6 +84,8 @@ bool SamePhase(double a, double b) {
 int WaitingLevel() {
     ISceneService* scene = Services::Scene();
     if (!HeadlessGame::LevelPlayable() || PublisherOverlayShown() || !scene) return 0;
+    // A hint or a screen over the level (the shop the shop button's hint opens) comes first.
+    if (ShopHintPending() || NextFreeWayPress()) return 0;
     return scene->BuildIndex() - EngineConstants::START_LEVEL_INDEX + 1;
 }
 
@@ -93,8 +95,9 @@ bool WalkToNextLevel(HeadlessGame& game, int left, std::vector<std::string>& met
     std::int64_t lastPress = -kPressGap;
     for (std::int64_t waited = 0; waited < kLeaveFrames; ++waited) {
         const int level = WaitingLevel();
-        if (level != 0 && level != left) return true;
         const std::int64_t now = game.app().frame();
+        // A press is given time to open what it opens (the shop over the level) first.
+        if (level != 0 && level != left && now - lastPress >= kPressGap) return true;
         if (!game.HasQueuedInput() && now - lastPress >= kPressGap && PressFreeWay(game, met)) lastPress = now;
         game.Step();
     }

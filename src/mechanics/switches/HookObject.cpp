@@ -32,6 +32,7 @@ void HookObject::OnCollisionEnter(const engine::Collision& collision) {
     if (!player || !player->HangOn(collision.collider, this, _freezePlayer, letGo)) return;
     if (!_freezePlayer) ConnectPlayer(collision.rigidbody);
     _connectedPlayer = true;
+    _connected = player;
     OnPlayerConnected.Raise();
     OnHook.Invoke();
 }

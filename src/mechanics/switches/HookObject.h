@@ -16,6 +16,8 @@ class FixedJoint;
 class Rigidbody;
 }  // namespace engine
 
+class PlayerController;
+
 namespace GameManagement {
 
 class HookObject final : public engine::Component {
@@ -28,6 +30,8 @@ public:
     bool FreezePlayer() const { return _freezePlayer; }
     void SetFreezePlayer(bool value) { _freezePlayer = value; }
     bool ConnectedPlayer() const { return _connectedPlayer; }
+    /// The sausage hanging on the hook (null while none does).
+    PlayerController* Connected() const { return _connectedPlayer ? _connected.Get() : nullptr; }
     /// Holds `body` with a fixed joint (only while enabled).
     void ConnectPlayer(engine::Rigidbody* body);
     /// Lets go; the hook's own body is pushed along `direction` × 100 (only while enabled).
@@ -45,6 +49,7 @@ private:
     bool _freezePlayer = true;
     bool _connectedPlayer = false;
     engine::Ref<engine::Rigidbody> _rigidbody;
+    engine::Ref<PlayerController> _connected;
 };
 
 }  // namespace GameManagement

@@ -113,7 +113,15 @@ bool PlayerController::HangOn(engine::Collider* part, engine::Component* holder,
     return true;
 }
 
+void PlayerController::LetGoOf(engine::Component* holder) {
+    if (!_hook || !holder || _hangHolder.Get() != holder) return;
+    float releasedAt = _hookReleaseTime;
+    LetGo({0, 0});
+    _hookReleaseTime = releasedAt;  // only a swipe starts the dead zone
+}
+
 void PlayerController::LetGo(const engine::Vec2& push) {
+    _hangLocked = false;
     if (_hangPinned)
         if (engine::Rigidbody* body = BodyOf(_hookPart)) body->SetIsKinematic(false);
     std::function<void(engine::Vec2)> onLetGo = std::move(_onLetGo);

@@ -130,6 +130,13 @@ public:
     bool HangOn(engine::Collider* part, engine::Component* holder, bool pinPart,
                 std::function<void(engine::Vec2 push)> onLetGo);
     bool IsHooked() const { return _hook; }
+    /// Lets go of `holder` if the sausage hangs on it (a holder that pops, tears or goes),
+    /// by the same path as a swipe but with a zero push; nothing otherwise.
+    void LetGoOf(engine::Component* holder);
+    /// While locked a swipe still launches the sausage but does not let go of what it hangs
+    /// on (LetGoOf and the fork still do). Letting go clears the lock.
+    void SetHangLocked(bool locked) { _hangLocked = locked && _hook; }
+    bool HangLocked() const { return _hangLocked; }
     void KillPlayer(const engine::Vec3& force, engine::Rigidbody* nearRigidbody, bool finish);
     /// The mouth pulls a sad face and the game service ends the level in defeat.
     void LoseGame();
@@ -266,6 +273,7 @@ private:
     engine::Ref<engine::Component> _hangHolder;
     engine::Ref<engine::Collider> _hookPart;
     bool _hangPinned = false;
+    bool _hangLocked = false;
     std::function<void(engine::Vec2)> _onLetGo;
     bool _hook = false;
     float _hookReleaseTime = -1e9f;

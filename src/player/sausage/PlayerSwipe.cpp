@@ -76,7 +76,7 @@ void PlayerController::HoldSwipeMovement(Vec2 pixel) {
         _swipeDirection = glm::normalize(p - _lastSwipePosition);
         _lastSwipePosition = p;
     }
-    if (_hook) LetGo(Flat(_swipeDirection));
+    if (_hook && !_hangLocked) LetGo(Flat(_swipeDirection));
     // The distance the finger travelled this frame, in screen widths.
     Move(_swipeSpeed * dt, Flat(_swipeDirection), _closestBodyPartIndex, false);
 }
@@ -94,7 +94,7 @@ void PlayerController::EndSwipeMovement(Vec2 pixel) {
         return;  // the finger had stopped: the forces given while it moved stay applied
     }
     if (!aim.launches) return;
-    if (_hook) LetGo(Flat(_swipeDirection));
+    if (_hook && !_hangLocked) LetGo(Flat(_swipeDirection));
     Move(aim.power, Flat(_swipeDirection), _closestBodyPartIndex, true);
     _closestBodyPartIndex = -1;
 
