@@ -8,6 +8,7 @@ namespace engine {
 void RegisterRenderComponents() {
     auto& r = ComponentRegistry::Instance();
     r.Register<MeshRenderer>();
+    r.Register<DynamicMeshRenderer>();
     r.Register<TubeRenderer>();
     r.Register<Camera>();
     r.Register<Light>();

@@ -4,10 +4,12 @@
 #include "src/mechanics/challenge/TargetObject.h"
 #include "src/mechanics/hazards/DeathObject.h"
 #include "src/mechanics/hazards/Spinner.h"
+#include "src/mechanics/portals/Portal.h"
 #include "src/mechanics/power/PowerSausage.h"
 #include "src/mechanics/switches/HookObject.h"
 #include "src/mechanics/switches/StarObject.h"
 #include "src/mechanics/switches/SwitchMechanics.h"
+#include "src/mechanics/water/WaterMechanics.h"
 
 void RegisterMechanicsComponents() {
     auto& r = engine::ComponentRegistry::Instance();
@@ -18,4 +20,6 @@ void RegisterMechanicsComponents() {
     r.Register<PowerSausage>();
     r.Register<Spinner>();
     RegisterSwitchMechanics();
+    r.Register<Portal>();
+    RegisterWaterMechanics();
 }
