@@ -203,14 +203,12 @@ LAYOUTS = [
     {"platforms": [((8.6, -12), (8, 1.6))], "blocks": [((2, 4), (1.6, 48))],
      "portals": [((5.2, -19.3), 90, (-11.5, 0), 0, "teal")],
      "sausage": (8.6, 0), "fork": (-3, None), "saws": [(-7.5, -18.5)], "stars": [(4.5, -15), (-7, -3)]},
-    # 17: a saw hangs from a pillar between the start and the fork, so no fling gets over
-    # it; the pool catches the sausage above the saws on its floor, and from the water a
-    # fling under the hanging saw rises onto the fork. Two swipes.
-    {"platforms": [((-8.6, -4), (8, 1.6)), ((9.9, -15), (5.4, 10))],
-     "blocks": [((-5.2, -15), (1.6, 10)), ((1, 12.8), (1.6, 21.6))],
-     "pools": [((0.6, -15.2), (12.0, 9.6), {"_noizePower": 0.3})],
-     "sausage": (-8.4, 0), "fork": (10, 1), "saws": [(-1.5, -18.5), (3.5, -18.5), (1, 1.8)],
-     "stars": [(-2, -8), (5.5, -3)]},
+    # 17: a pool between the ledges with saws on its floor: a fling that falls short plunges
+    # into the water and on down onto the saws; one that carries reaches the fork.
+    {"platforms": [((-8.6, -4), (8, 1.6)), ((9.7, -9), (5.8, 1.6))],
+     "blocks": [((-5.2, -15), (1.6, 10)), ((7.6, -15), (1.6, 10))],
+     "pools": [((1.2, -15.2), (11.2, 9.6), {"_noizePower": 0.3})],
+     "sausage": (-8.4, 0), "fork": (10, 1), "saws": [(-1.5, -18.5), (4, -18.5)], "stars": [(-2, -6), (6, -5)]},
 ]
 
 
