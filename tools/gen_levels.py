@@ -203,11 +203,12 @@ LAYOUTS = [
     {"platforms": [((8.6, -12), (8, 1.6))], "blocks": [((2, 4), (1.6, 48))],
      "portals": [((5.2, -19.3), 90, (-11.5, 0), 0, "teal")],
      "sausage": (8.6, 0), "fork": (-3, None), "saws": [(-7.5, -18.5)], "stars": [(4.5, -15), (-7, -3)]},
-    # 17: a pool between the ledges with saws on its floor: a fling that falls short plunges
-    # into the water and on down onto the saws; one that carries reaches the fork.
+    # 17: a pool between the ledges with saws on its floor: a fling that falls short lands in
+    # the water, which holds the sausage up off the saws (to fling again); one that carries
+    # reaches the fork.
     {"platforms": [((-8.6, -4), (8, 1.6)), ((9.7, -9), (5.8, 1.6))],
      "blocks": [((-5.2, -15), (1.6, 10)), ((7.6, -15), (1.6, 10))],
-     "pools": [((1.2, -15.2), (11.2, 9.6), {"_noizePower": 0.3})],
+     "pools": [((1.2, -15.2), (11.2, 9.6), {"_noizePower": 0.3, "_maxPushingForce": 9})],
      "sausage": (-8.4, 0), "fork": (10, 1), "saws": [(-1.5, -18.5), (4, -18.5)], "stars": [(-2, -6), (6, -5)]},
 ]
 
