@@ -123,6 +123,59 @@ def launchers(layout):
     return kids
 
 
+def facing_rotation(degrees):
+    # A portal faces along its forward axis: Rz(degrees - 90) x Rx(-90) turns it into the
+    # play plane facing `degrees` (0 right, 90 up), as a quaternion [x, y, z, w].
+    def axis_angle(axis, deg):
+        h = math.radians(deg) / 2
+        return (axis[0] * math.sin(h), axis[1] * math.sin(h), axis[2] * math.sin(h), math.cos(h))
+
+    def mul(a, b):
+        ax, ay, az, aw = a
+        bx, by, bz, bw = b
+        return (aw * bx + ax * bw + ay * bz - az * by, aw * by - ax * bz + ay * bw + az * bx,
+                aw * bz + ax * by - ay * bx + az * bw, aw * bw - ax * bx - ay * by - az * bz)
+
+    return [round(v, 6) for v in mul(axis_angle((0, 0, 1), degrees - 90), axis_angle((1, 0, 0), -90))]
+
+
+PORTAL_COLOURS = {"violet": "Violet", "teal": "Teal"}
+
+
+def portals(pairs):
+    # Each pair: (entry centre, entry facing, exit centre, exit facing, colour); the entry
+    # sends to the exit, the exit is exit-only (it has no partner).
+    kids = []
+    for i, (entry, entry_facing, exit_, exit_facing, colour) in enumerate(pairs):
+        paint = PORTAL_COLOURS[colour]
+        looks = {"Look/Oval/%s" % part: {"components": {"MeshRenderer": {
+            "_material": "materials/portal/%s%s.json" % (paint, part)}}} for part in ("Ring", "Hole", "Glow")}
+        for d in range(3):
+            looks["Look/Oval/Swirl/Dot %d" % (d + 1)] = {"components": {"MeshRenderer": {
+                "_material": "materials/portal/%sSwirl.json" % paint}}}
+        names = ("Portal %d In" % (i + 1), "Portal %d Out" % (i + 1))
+        for name, pos, facing in ((names[0], entry, entry_facing), (names[1], exit_, exit_facing)):
+            p = instance("Portal", name, (pos[0], pos[1], 0), 1.6)
+            p["transform"]["rotation"] = facing_rotation(facing)
+            p["overrides"] = dict(looks)
+            if name == names[0]:
+                p["overrides"][""] = {"components": {"Portal": {"_connectedPortal": "Level/" + names[1]}}}
+            kids.append(p)
+    return kids
+
+
+def pools(layout_pools):
+    # Each pool: (centre, size, water fields): the water fills the box; its bottom point
+    # (strongest push) is the box's floor.
+    kids = []
+    for i, (centre, size, fields) in enumerate(layout_pools):
+        w = instance("Water", "Water" if i == 0 else "Water %d" % (i + 1), (centre[0], centre[1], 0), 1)
+        w["overrides"] = {"": {"components": {"BoxCollider": {"size": [size[0], size[1], 3.6]}, "Water": dict(fields)}},
+                          "Bottom": {"transform": {"position": [0, -size[1] / 2, 0]}}}
+        kids.append(w)
+    return kids
+
+
 def level(layout):
     kids = frame()
     for i, (centre, size) in enumerate(layout["platforms"]):
@@ -159,6 +212,9 @@ def level(layout):
         kids.append(s)
     kids += hazards(layout)
     kids += launchers(layout)
+
+    kids += portals(layout.get("portals", []))
+    kids += pools(layout.get("pools", []))
     for i, pos in enumerate(layout.get("stars", [])):
         kids.append(instance("Star", "Star" if i == 0 else "Star %d" % (i + 1), (pos[0], pos[1], 0), 1.5))
     return {"objects": [{"template": "templates/LevelCameras.json"},
@@ -259,6 +315,24 @@ LAYOUTS = [
     {"platforms": [((-8.6, -10), (8, 1.6)), ((9.2, -2), (6, 1.6))],
      "sausage": (-8.4, 0), "fork": (9.4, 1), "balloons": [((-0.5, -2), 14)],
      "saws": [(-0.5, 16), (0, -18), (7, -18)], "stars": [(-4, 3), (4, 9)]},
+
+    # 24: a wall splits the room; a violet portal in the pit on the left sends the sausage
+    # out of its twin under the ledge on the right, falling onto the fork.
+    {"platforms": [((-8.6, -4), (8, 1.6)), ((8, 6), (9, 1.2))], "blocks": [((2, 4), (1.6, 48))],
+     "portals": [((-1.7, -19.3), 90, (8, 5.0), 270, "violet")],
+     "sausage": (-8.4, 0), "fork": (8, None), "stars": [(-2, -9), (8, -1)]},
+    # 25: a wall portal: down into the floor portal on the right, and out of the left wall
+    # heading right: thrown too softly, the sausage meets the saw; just right, the fork.
+    {"platforms": [((8.6, -12), (8, 1.6))], "blocks": [((2, 4), (1.6, 48))],
+     "portals": [((5.2, -19.3), 90, (-11.5, 0), 0, "teal")],
+     "sausage": (8.6, 0), "fork": (-3, None), "saws": [(-7.5, -18.5)], "stars": [(4.5, -15), (-7, -3)]},
+    # 26: a pool between the ledges with saws on its floor: a fling that falls short lands in
+    # the water, which holds the sausage up off the saws (to fling again); one that carries
+    # reaches the fork.
+    {"platforms": [((-8.6, -4), (8, 1.6)), ((9.7, -9), (5.8, 1.6))],
+     "blocks": [((-5.2, -15), (1.6, 10)), ((7.6, -15), (1.6, 10))],
+     "pools": [((1.2, -15.2), (11.2, 9.6), {"_noizePower": 0.3, "_maxPushingForce": 9})],
+     "sausage": (-8.4, 0), "fork": (10, 1), "saws": [(-1.5, -18.5), (4, -18.5)], "stars": [(-2, -6), (6, -5)]},
 ]
 
 

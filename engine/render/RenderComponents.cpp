@@ -34,6 +34,7 @@ std::optional<PropertyAccess> BindRendererColor(GameObject& g, const std::string
 void RegisterRenderComponents() {
     auto& r = ComponentRegistry::Instance();
     r.Register<MeshRenderer>();
+    r.Register<DynamicMeshRenderer>();
     r.Register<TubeRenderer>();
     r.Register<Camera>();
     r.Register<Light>();

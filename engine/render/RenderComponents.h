@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/render/Camera.h"
+#include "engine/render/DynamicMeshRenderer.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"

@@ -6,10 +6,13 @@
 #include "src/mechanics/hazards/HazardMechanics.h"
 #include "src/mechanics/hazards/Spinner.h"
 #include "src/mechanics/launchers/LauncherMechanics.h"
+
+#include "src/mechanics/portals/Portal.h"
 #include "src/mechanics/power/PowerSausage.h"
 #include "src/mechanics/switches/HookObject.h"
 #include "src/mechanics/switches/StarObject.h"
 #include "src/mechanics/switches/SwitchMechanics.h"
+#include "src/mechanics/water/WaterMechanics.h"
 
 void RegisterMechanicsComponents() {
     auto& r = engine::ComponentRegistry::Instance();
@@ -23,4 +26,7 @@ void RegisterMechanicsComponents() {
     RegisterHazardMechanics();
 
     RegisterLauncherMechanics();
+
+    r.Register<Portal>();
+    RegisterWaterMechanics();
 }
