@@ -8,6 +8,8 @@
 #include "src/mechanics/switches/HookObject.h"
 #include "src/mechanics/switches/StarObject.h"
 #include "src/mechanics/switches/SwitchMechanics.h"
+#include "src/mechanics/time/TimeMechanics.h"
+#include "src/mechanics/turrets/TurretMechanics.h"
 
 void RegisterMechanicsComponents() {
     auto& r = engine::ComponentRegistry::Instance();
@@ -18,4 +20,6 @@ void RegisterMechanicsComponents() {
     r.Register<PowerSausage>();
     r.Register<Spinner>();
     RegisterSwitchMechanics();
+    RegisterTimeMechanics();
+    RegisterTurretMechanics();
 }
