@@ -51,6 +51,26 @@ def top_of(platform):
     return y + h / 2
 
 
+def time_bubbles(bubbles):
+    # Slow-motion bubbles: (centre, scale, time scale inside).
+    out = []
+    for i, (pos, scale, slow) in enumerate(bubbles):
+        b = instance("TimeBubble", "Time Bubble" if i == 0 else "Time Bubble %d" % (i + 1), (pos[0], pos[1], 0), scale)
+        b["overrides"] = {"": {"components": {"TimeDilationObject": {"targetTimescale": slow}}}}
+        out.append(b)
+    return out
+
+
+def turrets(entries, template):
+    # Cannons and crossbows: (position, real seconds between shots). They aim by themselves.
+    out = []
+    for i, (pos, delay) in enumerate(entries):
+        t = instance(template, template if i == 0 else "%s %d" % (template, i + 1), (pos[0], pos[1], 0), 1.6)
+        t["overrides"] = {"": {"components": {template: {"_delay": delay}}}}
+        out.append(t)
+    return out
+
+
 def level(layout):
     kids = frame()
     for i, (centre, size) in enumerate(layout["platforms"]):
@@ -85,6 +105,9 @@ def level(layout):
         s = instance("SpinningPlatform", "Spinner" if i == 0 else "Spinner %d" % (i + 1), (pos[0], pos[1], 0), 1.6)
         s["overrides"] = {"": {"components": {"RotationObject": {"anglePerS": speed}}}}
         kids.append(s)
+    kids += time_bubbles(layout.get("time_bubbles", []))
+    kids += turrets(layout.get("cannons", []), "Cannon")
+    kids += turrets(layout.get("crossbows", []), "Crossbow")
     for i, pos in enumerate(layout.get("stars", [])):
         kids.append(instance("Star", "Star" if i == 0 else "Star %d" % (i + 1), (pos[0], pos[1], 0), 1.5))
     return {"objects": [{"template": "templates/LevelCameras.json"},
@@ -137,6 +160,17 @@ LAYOUTS = [
     {"platforms": [((-8.6, -4), (8, 1.6)), ((8.6, -13), (8, 1.6))],
      "spinners": [((0, -1), 60)],
      "sausage": (-8.4, 0), "fork": (8.6, 1), "stars": [(-3, 3), (4, 1)]},
+    # 15: the sausage starts inside a slow-motion bubble; a fast bar spins between the two
+    # ledges and slow time lets the fling be timed through it (the swipe out pops the bubble).
+    {"platforms": [((-8.6, -4), (8, 1.6)), ((8.6, -13), (8, 1.6))],
+     "spinners": [((0, -1), 200)], "time_bubbles": [((-8.0, -1.0), 3.8, 0.25)],
+     "sausage": (-8.4, 0), "fork": (8.6, 1), "saws": [(0, -18)], "stars": [(-3, 4), (4, 2)]},
+    # 16: a cannon high on the left wall knocks the sausage about whenever it sees it: the
+    # start is hidden under a roof, and the fling out must carry over the saws to the fork
+    # in one go, before a ball catches up.
+    {"platforms": [((-8, -14), (7, 1.6)), ((-8.1, -5.5), (8.6, 1.2))],
+     "cannons": [((-11.6, 8), 2.0)],
+     "sausage": (-8.5, 0), "fork": (7.5, None), "saws": [(0, -18), (3.6, -18)], "stars": [(-1, -6), (3, -7)]},
 ]
 
 
