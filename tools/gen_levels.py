@@ -61,11 +61,11 @@ def time_bubbles(bubbles):
     return out
 
 
-def turrets(entries, template):
+def turrets(entries, template, scale=1.6):
     # Cannons and crossbows: (position, real seconds between shots). They aim by themselves.
     out = []
     for i, (pos, delay) in enumerate(entries):
-        t = instance(template, template if i == 0 else "%s %d" % (template, i + 1), (pos[0], pos[1], 0), 1.6)
+        t = instance(template, template if i == 0 else "%s %d" % (template, i + 1), (pos[0], pos[1], 0), scale)
         t["overrides"] = {"": {"components": {template: {"_delay": delay}}}}
         out.append(t)
     return out
@@ -107,7 +107,7 @@ def level(layout):
         kids.append(s)
     kids += time_bubbles(layout.get("time_bubbles", []))
     kids += turrets(layout.get("cannons", []), "Cannon")
-    kids += turrets(layout.get("crossbows", []), "Crossbow")
+    kids += turrets(layout.get("crossbows", []), "Crossbow", 2.2)
     for i, pos in enumerate(layout.get("stars", [])):
         kids.append(instance("Star", "Star" if i == 0 else "Star %d" % (i + 1), (pos[0], pos[1], 0), 1.5))
     return {"objects": [{"template": "templates/LevelCameras.json"},
@@ -163,7 +163,7 @@ LAYOUTS = [
     # 15: the sausage starts inside a slow-motion bubble; a fast bar spins between the two
     # ledges and slow time lets the fling be timed through it (the swipe out pops the bubble).
     {"platforms": [((-8.6, -4), (8, 1.6)), ((8.6, -13), (8, 1.6))],
-     "spinners": [((0, -1), 200)], "time_bubbles": [((-8.0, -1.0), 3.8, 0.25)],
+     "spinners": [((0, -1), 120)], "time_bubbles": [((-8.0, -1.0), 3.8, 0.25)],
      "sausage": (-8.4, 0), "fork": (8.6, 1), "saws": [(0, -18)], "stars": [(-3, 4), (4, 2)]},
     # 16: a cannon high on the left wall knocks the sausage about whenever it sees it: the
     # start is hidden under a roof, and the fling out must carry over the saws to the fork
@@ -171,6 +171,12 @@ LAYOUTS = [
     {"platforms": [((-8, -14), (7, 1.6)), ((-8.1, -5.5), (8.6, 1.2))],
      "cannons": [((-11.6, 8), 2.0)],
      "sausage": (-8.5, 0), "fork": (7.5, None), "saws": [(0, -18), (3.6, -18)], "stars": [(-1, -6), (3, -7)]},
+    # 17: a crossbow on the right wall shoots a flying sword at the sausage as soon as it sees
+    # it; a speared sausage is carried off to the far wall and must pull back along the blade
+    # to get free. The fling to the fork has to go before the sword arrives.
+    {"platforms": [((-8.6, -10), (8, 1.6)), ((8.6, -13), (8, 1.6))],
+     "crossbows": [((11.4, 9), 3.0)],
+     "sausage": (-8.4, 0), "fork": (8.6, 1), "saws": [(0, -18)], "stars": [(-3, -3), (3, -4)]},
 ]
 
 

@@ -12,7 +12,9 @@ namespace TurretSight {
 
 PlayerController* Target() {
     PlayerController* p = PlayerController::Instance.Get();
-    if (!p || p->IsDead() || p->OnFork()) return nullptr;
+    // Only once the level has started: a shot before the sausage's Init would make the level
+    // depend on how long it took to load.
+    if (!p || !p->Inited() || p->IsDead() || p->OnFork()) return nullptr;
     return p;
 }
 

@@ -16,7 +16,8 @@ class PlayerController;
 
 namespace TurretSight {
 
-/// The sausage turrets aim at: the current player, alive and not on the fork; null otherwise.
+/// The sausage turrets aim at: the current player, initialised (the level has started), alive
+/// and not on the fork; null otherwise.
 PlayerController* Target();
 /// normalise((target with z = 0) − (from with z = 0)); zero when they coincide.
 engine::Vec3 FlatDirection(const engine::Vec3& from, const engine::Vec3& target);

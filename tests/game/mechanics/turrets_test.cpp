@@ -101,8 +101,10 @@ TEST(Cannon, AOneInstanceCannonWaitsForItsBallWhichFliesTimesOutAndShrinksAway) 
     level.Frame();
     EXPECT_EQ(Find<CannonBullet>("Cannon Ball") , second) << "only one ball of this cannon exists";
 
-    // The template's ball times out after 4 real seconds and shrinks away over 0.3 s.
-    ASSERT_TRUE(level.RunUntil([&] { return second->TimedOut(); }, 4 * 60 + 5));
+    // The template's ball times out after 3 real seconds and shrinks away over 0.3 s.
+    level.Frames(3 * 60 - 10);
+    EXPECT_FALSE(second->TimedOut());
+    ASSERT_TRUE(level.RunUntil([&] { return second->TimedOut(); }, 20));
     EXPECT_TRUE(level.RunUntil([] { return engine::GameObject::Find("Cannon Ball") == nullptr; }, 25));
 }
 
