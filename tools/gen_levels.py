@@ -160,10 +160,10 @@ LAYOUTS = [
     {"platforms": [((-8.6, -4), (8, 1.6)), ((8.6, -13), (8, 1.6))],
      "spinners": [((0, -1), 60)],
      "sausage": (-8.4, 0), "fork": (8.6, 1), "stars": [(-3, 3), (4, 1)]},
-    # 15: the sausage starts inside a slow-motion bubble; a fast bar spins between the two
-    # ledges and slow time lets the fling be timed through it (the swipe out pops the bubble).
+    # 15: the sausage starts inside a slow-motion bubble; a bar spins between the two ledges
+    # and slow time lets the fling be timed through it (the swipe out pops the bubble).
     {"platforms": [((-8.6, -4), (8, 1.6)), ((8.6, -13), (8, 1.6))],
-     "spinners": [((0, -1), 120)], "time_bubbles": [((-8.0, -1.0), 3.8, 0.25)],
+     "spinners": [((0, -1), 70)], "time_bubbles": [((-8.0, -1.0), 3.8, 0.25)],
      "sausage": (-8.4, 0), "fork": (8.6, 1), "saws": [(0, -18)], "stars": [(-3, 4), (4, 2)]},
     # 16: a cannon high on the left wall knocks the sausage about whenever it sees it: the
     # start is hidden under a roof, and the fling out must carry over the saws to the fork
