@@ -5,6 +5,8 @@
 // victory, defeat, death) brings normal time back; a bot never slows the player's game.
 #include "tests/game/player/SausageLevel.h"
 
+#include <cmath>
+
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "src/core/ServicesEvents.h"
@@ -110,4 +112,36 @@ TEST(TimeDilation, OnlyTheInitialisedPlayerSlowsTimeAndALiftedFingerIsIgnoredWhe
     ASSERT_NE(Bubble(), nullptr);
     EXPECT_FALSE(Bubble()->Dying());
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.3f);
+}
+
+// The size listener follows the player (never a bot) once it is initialised.
+TEST(SizeListener, FiresTheEventOfEachSizeThePlayerChangesTo) {
+    Level level([](engine::Json& doc) {
+        engine::Json bot = Instance("Sausage", "Bot", {5, 0.5f, 0});
+        bot["overrides"] = {{"", {{"components", {{"PlayerController", {{"_isBot", true}}}}}}}};
+        doc["objects"].push_back(bot);
+        doc["objects"].push_back({{"name", "Small Door"}, {"components", {{{"type", "RotateObject"}, {"_rotationPerS", 100000}}}}});
+        doc["objects"].push_back(
+            {{"name", "Listener"},
+             {"components",
+              {{{"type", "OnSizeChangedObject"},
+                {"OnReduseSize", {{{"target", "Small Door"}, {"component", "RotateObject"}, {"method", "Rotate"}, {"arg", 90}}}},
+                {"OnDefaultSize", {{{"target", "Small Door"}, {"component", "RotateObject"}, {"method", "Rotate"}, {"arg", -90}}}}}}}});
+    });
+    level.Frame();
+    level.Sausage("Bot")->Init();  // a bot first: not followed
+    level.Begin();
+    auto angle = [] {
+        engine::Quat q = engine::GameObject::Find("Small Door")->transform().localRotation();
+        return glm::degrees(2 * std::atan2(q.z, q.w));
+    };
+    level.Sausage("Bot")->ApplySize(SizeType::Reduce, true, true);
+    level.Frames(3);
+    EXPECT_NEAR(angle(), 0, 0.01f) << "a bot's size changes nothing";
+    level.Sausage()->ApplySize(SizeType::Reduce, true, true);
+    level.Frames(3);
+    EXPECT_NEAR(angle(), 90, 0.01f);
+    level.Sausage()->ApplySize(SizeType::Default, true, true);
+    level.Frames(3);
+    EXPECT_NEAR(angle(), 0, 0.01f);
 }
