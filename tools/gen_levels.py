@@ -175,6 +175,25 @@ def pools(layout_pools):
         kids.append(w)
     return kids
 
+def time_bubbles(bubbles):
+    # Slow-motion bubbles: (centre, scale, time scale inside).
+    out = []
+    for i, (pos, scale, slow) in enumerate(bubbles):
+        b = instance("TimeBubble", "Time Bubble" if i == 0 else "Time Bubble %d" % (i + 1), (pos[0], pos[1], 0), scale)
+        b["overrides"] = {"": {"components": {"TimeDilationObject": {"targetTimescale": slow}}}}
+        out.append(b)
+    return out
+
+
+def turrets(entries, template, scale=1.6):
+    # Cannons and crossbows: (position, real seconds between shots). They aim by themselves.
+    out = []
+    for i, (pos, delay) in enumerate(entries):
+        t = instance(template, template if i == 0 else "%s %d" % (template, i + 1), (pos[0], pos[1], 0), scale)
+        t["overrides"] = {"": {"components": {template: {"_delay": delay}}}}
+        out.append(t)
+    return out
+
 
 def level(layout):
     kids = frame()
@@ -212,9 +231,12 @@ def level(layout):
         kids.append(s)
     kids += hazards(layout)
     kids += launchers(layout)
-
     kids += portals(layout.get("portals", []))
     kids += pools(layout.get("pools", []))
+
+    kids += time_bubbles(layout.get("time_bubbles", []))
+    kids += turrets(layout.get("cannons", []), "Cannon")
+    kids += turrets(layout.get("crossbows", []), "Crossbow", 2.2)
     for i, pos in enumerate(layout.get("stars", [])):
         kids.append(instance("Star", "Star" if i == 0 else "Star %d" % (i + 1), (pos[0], pos[1], 0), 1.5))
     return {"objects": [{"template": "templates/LevelCameras.json"},
@@ -333,6 +355,24 @@ LAYOUTS = [
      "blocks": [((-5.2, -15), (1.6, 10)), ((7.6, -15), (1.6, 10))],
      "pools": [((1.2, -15.2), (11.2, 9.6), {"_noizePower": 0.3, "_maxPushingForce": 9})],
      "sausage": (-8.4, 0), "fork": (10, 1), "saws": [(-1.5, -18.5), (4, -18.5)], "stars": [(-2, -6), (6, -5)]},
+
+    # 27: the sausage starts inside a slow-motion bubble; a bar spins between the two ledges
+    # and slow time lets the fling be timed through it (the swipe out pops the bubble).
+    {"platforms": [((-8.6, -4), (8, 1.6)), ((8.6, -13), (8, 1.6))],
+     "spinners": [((0, -1), 70)], "time_bubbles": [((-8.0, -1.0), 3.8, 0.25)],
+     "sausage": (-8.4, 0), "fork": (8.6, 1), "saws": [(0, -18)], "stars": [(-3, 4), (4, 2)]},
+    # 28: a cannon high on the left wall knocks the sausage about whenever it sees it: the
+    # start is hidden under a roof, and the fling out must carry over the saws to the fork
+    # in one go, before a ball catches up.
+    {"platforms": [((-8, -14), (7, 1.6)), ((-8.1, -5.5), (8.6, 1.2))],
+     "cannons": [((-11.6, 8), 2.0)],
+     "sausage": (-8.5, 0), "fork": (7.5, None), "saws": [(0, -18), (3.6, -18)], "stars": [(-1, -6), (3, -7)]},
+    # 29: a crossbow on the right wall shoots a flying sword at the sausage as soon as it sees
+    # it; a speared sausage is carried off to the far wall and must pull back along the blade
+    # to get free. The fling to the fork has to go before the sword arrives.
+    {"platforms": [((-8.6, -10), (8, 1.6)), ((8.6, -13), (8, 1.6))],
+     "crossbows": [((11.4, 9), 3.0)],
+     "sausage": (-8.4, 0), "fork": (8.6, 1), "saws": [(0, -18)], "stars": [(-3, -3), (3, -4)]},
 ]
 
 

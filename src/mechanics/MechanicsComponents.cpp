@@ -14,6 +14,9 @@
 #include "src/mechanics/switches/SwitchMechanics.h"
 #include "src/mechanics/water/WaterMechanics.h"
 
+#include "src/mechanics/time/TimeMechanics.h"
+#include "src/mechanics/turrets/TurretMechanics.h"
+
 void RegisterMechanicsComponents() {
     auto& r = engine::ComponentRegistry::Instance();
     r.Register<GameManagement::DeathObject>();
@@ -29,4 +32,7 @@ void RegisterMechanicsComponents() {
 
     r.Register<Portal>();
     RegisterWaterMechanics();
+
+    RegisterTimeMechanics();
+    RegisterTurretMechanics();
 }

@@ -1,0 +1,4 @@
+// Registration of the turrets and their projectiles.
+#pragma once
+
+void RegisterTurretMechanics();
