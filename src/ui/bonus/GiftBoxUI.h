@@ -19,7 +19,7 @@ public:
         f("RenderBoxRawImage", RenderBoxRawImage)("_useNowButton", _useNowButton)("_claimButton",
                                                                                   _claimButton);
         f("_collectButton", _collectButton)("ItemBlock", ItemBlock)("CoinsBlock", CoinsBlock);
-        f("CoinsText", CoinsText)("SkinSwatch", SkinSwatch);
+        f("CoinsText", CoinsText)("SkinSwatch", SkinSwatch)("PresentIcon", PresentIcon);
     }
     /// Raised by every button: true to wear the skin now (or collect coins), false to only keep it.
     engine::Event<bool> OnCollect;
@@ -29,6 +29,7 @@ public:
     engine::Ref<engine::GameObject> ItemBlock, CoinsBlock;
     engine::Ref<engine::ui::Text> CoinsText;    // the coin sum of a coin gift
     engine::Ref<engine::ui::Image> SkinSwatch;  // a sausage in the won skin's colour (no render box loaded)
+    engine::Ref<engine::GameObject> PresentIcon;  // the drawn present (the render box shows its own)
 
 private:
     void Awake() override {

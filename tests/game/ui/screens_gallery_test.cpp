@@ -28,6 +28,8 @@
 #include "src/ui/VictoryUI.h"
 #include "src/ui/bonus/FortunaGameUI.h"
 #include "src/ui/bonus/GiftBoxUI.h"
+#include "src/ui/bonus/UnlockBoxUI.h"
+#include "src/bonus/SurpriseBox.h"
 #include "src/ui/shop/ShopUI.h"
 #include "tests/game/DrawnGame.h"
 
@@ -135,6 +137,23 @@ TEST_P(ScreensGallery, EveryScreenReadsInEveryLanguageAndOrientation) {
     Steps(60 * 3 + 30);  // the buttons come three seconds after the prize
     Picture("gift");
     ExpectReadable(&Services::UI()->Get<GiftBoxUI>()->gameObject(), "gift");
+
+    // The surprise box with the longest caption: closed, then opened with its model out.
+    Services::UI()->HideAll();
+    Services::UnlockBox()->ShowUnlockBox("templates/unlock/Garage.json", true, "GARAGE", nullptr);
+    auto* box = Services::UI()->Get<UnlockBoxUI>();
+    ASSERT_NE(box, nullptr);
+    for (int i = 0; i < 60 * 8 && !(box->ActiveSelf() && Tavro::Engine::SurpriseBox::Instance); ++i) Steps(1);
+    Steps(30);
+    Picture("unlock_box");
+    ExpectReadable(&box->gameObject(), "unlock_box");
+    for (int tap = 0; tap < 2; ++tap) {
+        Tavro::Engine::SurpriseBox::Instance->Tap();
+        Steps(20);
+    }
+    Steps(60 * 4);  // the model rises, then its caption and collect
+    Picture("unlock_box_open");
+    ExpectReadable(&box->gameObject(), "unlock_box_open");
 
     IPublisherSdk* sdk = Publisher::Sdk();
     ASSERT_NE(sdk, nullptr);
