@@ -1544,7 +1544,8 @@ def surprise_box_clips():
         "SurpriseBoxOpen": clip("SurpriseBoxOpen", 0.5, squash([(0, 0), (0.1, 0.15), (0.25, -0.06), (0.5, 0)]) + [
             curve("Lid", "localPosition.y", [(0, 1.0), (0.25, 4.5), (0.5, 9)], "smooth"),
             curve("Lid", "localPosition.x", [(0, 0), (0.5, -5)], "smooth"),
-            curve("Lid", "localEulerAngles.z", [(0, 0), (0.5, 70)], "smooth")]),
+            curve("Lid", "localEulerAngles.z", [(0, 0), (0.5, 70)], "smooth"),
+            curve("Lid", "active", [(0, 1), (0.5, 0)])]),
         "SurpriseRigIdle": clip("SurpriseRigIdle", 0.1, [curve("", "localEulerAngles.y", [(0, 0)])]),
         # A sway rather than a full turn: a flat model (a saw) never shows only its edge.
         "SurpriseRigTurn": clip("SurpriseRigTurn", 4, [curve("", "localEulerAngles.y", [(0, 0), (1, 35), (3, -35), (4, 0)],
@@ -1596,9 +1597,10 @@ def surprise_box_scene():
     camera["tag"] = "MainCamera"
     light = obj("Light", (0, 0, 0), [{"type": "Light"}], rotation=(40, 30, 0))
     backdrop = obj("Backdrop", (0, 0, 0), children=[
-        obj("Window", (0, 2.6, 30), [mesh("Box", (5, 3.6, 1), "materials/BackdropWindow.json", 0.5)]),
-        obj("Shelf", (-7.5, 0.5, 30), [mesh("Box", (5, 10, 1), "materials/BackdropFurniture.json", 0.5)]),
-        obj("Shelf 2", (7.5, -0.5, 30), [mesh("Box", (5, 9, 1), "materials/BackdropFurniture.json", 0.5)])])
+        # Low at the sides: nothing stands behind the captions in either orientation.
+        obj("Shelf", (-8, -3.2, 30), [mesh("Box", (5, 6, 1), "materials/BackdropFurniture.json", 0.5)]),
+        obj("Shelf 2", (8, -3.8, 30), [mesh("Box", (5, 5, 1), "materials/BackdropFurniture.json", 0.5)]),
+        obj("Lamp", (-8, 0.4, 30), [mesh("Sphere", (1.6, 1.6, 1), "materials/BackdropWindow.json")])])
     pedestal = obj("Pedestal", (0, BOX_Y - 1.45, 0.5), [mesh("Cylinder", (6.5, 0.7, 3.2), m("Pedestal"))])
     body = obj("Body", (0, 0, 0), children=[
         obj("Box", (0, 0, 0), [mesh("Box", (2.6, 2.0, 2.2), m("SurpriseBox"), 0.16)]),
@@ -1657,7 +1659,7 @@ def unlock_box_ui():
     # Landscape (a canvas 1920 by 1080): the words over the box, collect in the corner below right.
     landscape = [land("ub_title", (0, -60), (0.5, 1), (0.5, 1)), land("ub_kind", (0, -40), (0.5, 1), (0.5, 1)),
                  land("ub_name", (0, -110), (0.5, 1), (0.5, 1)), land("ub_tap", (0, 60), (0.5, 0), (0.5, 0)),
-                 land("ub_finger", (0, 250)), land("ub_collect", (620, -360))]
+                 land("ub_finger", (0, 130)), land("ub_collect", (620, -360))]
     return node("UnlockBoxUI", rt(**STRETCH), [{"type": "OrientationLayout", "_landscape": landscape}, {
         "type": "UnlockBoxUI", "CollectButton": "ub_collect", "_titleTextMesh": "ub_title",
         "_unlockTextMesh": "ub_name", "_unlockKindText": "ub_kind", "_tapToOpen": "ub_tap",

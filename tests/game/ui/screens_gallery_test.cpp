@@ -29,6 +29,7 @@
 #include "src/ui/bonus/FortunaGameUI.h"
 #include "src/ui/bonus/GiftBoxUI.h"
 #include "src/ui/bonus/UnlockBoxUI.h"
+#include "src/content/ContentDataCostType.h"
 #include "src/bonus/SurpriseBox.h"
 #include "src/ui/shop/ShopUI.h"
 #include "tests/game/DrawnGame.h"
@@ -138,9 +139,20 @@ TEST_P(ScreensGallery, EveryScreenReadsInEveryLanguageAndOrientation) {
     Picture("gift");
     ExpectReadable(&Services::UI()->Get<GiftBoxUI>()->gameObject(), "gift");
 
+    // A skin won: the sausage stands in the gift render box.
+    Services::UI()->HideAll();
+    std::string skin;
+    ASSERT_TRUE(Services::Shop()->GetLockedItem(ContentDataCostType::Currency, skin));
+    Services::GiftBox()->ShowGiftBox(skin, nullptr);
+    Steps(60 * 3 + 30);
+    Picture("gift_skin");
+    ExpectReadable(&Services::UI()->Get<GiftBoxUI>()->gameObject(), "gift_skin");
+
     // The surprise box with the longest caption: closed, then opened with its model out.
     Services::UI()->HideAll();
-    Services::UnlockBox()->ShowUnlockBox("templates/unlock/Garage.json", true, "GARAGE", nullptr);
+    Services::UnlockBox()->ShowUnlockBox("templates/unlock/Garage.json", true,
+                                         Services::Localisation()->GetLocalizedValue("location_garage", "GARAGE"),
+                                         nullptr);
     auto* box = Services::UI()->Get<UnlockBoxUI>();
     ASSERT_NE(box, nullptr);
     for (int i = 0; i < 60 * 8 && !(box->ActiveSelf() && Tavro::Engine::SurpriseBox::Instance); ++i) Steps(1);
