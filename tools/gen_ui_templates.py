@@ -1249,7 +1249,7 @@ def gift_box_ui():
             node("Title", rt(amin=(0.5, 1), pivot=(0.5, 1), pos=(0, -260), size=(1000, 170)),
                  [text("A GIFT FOR YOU!", 100, best=(50, 100)), shadow(0.5, -8), loc("gift_title")], id="gift_title"),
             node("Glow", rt(pos=(0, 150), size=(760, 760)), [image("#FFF6E6", radius=380, band=12)], id="gift_glow"),
-            node("Picture", rt(pos=(0, 150), size=(700, 700)), [{"type": "RawImage", "color": WHITE,
+            node("Picture", rt(pos=(0, 150), size=(530, 530)), [{"type": "RawImage", "color": WHITE,
                                                                   "raycastTarget": False}], id="gift_preview"),
             node("Present", rt(pos=(0, -20), size=(260, 260)), [], [gift_icon(size=260)], id="gift_present"),
             gift_skin(), prize]), item, coins])
