@@ -1242,14 +1242,15 @@ def gift_box_ui():
     return node("GiftBoxUI", rt(**STRETCH), [{"type": "OrientationLayout", "_landscape": landscape}, {
         "type": "GiftBoxUI", "RenderBoxRawImage": "gift_preview", "_useNowButton": "gift_use",
         "_claimButton": "gift_claim", "_collectButton": "gift_collect", "ItemBlock": "gift_item",
-        "CoinsBlock": "gift_coins", "CoinsText": "gift_amount", "SkinSwatch": "gift_skin"}], [
+        "CoinsBlock": "gift_coins", "CoinsText": "gift_amount", "SkinSwatch": "gift_skin",
+        "PresentIcon": "gift_present"}], [
         # Opaque: the wheel and its title behind do not show through the prize.
         node("Dim", rt(**STRETCH), [image("#2E2A3A", raycast=True)] + appear((0, 0))),
         node("Panel", rt(**STRETCH), appear(), [
             node("Title", rt(amin=(0.5, 1), pivot=(0.5, 1), pos=(0, -260), size=(1000, 170)),
                  [text("A GIFT FOR YOU!", 100, best=(50, 100)), shadow(0.5, -8), loc("gift_title")], id="gift_title"),
             node("Glow", rt(pos=(0, 150), size=(760, 760)), [image("#FFF6E6", radius=380, band=12)], id="gift_glow"),
-            node("Picture", rt(pos=(0, 150), size=(700, 700)), [{"type": "RawImage", "color": WHITE,
+            node("Picture", rt(pos=(0, 150), size=(530, 530)), [{"type": "RawImage", "color": WHITE,
                                                                   "raycastTarget": False}], id="gift_preview"),
             node("Present", rt(pos=(0, -20), size=(260, 260)), [], [gift_icon(size=260)], id="gift_present"),
             gift_skin(), prize]), item, coins])
@@ -1511,11 +1512,279 @@ def finger_cursor():
                       [{"type": "CanvasGroup", "blocksRaycasts": False}, {"type": "FingerCursor"}])
 
 
+# ---- The surprise box: what the next level brings, tapped out of a present ---------------
+BOX_Y = -2.6
+
+
+def unlock_materials():
+    return {
+        "SurpriseBox": {"color": "#E46D4F", "colors": {"_TopColor": "#F08A6C"}, "glossiness": 0.35},
+        "SurpriseRibbon": {"color": "#FFC83D", "colors": {"_TopColor": "#FFDA73"}, "glossiness": 0.5},
+        "Pedestal": {"color": "#BFA2E8", "colors": {"_TopColor": "#D3BFF0"}, "glossiness": 0.1},
+        "FridgeWhite": {"color": "#F4F1EC", "colors": {"_TopColor": "#FFFFFF"}, "glossiness": 0.5},
+        "Steel": {"color": "#9AA3AE", "colors": {"_TopColor": "#C3CAD2"}, "glossiness": 0.7},
+        "BedWood": {"color": "#B9825A", "colors": {"_TopColor": "#D09A70"}, "glossiness": 0.2},
+        "Blanket": {"color": "#6FA8DC", "colors": {"_TopColor": "#93C0E8"}, "glossiness": 0.1},
+        "Pillow": {"color": "#FFF6E6", "colors": {"_TopColor": "#FFFFFF"}, "glossiness": 0.1},
+        "ToolboxRed": {"color": "#D8453B", "colors": {"_TopColor": "#EA6A5F"}, "glossiness": 0.4},
+        "Tyre": {"color": "#3A3A48", "colors": {"_TopColor": "#55556A"}, "glossiness": 0.3},
+        "ToyBlue": {"color": "#4DA6FF", "colors": {"_TopColor": "#7CBDFF"}, "glossiness": 0.3},
+        "ToyGreen": {"color": "#4CC46B", "colors": {"_TopColor": "#74D68C"}, "glossiness": 0.3},
+        "ToyYellow": {"color": "#FFC83D", "colors": {"_TopColor": "#FFDA73"}, "glossiness": 0.3},
+        "ToyPink": {"color": "#FF8FC7", "colors": {"_TopColor": "#FFB0D8"}, "glossiness": 0.3},
+    }
+
+
+def unlock_models():
+    """The display models (templates/unlock/): static meshes only, so nothing in them moves
+    or kills; each about three units across, standing on its own origin."""
+    m = lambda n: "materials/bonus/%s.json" % n
+    saw_teeth = [obj("Tooth %d" % k, (1.25 * math.sin(2 * math.pi * k / 12), 1.25 * math.cos(2 * math.pi * k / 12), 0),
+                     [mesh("Box", (0.36, 0.36, 0.16), "materials/SawTooth.json", 0.04)], rotation=(0, 0, 45 - 30 * k))
+                 for k in range(12)]
+    saw = obj("Saw", (0, 1.4, 0), children=[
+        obj("Disc", (0, 0, 0), [mesh("Cylinder", (2.6, 0.18, 2.6), "materials/Saw.json")], rotation=(90, 0, 0)),
+        obj("Shine", (0.3, 0.35, -0.1), [mesh("Cylinder", (1.4, 0.05, 1.4), "materials/SawShine.json")],
+            rotation=(90, 0, 0)),
+        obj("Hub", (0, 0, -0.12), [mesh("Cylinder", (0.6, 0.2, 0.6), "materials/SawDark.json")], rotation=(90, 0, 0))]
+        + saw_teeth)
+    button_ = obj("Button", (0, 0, 0), children=[
+        obj("Base", (0, 0.3, 0), [mesh("Box", (2.6, 0.6, 1.6), "materials/ButtonBase.json", 0.15)]),
+        obj("Cap", (0, 0.8, 0), [mesh("Cylinder", (1.6, 0.5, 1.2), "materials/ButtonRed.json")])])
+    spinner = obj("Spinning Bar", (0, 1.5, 0), children=[
+        obj("Bar", (0, 0, 0), [mesh("Box", (3.4, 0.4, 0.5), "materials/Spinner.json", 0.15)], rotation=(0, 0, 20)),
+        obj("Hub", (0, 0, -0.3), [mesh("Cylinder", (0.7, 0.3, 0.7), "materials/SpinnerHub.json")],
+            rotation=(90, 0, 0))])
+    kitchen = obj("Kitchen", (0, 0, 0), children=[
+        obj("Fridge", (0, 1.6, 0), [mesh("Box", (1.8, 3.2, 1.4), m("FridgeWhite"), 0.2)]),
+        obj("Split", (0, 2.3, -0.71), [mesh("Box", (1.7, 0.06, 0.04), m("Steel"))]),
+        obj("Handle Top", (0.6, 2.8, -0.75), [mesh("Box", (0.12, 0.6, 0.1), m("Steel"), 0.04)]),
+        obj("Handle", (0.6, 1.6, -0.75), [mesh("Box", (0.12, 1.0, 0.1), m("Steel"), 0.04)]),
+        obj("Magnet", (-0.4, 1.2, -0.72), [mesh("Sphere", (0.3, 0.3, 0.1), m("ToyYellow"))])])
+    bedroom = obj("Bedroom", (0, 0, 0), children=[
+        obj("Frame", (0, 0.5, 0), [mesh("Box", (3.2, 0.6, 1.6), m("BedWood"), 0.12)]),
+        obj("Head", (-1.5, 1.2, 0), [mesh("Box", (0.25, 1.8, 1.6), m("BedWood"), 0.1)]),
+        obj("Blanket", (0.3, 1.0, -0.02), [mesh("Box", (2.4, 0.4, 1.62), m("Blanket"), 0.18)]),
+        obj("Pillow", (-1.0, 1.15, -0.02), [mesh("Box", (0.7, 0.35, 1.2), m("Pillow"), 0.16)])])
+    garage = obj("Garage", (0, 0, 0), children=[
+        obj("Toolbox", (-0.5, 0.6, 0), [mesh("Box", (2.2, 1.2, 1.1), m("ToolboxRed"), 0.12)]),
+        obj("Lid Line", (-0.5, 0.9, -0.56), [mesh("Box", (2.1, 0.06, 0.04), "materials/SawDark.json")]),
+        obj("Handle", (-0.5, 1.45, 0), [mesh("Box", (1.0, 0.14, 0.2), m("Steel"), 0.05)]),
+        obj("Tyre", (1.2, 0.9, 0.3), [mesh("Cylinder", (1.8, 0.6, 1.8), m("Tyre"))], rotation=(90, 0, 0)),
+        obj("Rim", (1.2, 0.9, -0.02), [mesh("Cylinder", (0.8, 0.1, 0.8), m("Steel"))], rotation=(90, 0, 0))])
+    kidsroom = obj("Kids Room", (0, 0, 0), children=[
+        obj("Block 1", (-0.8, 0.5, 0), [mesh("Box", (1.0, 1.0, 1.0), m("ToyBlue"), 0.1)]),
+        obj("Block 2", (0.3, 0.5, 0), [mesh("Box", (1.0, 1.0, 1.0), m("ToyGreen"), 0.1)], rotation=(0, 0, 8)),
+        obj("Block 3", (-0.25, 1.5, 0), [mesh("Box", (1.0, 1.0, 1.0), m("ToyYellow"), 0.1)], rotation=(0, 0, -6)),
+        obj("Ball", (1.4, 0.5, -0.1), [mesh("Sphere", (1.0, 1.0, 1.0), m("ToyPink"))])])
+    return {"Saw": saw, "Button": button_, "SpinningBar": spinner, "Kitchen": kitchen, "Bedroom": bedroom,
+            "Garage": garage, "Kidsroom": kidsroom}
+
+
+def surprise_box_clips():
+    """The box's clips (animations/bonus/): a slow breathing wobble while it waits, a squash
+    on each tap, the lid flying off; the rig's turn; the model's rise out of the box."""
+    def squash(keys):
+        return [curve("Body", "localScale.x", [(t, 1 + d) for t, d in keys], "smooth"),
+                curve("Body", "localScale.y", [(t, 1 - d) for t, d in keys], "smooth"),
+                curve("Body", "localScale.z", [(t, 1 + d) for t, d in keys], "smooth")]
+    return {
+        "SurpriseBoxIdle": clip("SurpriseBoxIdle", 1.6, squash([(0, 0), (0.8, 0.03), (1.6, 0)]) +
+                                [curve("Lid", "localPosition.y", [(0, 1.0), (0.8, 1.08), (1.6, 1.0)], "smooth")],
+                                wrap="loop"),
+        "SurpriseBoxTap": clip("SurpriseBoxTap", 0.3, squash([(0, 0), (0.08, 0.12), (0.2, -0.05), (0.3, 0)]) +
+                               [curve("Lid", "localPosition.y", [(0, 1.0), (0.08, 0.9), (0.18, 1.35), (0.3, 1.0)],
+                                      "smooth"),
+                                curve("", "localEulerAngles.z", [(0, 0), (0.08, 6), (0.2, -4), (0.3, 0)], "smooth")]),
+        "SurpriseBoxOpen": clip("SurpriseBoxOpen", 0.5, squash([(0, 0), (0.1, 0.15), (0.25, -0.06), (0.5, 0)]) + [
+            curve("Lid", "localPosition.y", [(0, 1.0), (0.25, 4.5), (0.5, 9)], "smooth"),
+            curve("Lid", "localPosition.x", [(0, 0), (0.5, -5)], "smooth"),
+            curve("Lid", "localEulerAngles.z", [(0, 0), (0.5, 70)], "smooth"),
+            curve("Lid", "active", [(0, 1), (0.5, 0)])]),
+        "SurpriseRigIdle": clip("SurpriseRigIdle", 0.1, [curve("", "localEulerAngles.y", [(0, 0)])]),
+        # A sway rather than a full turn: a flat model (a saw) never shows only its edge.
+        "SurpriseRigTurn": clip("SurpriseRigTurn", 4, [curve("", "localEulerAngles.y", [(0, 0), (1, 35), (3, -35), (4, 0)],
+                                                             "smooth")], wrap="loop"),
+        "SurpriseRise": clip("SurpriseRise", 0.8, [
+            curve("", "localPosition.y", [(0, BOX_Y + 0.5), (0.5, 1.2), (0.8, 0.9)], "smooth")]),
+    }
+
+
+def surprise_box_controller():
+    clip_of = lambda n: "animations/bonus/%s.json" % n
+    return {"parameters": [{"name": "Tap", "type": "trigger"}, {"name": "Open", "type": "trigger"}],
+            "defaultState": "Default_surpriseBox",
+            "states": [{"name": "Default_surpriseBox", "clip": clip_of("SurpriseBoxIdle")},
+                       {"name": "Tap", "clip": clip_of("SurpriseBoxTap"), "loop": False},
+                       {"name": "Open", "clip": clip_of("SurpriseBoxOpen"), "loop": False}],
+            "transitions": [
+                {"from": "Default_surpriseBox", "to": "Tap", "duration": 0,
+                 "conditions": [{"parameter": "Tap", "mode": "if"}]},
+                {"from": "Tap", "to": "Tap", "duration": 0, "conditions": [{"parameter": "Tap", "mode": "if"}]},
+                {"from": "Tap", "to": "Open", "duration": 0, "conditions": [{"parameter": "Open", "mode": "if"}]},
+                {"from": "Default_surpriseBox", "to": "Open", "duration": 0,
+                 "conditions": [{"parameter": "Open", "mode": "if"}]}]}
+
+
+def surprise_rig_controller():
+    clip_of = lambda n: "animations/bonus/%s.json" % n
+    return {"parameters": [{"name": "Delay", "type": "trigger"}], "defaultState": "Idle",
+            "states": [{"name": "Idle", "clip": clip_of("SurpriseRigIdle")},
+                       {"name": "Turn", "clip": clip_of("SurpriseRigTurn")}],
+            "transitions": [{"from": "Idle", "to": "Turn", "duration": 0,
+                             "conditions": [{"parameter": "Delay", "mode": "if"}]}]}
+
+
+def surprise_rise_controller():
+    return {"parameters": [], "defaultState": "Rise",
+            "states": [{"name": "Rise", "clip": "animations/bonus/SurpriseRise.json", "loop": False}],
+            "transitions": []}
+
+
+def surprise_box_scene():
+    """The surprise box: a present on a round pedestal in a soft room, seen by its own
+    camera; the model waits hidden inside and rises out on a turning rig when it bursts."""
+    m = lambda n: "materials/bonus/%s.json" % n
+    camera = obj("Main Camera", (0, 1.5, -20), [
+        {"type": "Camera", "_orthographic": True, "_orthographicSize": 7.5, "_nearClipPlane": 0.5,
+         "_farClipPlane": 100, "_clearFlags": "Gradient", "_backgroundColor": "#F3E9FF",
+         "_backgroundColorBottom": "#FFE3CF"}], rotation=(6, 0, 0))
+    camera["tag"] = "MainCamera"
+    light = obj("Light", (0, 0, 0), [{"type": "Light"}], rotation=(40, 30, 0))
+    backdrop = obj("Backdrop", (0, 0, 0), children=[
+        # Low at the sides: nothing stands behind the captions in either orientation.
+        obj("Shelf", (-8, -3.2, 30), [mesh("Box", (5, 6, 1), "materials/BackdropFurniture.json", 0.5)]),
+        obj("Shelf 2", (8, -3.8, 30), [mesh("Box", (5, 5, 1), "materials/BackdropFurniture.json", 0.5)]),
+        obj("Lamp", (-8, 0.4, 30), [mesh("Sphere", (1.6, 1.6, 1), "materials/BackdropWindow.json")])])
+    pedestal = obj("Pedestal", (0, BOX_Y - 1.45, 0.5), [mesh("Cylinder", (6.5, 0.7, 3.2), m("Pedestal"))])
+    body = obj("Body", (0, 0, 0), children=[
+        obj("Box", (0, 0, 0), [mesh("Box", (2.6, 2.0, 2.2), m("SurpriseBox"), 0.16)]),
+        obj("Ribbon V", (0, 0, -0.02), [mesh("Box", (0.4, 2.04, 2.26), m("SurpriseRibbon"), 0.05)]),
+        obj("Ribbon H", (0, 0, 0), [mesh("Box", (2.64, 0.4, 2.26), m("SurpriseRibbon"), 0.05)])])
+    lid = obj("Lid", (0, 1.0, 0), children=[
+        obj("Top", (0, 0.2, 0), [mesh("Box", (2.9, 0.55, 2.45), m("SurpriseBox"), 0.16)]),
+        obj("Ribbon", (0, 0.2, -0.02), [mesh("Box", (0.42, 0.58, 2.5), m("SurpriseRibbon"), 0.05)]),
+        obj("Bow L", (-0.45, 0.75, 0), [mesh("Sphere", (0.8, 0.55, 0.5), m("SurpriseRibbon"))], rotation=(0, 0, 25)),
+        obj("Bow R", (0.45, 0.75, 0), [mesh("Sphere", (0.8, 0.55, 0.5), m("SurpriseRibbon"))], rotation=(0, 0, -25))])
+    # Switched on when the box bursts (it plays as it wakes).
+    burst = {"template": "effects/templates/Confetti.json", "name": "Burst", "id": "sb_burst", "active": False,
+             "transform": {"position": [0, 0.8, -1.5]}}
+    box = obj("Surprise Box", (0, BOX_Y, 0), [
+        {"type": "Animator", "controller": "controllers/bonus/SurpriseBox.json", "updateMode": "unscaledTime"}],
+        [body, lid, burst], id="sb_box")
+    rig = obj("Rotate Rig", (0, 0, 0), [
+        {"type": "Animator", "controller": "controllers/bonus/SurpriseRig.json", "updateMode": "unscaledTime"}],
+        id="sb_rig")
+    spawn = obj("Spawn Point", (0, BOX_Y + 0.5, 0), [
+        {"type": "Animator", "controller": "controllers/bonus/SurpriseRise.json", "updateMode": "unscaledTime"}],
+        id="sb_spawn")
+    root = obj("Box Room", (0, 0, 0), [
+        {"type": "SurpriseBox", "_spawnPoint": "sb_spawn", "_rotateAnimator": "sb_rig", "_surpriseBoxAnimator": "sb_box",
+         "_spawnPointAnimator": "sb_spawn", "_burst": "sb_burst", "_tapsCount": 2, "_spawnObjectDelay": 2,
+         "_showCollectButtonDelay": 1.5}], [backdrop, pedestal, box, rig, spawn])
+    return {"objects": [{"name": "SurpriseBox", "children": [camera, light, root]}]}
+
+
+def unlock_box_ui():
+    """Over the box scene: "a surprise!" and the tap hint, then what it held and collect."""
+    title = node("Title", rt(amin=(0.5, 1), pivot=(0.5, 1), pos=(0, -230), size=(960, 150)),
+                 [text("A SURPRISE!", 100, INK, best=(44, 100)), loc("unlock_surprise")], id="ub_title")
+    kind = node("Kind", rt(amin=(0.5, 1), pivot=(0.5, 1), pos=(0, -200), size=(900, 80)),
+                [text("NEW MECHANIC", 56, "#B98A6A", best=(26, 56))], id="ub_kind", active=False)
+    name = node("Name", rt(amin=(0.5, 1), pivot=(0.5, 1), pos=(0, -280), size=(960, 150)),
+                [text("SAW", 110, INK, best=(44, 110)), shadow(0.12, -6)], id="ub_name", active=False)
+    finger = node("Finger", rt(pos=(0, 190), size=(300, 200)),
+                  [{"type": "Animation", "clip": "animations/ui/ShopHintBelow.json", "playAutomatically": True}], [
+                      node("Bob", rt(size=(300, 200)), [], [
+                          icon("Arrow Shadow", [(0, 60), (0, -10), (-30, 20), (0, -10), (30, 20)], 26, "#3A3A4840",
+                               size=(300, 200)),
+                          icon("Arrow", [(0, 66), (0, -4), (-30, 26), (0, -4), (30, 26)], 26, WHITE, size=(300, 200))])],
+                  id="ub_finger", active=False)
+    tap = node("TapToOpen", rt(amin=(0.5, 0), pivot=(0.5, 0), pos=(0, 330), size=(900, 110)),
+               [text("TAP TO OPEN", 72, INK, best=(30, 72)), loc("tap_to_open")],
+               id="ub_tap", active=False)
+    collect = pill_button("Collect", "ub_collect", (0, -680), (620, 180), GREEN, "COLLECT", "collect",
+                          label_pad=(50, 50))
+    collect["active"] = False
+    collect["components"] += appear((0, -60))
+
+    def land(target, pos, amin=(0.5, 0.5), pivot=(0.5, 0.5)):
+        return {"target": target, "anchorMin": list(amin), "anchorMax": list(amin), "pivot": list(pivot),
+                "position": list(pos)}
+    # Landscape (a canvas 1920 by 1080): the words over the box, collect in the corner below right.
+    landscape = [land("ub_title", (0, -60), (0.5, 1), (0.5, 1)), land("ub_kind", (0, -40), (0.5, 1), (0.5, 1)),
+                 land("ub_name", (0, -110), (0.5, 1), (0.5, 1)), land("ub_tap", (0, 60), (0.5, 0), (0.5, 0)),
+                 land("ub_finger", (0, 130)), land("ub_collect", (620, -360))]
+    return node("UnlockBoxUI", rt(**STRETCH), [{"type": "OrientationLayout", "_landscape": landscape}, {
+        "type": "UnlockBoxUI", "CollectButton": "ub_collect", "_titleTextMesh": "ub_title",
+        "_unlockTextMesh": "ub_name", "_unlockKindText": "ub_kind", "_tapToOpen": "ub_tap",
+        "_fingerImage": "ub_finger"}], [title, kind, name, finger, tap, collect])
+
+
+def gift_present_clips():
+    """The gift render box's present: closed while idle; "Show" squashes it, throws the lid
+    off (PlayParticles at the pop) and shrinks the box away so the prize stands free."""
+    return {
+        "GiftPresentIdle": clip("GiftPresentIdle", 0.1, [curve("Body", "localScale.y", [(0, 1)])]),
+        "GiftPresentShow": dict(clip("GiftPresentShow", 0.9, [
+            curve("Body", "localScale.x", [(0, 1), (0.2, 1.15), (0.35, 0.95), (0.6, 0.9), (0.9, 0)], "smooth"),
+            curve("Body", "localScale.y", [(0, 1), (0.2, 0.8), (0.35, 1.1), (0.6, 0.9), (0.9, 0)], "smooth"),
+            curve("Body", "localScale.z", [(0, 1), (0.9, 0)], "smooth"),
+            curve("Lid", "localPosition.y", [(0, 0.62), (0.2, 0.5), (0.35, 1.6), (0.9, 4)], "smooth"),
+            curve("Lid", "localEulerAngles.z", [(0, 0), (0.35, 20), (0.9, 80)], "smooth")]),
+            events=[{"time": 0.35, "function": "PlayParticles"}]),
+    }
+
+
+def gift_present_controller():
+    clip_of = lambda n: "animations/bonus/%s.json" % n
+    return {"parameters": [], "defaultState": "Idle",
+            "states": [{"name": "Idle", "clip": clip_of("GiftPresentIdle")},
+                       {"name": "Show", "clip": clip_of("GiftPresentShow"), "loop": False}],
+            "transitions": []}
+
+
+def gift_render_box():
+    """The gift's photo studio in the UI scene, far from every room (x = 1000): a camera
+    filming the spawn point where the prize drops, a floor and walls to keep a sausage in
+    view, and a present in front that pops open when the box becomes active."""
+    x = 1000
+    m = lambda n: "materials/bonus/%s.json" % n
+    camera = obj("Camera", (x, 0.3, -10), [
+        {"type": "Camera", "enabled": False, "_orthographic": True, "_orthographicSize": 2.6, "_clearFlags": "SolidColor",
+         "_backgroundColor": "#FFF6E6", "_depth": -10}], id="gift_camera")
+    light = obj("Light", (x, 0, 0), [{"type": "Light"}], rotation=(40, -30, 0))
+    point = obj("Spawn Point", (x, 0.4, 0), id="gift_point")
+    look = obj("Look Point", (x, 0.6, -6), id="gift_look")
+    colliders = [obj("Floor", (x, -1.2, 0), [{"type": "BoxCollider", "size": [8, 0.4, 4]}])] + [
+        obj("Wall %s" % side, (x + dx, 1.5, 0), [{"type": "BoxCollider", "size": [0.4, 6, 4]}])
+        for side, dx in (("L", -2.2), ("R", 2.2))] + [
+        obj("Ceiling", (x, 3.4, 0), [{"type": "BoxCollider", "size": [8, 0.4, 4]}])]
+    burst = {"template": "effects/templates/Confetti.json", "name": "Burst", "id": "gift_burst",
+             "transform": {"position": [0, 0.6, -0.5], "scale": [0.35, 0.35, 0.35]},
+             "overrides": {"": {"components": {"ParticleSystem": {"_playOnAwake": False}}}}}
+    present = obj("Present", (x, -0.45, -1.2), [
+        {"type": "Animator", "controller": "controllers/bonus/GiftPresent.json", "updateMode": "unscaledTime"},
+        {"type": "PresentBox", "_particles": "gift_burst", "_isGift": True}], [
+        obj("Body", (0, 0, 0), children=[
+            obj("Box", (0, 0, 0), [mesh("Box", (1.3, 0.95, 1.0), m("SurpriseBox"), 0.1)]),
+            obj("Ribbon V", (0, 0, -0.02), [mesh("Box", (0.22, 0.97, 1.04), m("SurpriseRibbon"), 0.03)])]),
+        obj("Lid", (0, 0.62, 0), children=[
+            obj("Top", (0, 0, 0), [mesh("Box", (1.45, 0.3, 1.1), m("SurpriseBox"), 0.1)]),
+            obj("Bow", (0, 0.3, 0), [mesh("Sphere", (0.5, 0.35, 0.35), m("SurpriseRibbon"))])]),
+        burst], id="gift_present_box")
+    return obj("Gift Render Box", (0, 0, 0), [
+        {"type": "GiftRenderBox", "_camera": "gift_camera", "_spawnPoint": "gift_point", "_lookPoint": "gift_look",
+         "_giftBoxAnimator": "gift_present_box", "_textureSize": 512}],
+        [camera, light, point, look, present] + colliders)
+
+
 def ui_scene():
     # Later screens draw over earlier ones: the coin counter stays above the victory dim.
     # The reward overlay comes last, over everything.
     screens = ["templates/ui/TitleUI.json", "templates/ui/GameUI.json", "templates/ui/DefeatUI.json",
                "templates/ui/VictoryUI.json", "templates/ui/EndScreenUI.json", "templates/ui/ShopUI.json", "templates/ui/FortunaGameUI.json", "templates/ui/ChestGameUI.json",
+               "templates/ui/UnlockBoxUI.json",
                "templates/ui/GiftBoxUI.json",
                "templates/ui/CoinsUI.json",
                "templates/ui/LevelsMenuUI.json",
@@ -1534,7 +1803,7 @@ def ui_scene():
                                            {"type": "TransitionController", "TransitionImage": "ui_transition"}],
              id="ui_transition")])
     events = {"name": "EventSystem", "components": [{"type": "EventSystem"}]}
-    return {"objects": [canvas, events]}
+    return {"objects": [canvas, events, gift_render_box()]}
 
 
 def sausage_logo(pos):
@@ -1860,3 +2129,17 @@ if __name__ == "__main__":
     write("templates/ui/LevelRow.json", level_row_template())
     write("templates/ui/LevelsMenuUI.json", levels_menu_ui())
     write("templates/ui/DebugUI.json", debug_ui())
+    write("templates/ui/UnlockBoxUI.json", unlock_box_ui())
+    write("controllers/bonus/GiftPresent.json", gift_present_controller())
+    for clip_name, doc in gift_present_clips().items():
+        write("animations/bonus/%s.json" % clip_name, doc)
+    write("scenes/09_SurpriseBox.json", surprise_box_scene())
+    write("controllers/bonus/SurpriseBox.json", surprise_box_controller())
+    write("controllers/bonus/SurpriseRig.json", surprise_rig_controller())
+    write("controllers/bonus/SurpriseRise.json", surprise_rise_controller())
+    for clip_name, doc in surprise_box_clips().items():
+        write("animations/bonus/%s.json" % clip_name, doc)
+    for name, doc in unlock_materials().items():
+        write("materials/bonus/%s.json" % name, doc)
+    for name, doc in unlock_models().items():
+        write("templates/unlock/%s.json" % name, doc)

@@ -8,6 +8,10 @@
 #include "src/bonus/FortunaGameService.h"
 #include "src/bonus/FortuneItem.h"
 #include "src/bonus/GiftBoxService.h"
+#include "src/bonus/GiftRenderBox.h"
+#include "src/bonus/PresentBox.h"
+#include "src/bonus/SurpriseBox.h"
+#include "src/bonus/UnlockBoxService.h"
 
 void RegisterBonusComponents() {
     auto& r = engine::ComponentRegistry::Instance();
@@ -18,4 +22,8 @@ void RegisterBonusComponents() {
     r.Register<Tavro::Engine::ChestGameService>();
     r.Register<Tavro::Engine::ChestGame>();
     r.Register<Tavro::Engine::Chest>();
+    r.Register<Tavro::Engine::UnlockBoxService>();
+    r.Register<Tavro::Engine::SurpriseBox>();
+    r.Register<Tavro::Engine::GiftRenderBox>();
+    r.Register<Tavro::Engine::PresentBox>();
 }

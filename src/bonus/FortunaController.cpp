@@ -103,8 +103,7 @@ void FortunaController::FixedUpdate() {
                 Tick();
             else if (_collider)
                 _collider->SetActive(false);
-            // Linear from 1 down to the tail, then the tail: the wheel never stops on its own.
-            _speed = (_t < 1 ? 1 + (_endSpeedTail - 1) * _t : _endSpeedTail) * _highSpeed;
+            _speed = EndSpeedFactor(_t) * _highSpeed;
             if (_t > 1) {
                 const float a = Alignment(*_target);
                 if (a >= _stopAlignment && a <= 1)
@@ -129,11 +128,22 @@ void FortunaController::FixedUpdate() {
     }
 }
 
+float FortunaController::EndSpeedFactor(float t) const {
+    // A curve that ends at zero would leave the target short of the pointer for ever.
+    const float tail = _endSpeedTail > 0.02f ? _endSpeedTail : 0.02f;
+    if (_endSpeedCurve.empty()) return t < 1 ? 1 + (tail - 1) * t : tail;
+    const float v = _endSpeedCurve.Evaluate(t < 1 ? t : 1);
+    return t < 1 ? v : (v > tail ? v : tail);
+}
+
 void FortunaController::Stop() {
     _speed = 0;
     _phase = Phase::Idle;
     if (_collider) _collider->SetActive(false);
-    if (_confetti) _confetti->Play();
+    if (_confetti) {
+        _confetti->gameObject().SetActive(true);  // kept off until the first win
+        _confetti->Play();
+    }
     FortuneItem* target = _target.Get();
     target->Blink(0.5f);
     if (IFeedbackService* feedback = Services::Feedback()) feedback->Haptic(FeedbackHapticTypes::HeavyImpact);
@@ -148,4 +158,5 @@ void Tavro::Engine::FortunaController::fields(engine::Fields& f) {
     f("_highSpeed", _highSpeed)("_duration", _duration)("_startTime", _startTime)("_endTime", _endTime);
     f("_endSpeedTail", _endSpeedTail)("_confetti", _confetti)("_collider", _collider);
     f("_pointerOffset", _pointerOffset)("_stopAlignment", _stopAlignment);
+    f("_startSpeedCurve", _startSpeedCurve)("_endSpeedCurve", _endSpeedCurve)("_stopSpeedCurve", _stopSpeedCurve);
 }

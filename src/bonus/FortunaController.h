@@ -25,6 +25,11 @@ public:
     using ItemType = FortuneKind;
     using Complete = std::function<void(FortuneItem*)>;
     void fields(engine::Fields& f);
+    /// The slow-down's speed factor `t` into it: the scene's curve (none: linear from 1 to the
+    /// tail), never under the tail once the curve has run out, so the wheel always comes round.
+    float EndSpeedFactor(float t) const;
+    /// The scene's slow-down curve, for code that builds a wheel without a scene.
+    void SetEndSpeedCurve(engine::Curve curve) { _endSpeedCurve = std::move(curve); }
 
     /// Deals the segments: `gifts` gifts, the rest coin sums drawn from `coins`.
     void Init(const std::vector<int>& coins, int gifts);
@@ -56,6 +61,7 @@ private:
     float _stopAlignment =
         0.95f;  // how closely the target must face the pointer to start the approach and to stop
     engine::Curve _startSpeedCurve = engine::Curve::Linear(0, 0, 1, 1);
+    engine::Curve _endSpeedCurve;  // empty: linear from 1 to the tail
     engine::Curve _stopSpeedCurve = engine::Curve::Linear(0, 1, 1, 0);
     engine::Ref<engine::ParticleSystem> _confetti;
     engine::Ref<engine::GameObject> _collider;

@@ -1,6 +1,8 @@
 // GiftBoxService: item and coin gifts, their display and the one-shot collect handlers.
 #include "src/bonus/GiftBoxService.h"
 
+#include "src/bonus/GiftRenderBox.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/data/FieldCodecs.h"
@@ -68,9 +70,9 @@ void GiftBoxService::ShowGiftBox(const std::string& itemID, Action OnCollectActi
     if (GiftBoxUI* screen = Screen(); screen && screen->SkinSwatch)
         screen->SkinSwatch->SetColor(ShopService::SwatchOf(*item));
     engine::Template prefab = item->PreviewPrefab ? item->PreviewPrefab : ShopUtils::GetContentPrefab(itemID);
-    // Only the render box shows a live model; without it (the chest room, the wheel) a model
-    // would be left standing in the scene as a second sausage, so the swatch stands in.
-    engine::GameObject* model = prefab && Services::ShopRenderBox() ? engine::Instantiate(prefab) : nullptr;
+    // Only the gift render box shows a live model, far from every room; without it a model
+    // would be left standing in the room as a second sausage, so the swatch stands in.
+    engine::GameObject* model = prefab && Services::GiftRenderBox() ? engine::Instantiate(prefab) : nullptr;
     Display(model, true);
 }
 
@@ -99,26 +101,26 @@ void GiftBoxService::ShowGiftBox(int coins, Action OnCollectAction) {
 
 void GiftBoxService::Display(engine::GameObject* prize, bool isItem) {
     HookScreen();
-    if (IShopRenderBox* box = Services::ShopRenderBox()) {
+    GiftRenderBox* box = GiftRenderBox::Instance.Get();
+    if (box) {
         box->Clear();
         if (prize) {
-            if (engine::Transform* point = box->Point()) prize->transform().SetPosition(point->position());
-            if (auto* player = prize->GetComponent<PlayerController>())
-                player->InitForShop(box->SausageLookAtPointTransform(), true, true);
-            box->SetObject(prize);
+            box->Setup(prize);
+            if (auto* player = prize->GetComponent<PlayerController>()) player->InitForShop(box->LookPoint(), true, true);
         }
         box->SetActive(true);
     }
     _showing = true;
     _buttonsShown = false;
     if (GiftBoxUI* screen = Screen()) {
-        // The live model needs the shop's render box; without it the skin shows as its swatch.
-        const bool rendered = isItem && Services::ShopRenderBox();
+        // The live model needs the gift render box; without it the skin shows as its swatch.
+        const bool rendered = isItem && box && prize;
         if (screen->RenderBoxRawImage) {
-            if (rendered) screen->RenderBoxRawImage->SetTexture(Services::ShopRenderBox()->SharedTexture());
+            if (rendered) screen->RenderBoxRawImage->SetTexture(box->SharedTexture());
             screen->RenderBoxRawImage->gameObject().SetActive(rendered);
         }
         if (screen->SkinSwatch) screen->SkinSwatch->gameObject().SetActive(isItem && !rendered);
+        if (screen->PresentIcon) screen->PresentIcon->SetActive(!rendered);
         screen->SetActive(true);
         // The coin label (the sum and its coin) shows only for a coin gift.
         if (screen->CoinsText)
@@ -128,8 +130,11 @@ void GiftBoxService::Display(engine::GameObject* prize, bool isItem) {
         if (screen->CoinsBlock) screen->CoinsBlock->SetActive(false);
     }
     if (CoinsUI* counter = Services::Screen<CoinsUI>()) counter->SetActive(true);
-    if (IAudioService* audio = Services::Audio()) audio->PlayFX(Configs::Game.Get().Audio_Gift);
-    if (IFeedbackService* feedback = Services::Feedback()) feedback->Haptic(FeedbackHapticTypes::HeavyImpact);
+    // With the render box its present pops open with particles, sound and haptic (PresentBox).
+    if (!box) {
+        if (IAudioService* audio = Services::Audio()) audio->PlayFX(Configs::Game.Get().Audio_Gift);
+        if (IFeedbackService* feedback = Services::Feedback()) feedback->Haptic(FeedbackHapticTypes::HeavyImpact);
+    }
     StopRoutine(_buttons);
     _buttons = StartRoutine(ShowButtonsLater(isItem));
 }
@@ -149,8 +154,8 @@ void GiftBoxService::OnCollectButton(bool useNow) {
     _showing = false;
     _buttonsShown = false;
     if (GiftBoxUI* screen = Screen()) screen->SetActive(false);
-    if (IShopRenderBox* box = Services::ShopRenderBox()) {
-        box->Clear();
+    if (IGiftRenderBox* box = Services::GiftRenderBox()) {
+        box->Clear();  // the prize's model goes with the screen: no sausage is left behind
         box->SetActive(false);
     }
     OnCollect.Raise(useNow);

@@ -19,6 +19,8 @@
 #include "src/ui/GameUI.h"
 #include "src/ui/ShopButtonUI.h"
 #include "src/ui/UiLocalizedText.h"
+#include "src/ui/bonus/UnlockBoxUI.h"
+#include "src/core/Services.h"
 
 namespace LevelTools {
 
@@ -26,7 +28,7 @@ namespace {
 
 // The free ways out of a screen, most preferred first, as label ids or object names
 // reduce to them ("no_thanks", "NoThanks" -> "nothanks").
-const std::vector<std::string> kFreeWays = {"nothanks", "continue", "close"};
+const std::vector<std::string> kFreeWays = {"nothanks", "continue", "close", "collect"};
 
 std::string Reduced(const std::string& s) {
     std::string out;
@@ -89,6 +91,10 @@ std::optional<FreeWayPress> NextFreeWayPress() {
         if (publisher->RateUs())
             return FreeWayPress{RateUsDialog::LaterButtonRect(ScreenSize()).center(), "rating prompt: later"};
     }
+    // The surprise box has no way round it: it opens to taps anywhere on the screen.
+    if (UnlockBoxUI* box = Services::Screen<UnlockBoxUI>(); box && box->gameObject().activeInHierarchy() &&
+                                                            box->TapToOpenActive())
+        return FreeWayPress{ScreenSize() * 0.5f, "UnlockBoxUI: tap the box"};
     std::optional<FreeWayPress> best;
     std::size_t bestRank = kFreeWays.size();
     for (engine::ui::Button* b : engine::FindObjectsOfType<engine::ui::Button>(false)) {

@@ -44,6 +44,7 @@
 #include "src/ui/bonus/FortunaGameUI.h"
 #include "src/ui/bonus/FollowWorldPoint.h"
 #include "src/ui/bonus/GiftBoxUI.h"
+#include "src/ui/bonus/UnlockBoxUI.h"
 #include "src/ui/shop/ShopUI.h"
 #include "src/ui/CountUpText.h"
 #include "src/ui/ScreenAppear.h"
@@ -96,6 +97,7 @@ void RegisterUiScreenComponents() {
     r.Register<FortunaGameUI>();
     r.Register<GiftBoxUI>();
     r.Register<ChestGameUI>();
+    r.Register<UnlockBoxUI>();
     r.Register<FollowWorldPoint>();
     r.Register<OrientationLayout>();
     RegisterMenuComponents();

@@ -108,6 +108,14 @@ struct PlayedLevel {
     FeedingPlatform* platform = nullptr;
 };
 
+/// For tests of the way from a victory to the next level that are not about the unlock box
+/// (it has its own tests): no event of the shipped order presents one. The configuration
+/// assets are put back after each test.
+inline void WithoutUnlockBoxes() {
+    Configs::Game.Get().UnlockMechanics.clear();
+    Configs::Game.Get().UnlockLocations.clear();
+}
+
 template <class T>
 T* ScreenOf() {
     return Services::UI() ? Services::UI()->Get<T>() : nullptr;

@@ -10,6 +10,7 @@
 #include "src/core/storage/Storage.h"
 #include "src/game/SceneService.h"
 #include "src/game/levels/LevelMapping.h"
+#include "src/game/levels/ShippedLevelEvents.h"
 
 namespace GameManagement {
 
@@ -33,6 +34,7 @@ LevelsData LevelsService::DefaultOrder(int sceneCount) {
     std::vector<int> episode;
     for (int i = 0; i + EngineConstants::START_LEVEL_INDEX < sceneCount; ++i) episode.push_back(i);
     data.OrderOfLevels.push_back(std::move(episode));
+    data.OrderOfEvents = ShippedLevelEvents::Events();
     return data;
 }
 

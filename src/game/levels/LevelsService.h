@@ -29,7 +29,8 @@ public:
     /// The events of `type` by level; empty when there are none.
     std::vector<const LevelEvent*> GetEventsByType(LevelEventType type) override;
 
-    /// One episode of every level scene of the build, in build order.
+    /// One episode of every level scene of the build, in build order, with the shipped
+    /// events (ShippedLevelEvents).
     static LevelsData DefaultOrder();
     /// The same for a build with `sceneCount` scenes.
     static LevelsData DefaultOrder(int sceneCount);

@@ -24,6 +24,7 @@ public:
     engine::Ref<engine::GameObject> ItemBlock, CoinsBlock;
     engine::Ref<engine::ui::Text> CoinsText;    // the coin sum of a coin gift
     engine::Ref<engine::ui::Image> SkinSwatch;  // a sausage in the won skin's colour (no render box loaded)
+    engine::Ref<engine::GameObject> PresentIcon;  // the drawn present (the render box shows its own)
 
 private:
     void Awake() override {

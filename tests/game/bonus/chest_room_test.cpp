@@ -20,6 +20,7 @@
 #include "src/ui/bonus/GiftBoxUI.h"
 #include "tests/game/PlayedLevel.h"
 #include "tests/game/TestSupport.h"
+#include "tests/game/bonus/UnlockBoxSteps.h"
 
 namespace {
 using namespace testing_support;
@@ -106,8 +107,9 @@ TEST(ChestRoom, ThreeKeysAfterAWinOpenTheRoomChestsSpendKeysAndPayOnceThenTheNex
     EXPECT_EQ(Storage::Data().Keys, 0);
 
     run.Tap(PlayedLevel::Centre(screen->ContinueButton->gameObject()));
-    for (int i = 0; i < 60 * 12 && !PlayedLevel::LevelReady(); ++i) run.app->Step();
-    EXPECT_TRUE(PlayedLevel::LevelReady()) << "a level follows the room";
+    int boxes = 0;
+    EXPECT_TRUE(bonus_test::OnToTheNextLevel(run, 60 * 20, &boxes)) << "a level follows the room";
+    EXPECT_EQ(boxes, 1) << "level 2 brings the saw: its unlock box follows the room";
     EXPECT_FALSE(screen->ActiveSelf());
     EXPECT_EQ(Storage::Data().Level, 2);
     EXPECT_EQ(Storage::Data().Coins, coinsBefore + paid) << "leaving pays nothing more";
@@ -135,8 +137,8 @@ TEST(ChestRoom, LeavingWithKeysGoesOnAndTheRoomStandsInTheWornSkin) {
 
         run.Steps(30);
         run.Tap(PlayedLevel::Centre(screen->NoThanksButton->gameObject()));
-        for (int i = 0; i < 60 * 12 && !PlayedLevel::LevelReady(); ++i) run.app->Step();
-        EXPECT_TRUE(PlayedLevel::LevelReady()) << "four keys left: the room is not offered again for this win";
+        EXPECT_TRUE(bonus_test::OnToTheNextLevel(run, 60 * 20))
+            << "four keys left: the room is not offered again for this win";
         EXPECT_EQ(Storage::Data().Keys, 4);
         EXPECT_EQ(Storage::Data().Level, 2);
     }

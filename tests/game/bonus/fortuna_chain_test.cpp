@@ -1,11 +1,13 @@
 // The wheel in the whole game: after a won level that the remote marks as a fortune level,
 // "no thanks" on the victory screen opens the wheel scene with its screen; closing the
-// wheel goes on to the next level, and the level's coins are banked once.
+// wheel goes on (through the next level's unlock box) to the next level, and the level's
+// coins are banked once.
 #include <gtest/gtest.h>
 
 #include "src/bonus/FortunaGameService.h"
 #include "src/ui/bonus/FortunaGameUI.h"
 #include "tests/game/PlayedLevel.h"
+#include "tests/game/bonus/UnlockBoxSteps.h"
 
 namespace {
 using namespace testing_support;
@@ -29,8 +31,9 @@ TEST(FortunaChain, AFortuneLevelsVictoryOpensTheWheelAndClosingItGoesOn) {
 
     run.Steps(30);
     run.Tap(PlayedLevel::Centre(wheel->NoThanksButton->gameObject()));
-    for (int i = 0; i < 60 * 12 && !PlayedLevel::LevelReady(); ++i) run.app->Step();
-    EXPECT_TRUE(PlayedLevel::LevelReady()) << "a level follows the wheel";
+    int boxes = 0;
+    EXPECT_TRUE(bonus_test::OnToTheNextLevel(run, 60 * 20, &boxes)) << "a level follows the wheel";
+    EXPECT_EQ(boxes, 1) << "and the saw's unlock box before it";
     EXPECT_FALSE(wheel->ActiveSelf());
     EXPECT_EQ(Storage::Data().Level, 2);
     EXPECT_EQ(Storage::Data().Coins, 15) << "closing the wheel pays nothing more";

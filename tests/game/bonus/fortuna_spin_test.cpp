@@ -48,3 +48,18 @@ TEST(FortunaSpin, SegmentsStayUprightWhileTheWheelTurns) {
         EXPECT_NEAR(std::abs(q.w), 1.0f, 1e-4f);
     }
 }
+
+TEST(FortunaSpin, ASlowDownCurveThatEndsAtZeroStillBringsTheTargetRound) {
+    BonusWorld w({content_test::Item("A", "a", "skins")});
+    w.wheel->SetEndSpeedCurve(engine::Curve::Linear(0, 1, 1, 0));
+    EXPECT_GT(w.wheel->EndSpeedFactor(1), 0.0f);
+    EXPECT_GT(w.wheel->EndSpeedFactor(5), 0.0f);
+    EXPECT_FLOAT_EQ(w.wheel->EndSpeedFactor(0.5f), 0.5f) << "the scene's curve is followed while it runs";
+    FortuneItem* item = w.wheel->Items()[4];
+    int calls = 0;
+    w.wheel->Spin([&](FortuneItem*) { ++calls; }, item);
+    for (int i = 0; i < 60 * 60 && w.wheel->Spinning(); ++i) w.Frames(1);
+    ASSERT_FALSE(w.wheel->Spinning()) << "the wheel stalled";
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(w.wheel->CurrentItem(), item);
+}

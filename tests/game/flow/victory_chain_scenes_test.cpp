@@ -27,6 +27,7 @@ protected:
         _savedRemote = Configs::Remote.Get();
         _booted = true;
         run = std::make_unique<PlayedLevel>(ads, remote);
+        WithoutUnlockBoxes();
         game = GameService::Instance;
         starts = ServicesEvents::OnStartGame.Subscribe([this] { ++levelStarts; });
         if (coins > 0) game->AddCoins(coins, {0, 0, 0});

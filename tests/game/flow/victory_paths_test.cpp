@@ -28,6 +28,7 @@ TEST(VictoryPaths, EachWayBanksTheLevelsCoinsAndKeysOnce) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         PlayedLevel run(c.ads);
+        WithoutUnlockBoxes();
         GameService* game = GameService::Instance;
         game->AddCoins(15, {0, 0, 0});  // three stars' worth
         game->AddKeys(1);

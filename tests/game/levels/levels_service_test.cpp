@@ -51,9 +51,18 @@ TEST_F(LevelsServiceTest, EventsByLevelAndByType) {
 }
 
 TEST_F(LevelsServiceTest, NoEventsAtAll) {
-    Apply("");
+    Apply(R"({"OrderOfLevels":[[0,1,2]]})");  // a remote order without events has none
     EXPECT_TRUE(levels->GetEventsByType(LevelEventType::Location).empty());
     EXPECT_EQ(levels->GetEventByLevel(1), nullptr);
+    EXPECT_EQ(levels->GetEventByLevel(2), nullptr);
+}
+
+TEST_F(LevelsServiceTest, TheDefaultOrderCarriesTheShippedEvents) {
+    Apply("");
+    const LevelEvent* e = levels->GetEventByLevel(2);
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->Mechanic(), MechanicType::Saw);
+    EXPECT_FALSE(levels->GetEventsByType(LevelEventType::Location).empty());
 }
 
 TEST_F(LevelsServiceTest, SpecialLevelsShowOnce) {

@@ -43,6 +43,7 @@ struct ShopVisit {
     engine::EventToken token;
 
     explicit ShopVisit(const std::string& ads = "never", const std::string& remote = "") : game(ads, remote) {
+        testing_support::WithoutUnlockBoxes();
         token = ShopService::Instance->OnShopClosed().Subscribe([this] { ++closed; });
     }
     ~ShopVisit() {

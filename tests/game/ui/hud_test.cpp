@@ -139,6 +139,7 @@ TEST(Hud, TogglesFlipAndSaveTheirSettingsWithoutTouchingTheLevel) {
 
 TEST(Victory, ShowsItsScreenOverTheHiddenHudAndFadesInTheDecline) {
     HudRun run;
+    WithoutUnlockBoxes();
     Storage::Data().EpisodeCoins = 15;  // something to multiply, so the claim is offered
     GameService::Instance->Victory();
     run.Steps(2);
@@ -165,6 +166,7 @@ TEST(Victory, ShowsItsScreenOverTheHiddenHudAndFadesInTheDecline) {
 
 TEST(Victory, AWatchedClaimPaysTheLevelCoinsTimesTheChosenBoxAndFliesTheExtra) {
     HudRun run("always");
+    WithoutUnlockBoxes();
     GameService* game = GameService::Instance;
     game->AddCoins(10, {0, 0, 0});
     run.Steps(60 * 5);  // past the level-start advert, the collected coin flies into the counter

@@ -34,6 +34,10 @@
 #include "src/ui/debug/DebugUI.h"
 #include "src/ui/menu/LevelsMenuUI.h"
 #include "src/ui/menu/RoadmapUI.h"
+
+#include "src/ui/bonus/UnlockBoxUI.h"
+#include "src/content/ContentDataCostType.h"
+#include "src/bonus/SurpriseBox.h"
 #include "src/ui/shop/ShopUI.h"
 #include "tests/game/DrawnGame.h"
 
@@ -141,6 +145,34 @@ TEST_P(ScreensGallery, EveryScreenReadsInEveryLanguageAndOrientation) {
     Steps(60 * 3 + 30);  // the buttons come three seconds after the prize
     Picture("gift");
     ExpectReadable(&Services::UI()->Get<GiftBoxUI>()->gameObject(), "gift");
+
+    // A skin won: the sausage stands in the gift render box.
+    Services::UI()->HideAll();
+    std::string skin;
+    ASSERT_TRUE(Services::Shop()->GetLockedItem(ContentDataCostType::Currency, skin));
+    Services::GiftBox()->ShowGiftBox(skin, nullptr);
+    Steps(60 * 3 + 30);
+    Picture("gift_skin");
+    ExpectReadable(&Services::UI()->Get<GiftBoxUI>()->gameObject(), "gift_skin");
+
+    // The surprise box with the longest caption: closed, then opened with its model out.
+    Services::UI()->HideAll();
+    Services::UnlockBox()->ShowUnlockBox("templates/unlock/Garage.json", true,
+                                         Services::Localisation()->GetLocalizedValue("location_garage", "GARAGE"),
+                                         nullptr);
+    auto* box = Services::UI()->Get<UnlockBoxUI>();
+    ASSERT_NE(box, nullptr);
+    for (int i = 0; i < 60 * 8 && !(box->ActiveSelf() && Tavro::Engine::SurpriseBox::Instance); ++i) Steps(1);
+    Steps(30);
+    Picture("unlock_box");
+    ExpectReadable(&box->gameObject(), "unlock_box");
+    for (int tap = 0; tap < 2; ++tap) {
+        Tavro::Engine::SurpriseBox::Instance->Tap();
+        Steps(20);
+    }
+    Steps(60 * 4);  // the model rises, then its caption and collect
+    Picture("unlock_box_open");
+    ExpectReadable(&box->gameObject(), "unlock_box_open");
 
     IPublisherSdk* sdk = Publisher::Sdk();
     ASSERT_NE(sdk, nullptr);
