@@ -31,7 +31,7 @@ public:
 
     engine::Transform* CameraTarget() const { return _targetGroupTarget.Get(); }
     engine::Vec3 SausagesCenter() const;
-    bool IsCameraTransition() const { return _isCameraTransition; }
+    bool IsCameraTransition() const override { return _isCameraTransition; }
     engine::Camera* Main() const { return _mainCamera.Get(); }
 
     /// Makes one camera live (priority 100, the others 0); the brain blends to it.

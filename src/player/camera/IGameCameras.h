@@ -17,6 +17,8 @@ public:
     virtual void InitLongLevelCamera(ForkController* fork) = 0;
     /// Frames `fork` with the victory camera over `transitionTime` seconds (0: a cut).
     virtual void VictoryCamera(float transitionTime, ForkController* fork) = 0;
+    /// True while a camera introduction runs (bots hold still meanwhile).
+    virtual bool IsCameraTransition() const { return false; }
 };
 
 class GameCamerasRegistry {
