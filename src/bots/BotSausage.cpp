@@ -43,6 +43,10 @@ void BotSausage::OnDestroy() {
 }
 
 void BotSausage::Start() {
+    // The game service prepares only the player's sausages; a bot's body needs the same
+    // sizing step, or a sausage placed at a scale keeps joints set for the unscaled pose
+    // and lies crumpled. Its camera is left alone.
+    if (PlayerController* bot = Bot()) bot->ApplySize(bot->CurrentSizeType, true, true);
     TakePath();
 }
 

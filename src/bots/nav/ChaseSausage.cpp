@@ -47,4 +47,5 @@ void ChaseSausage::PlaceMark() {
 
 void ChaseSausage::LateUpdate() {
     PlaceMark();
+    if (_upright) _upright->SetRotation(engine::Quat(1, 0, 0, 0));
 }

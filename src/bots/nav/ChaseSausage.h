@@ -14,7 +14,7 @@
 class ChaseSausage final : public GameEventsListener {
 public:
     static constexpr const char* TypeName = "ChaseSausage";
-    void fields(engine::Fields& f) { f("_agent", _agent); }
+    void fields(engine::Fields& f) { f("_agent", _agent)("_upright", _upright); }
 
     /// Builds the surface (when none is built yet) and sets the walker off.
     void StartChase();
@@ -29,6 +29,7 @@ private:
     void PlaceMark();
 
     engine::Ref<NavigationAgentBase> _agent;
+    engine::Ref<engine::Transform> _upright;  // kept facing the camera while the walker turns (the saw)
     engine::Ref<engine::Transform> _mark;  // the point under the sausage the walker follows
     bool _waiting = false;
 };
