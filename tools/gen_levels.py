@@ -187,13 +187,7 @@ LAYOUTS = [
     {"platforms": [((-8.6, -4), (8, 1.6)), ((8.6, -13), (8, 1.6))],
      "spinners": [((0, -1), 60)],
      "sausage": (-8.4, 0), "fork": (8.6, 1), "stars": [(-3, 3), (4, 1)]},
-    # 15: the first race: a bot on the shelf above the start ledge flings over the wall, high
-    # or low, to the fork behind it. The player must get over first.
-    {"platforms": [((-8, -14), (7, 1.6)), ((-9.2, 4), (6, 1.2))], "blocks": [((0, -12), (1.6, 16))],
-     "sausage": (-8.5, 0), "fork": (7, None), "stars": [(-3, -6), (3, -2)],
-     "bots": [(-8.6, 1)], "bot_swipes": ((0.5, 0.9), (0.27, 0.5)),
-     "route": [(-3, 4), ("split", [[(0, 6)], [(1, 1)]]), (4, -3), (7, -9.5)]},
-    # 16: two bots race the player across the pit, one from the low ledge under the start and
+    # 15: two bots race the player across the pit, one from the low ledge under the start and
     # one from the shelf at the top, while a saw on wheels follows the player along the floor.
     {"platforms": [((-8.6, -4), (8, 1.6)), ((8.6, -13), (8, 1.6)), ((-9.6, -13), (6, 1.2)), ((-9, 6), (7, 1.2))],
      "sausage": (-8.4, 0), "fork": (8.6, 1), "stars": [(-2, 3), (3, 2)],

@@ -1,7 +1,7 @@
 #include "src/bots/BotNick.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Random.h"
+#include "src/bots/RaceRandom.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
@@ -17,7 +17,7 @@ void BotNick::Start() {
         if (_plate) _plate->gameObject().SetActive(false);
         return;
     }
-    const std::string& id = _names[std::size_t(engine::Random::Range(0, int(_names.size())))];
+    const std::string& id = _names[std::size_t(RaceRandom::Range(0, int(_names.size())))];
     ILocalisationService* localisation = Services::Localisation();
     _name = localisation ? localisation->GetLocalizedValue(id, id) : id;
     if (_namePlane) _namePlane->SetText(_name);

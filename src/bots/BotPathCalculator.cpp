@@ -1,7 +1,7 @@
 #include "src/bots/BotPathCalculator.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Random.h"
+#include "src/bots/RaceRandom.h"
 #include "src/core/Debug.h"
 
 namespace {
@@ -16,6 +16,7 @@ std::vector<engine::Transform*> ActiveChildren(const engine::Transform& t) {
 }  // namespace
 
 void BotPathCalculator::Awake() {
+    RaceRandom::Restart();
     UpdatePoints();
 }
 
@@ -62,7 +63,7 @@ BotPathCalculator::Path BotPathCalculator::CalcPath() {
                           "': the route has no complete way from its first point to its last; its bots stay put");
         return {};
     }
-    return all[std::size_t(engine::Random::Range(0, int(all.size())))];
+    return all[std::size_t(RaceRandom::Range(0, int(all.size())))];
 }
 
 BotPathData BotPathCalculator::GetData() {

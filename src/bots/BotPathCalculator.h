@@ -4,7 +4,8 @@
 // a fork, whose children are alternative branches, each holding points of its own (again
 // waypoints or nested forks) in order. Every complete way from the first top-level point to
 // the last is a candidate path; each bot is handed one, chosen uniformly with the game's
-// seeded random source, so a race replays the same with the same seed.
+// seeded race source (RaceRandom, started again when the route is built), so a race replays
+// the same with the same seed.
 //
 // Only active objects are read as points or branches; a point counts as a fork whenever it
 // has children, active or not, so a fork whose branches are all switched off ends every way

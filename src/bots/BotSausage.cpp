@@ -3,7 +3,7 @@
 #include <glm/geometric.hpp>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Random.h"
+#include "src/bots/RaceRandom.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -76,10 +76,14 @@ void BotSausage::Step() {
         _eyeTarget->SetPosition(centre + 2.0f * engine::Vec3(d.x, d.y, 0));
     }
 
-    const float now = engine::Time::realtimeSinceStartup();
-    if (now <= _lastSwipeTime) return;
-    _lastSwipeTime = now + engine::Random::Range(_swipeDelay.x, _swipeDelay.y);
-    const float magnitude = engine::Random::Range(_swipePower.x, _swipePower.y);
+    // The bot's own real-time clock, advanced by the real time each physics step stands for:
+    // the same pace as the wall clock, but counted in steps, so a race repeats exactly
+    // however the frames of the run before it fell.
+    const float timeScale = engine::Time::timeScale();
+    if (timeScale > 0) _realTime += engine::Time::fixedDeltaTime() / timeScale;
+    if (_realTime <= _lastSwipeTime) return;
+    _lastSwipeTime = _realTime + RaceRandom::Range(_swipeDelay.x, _swipeDelay.y);
+    const float magnitude = RaceRandom::Range(_swipePower.x, _swipePower.y);
     engine::Transform* point = _data.PathPoints[std::size_t(_currentPointId)].Get();
     if (!point) return;  // a waypoint removed during the level: wait for the next step
     const engine::Vec3 to = point->position() - centre;

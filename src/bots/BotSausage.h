@@ -61,7 +61,8 @@ private:
     BotPathData _data;
     engine::Ref<engine::Transform> _eyeTarget;
     int _currentPointId = 0;
-    float _lastSwipeTime = 0;
+    float _lastSwipeTime = 0;  // on the bot's clock (_realTime) when the next swipe may come
+    float _realTime = 0;       // real seconds of racing, counted by physics steps
     bool _previousPointChanged = false;
     bool _inited = false;
 };

@@ -10,6 +10,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
 #include "src/bots/BotPathCalculator.h"
+#include "src/bots/RaceRandom.h"
 
 namespace {
 
@@ -123,6 +124,7 @@ TEST(BotPath, EachBotDrawsAPathUniformlyAndTheSeedRepeatsTheDraws) {
     Route route("A F{S1: a1 | S2: b1 | S3: c1} Z");
     auto draws = [&](std::uint64_t seed) {
         engine::Random::InitState(seed);
+        RaceRandom::Restart();  // as building a race level's route does
         std::vector<std::string> out;
         for (int i = 0; i < 900; ++i) out.push_back(Route::Names(route.calculator->CalcPath()));
         return out;
