@@ -233,17 +233,66 @@ def level(layout):
     kids += launchers(layout)
     kids += portals(layout.get("portals", []))
     kids += pools(layout.get("pools", []))
-
     kids += time_bubbles(layout.get("time_bubbles", []))
     kids += turrets(layout.get("cannons", []), "Cannon")
     kids += turrets(layout.get("crossbows", []), "Crossbow", 2.2)
     for i, pos in enumerate(layout.get("stars", [])):
         kids.append(instance("Star", "Star" if i == 0 else "Star %d" % (i + 1), (pos[0], pos[1], 0), 1.5))
+    if "bots" in layout:
+        race(layout, kids)
+    if "chaser" in layout:
+        chaser(layout["chaser"][0], layout["chaser"][1], kids)
     return {"objects": [{"template": "templates/LevelCameras.json"},
                         {"name": "Colour Scheme",
                          "components": [{"type": "ColorSchemesController", "BackGround": "Level Cameras/Main Camera"}]},
                         environment(),
                         {"name": "Level", "children": kids}]}
+
+
+def route_points(points, prefix):
+    # A route point is (x, y) (a waypoint) or ("split", [way, way, ...]) (a fork whose
+    # branches are lists of route points); the bots' path calculator reads the tree.
+    out = []
+    for i, p in enumerate(points):
+        name = "%s%d" % (prefix, i + 1)
+        if p[0] == "split":
+            out.append({"name": "Split " + name, "children": [
+                {"name": "Way %s%s" % (name, chr(97 + k)), "children": route_points(way, name + chr(97 + k) + ".")}
+                for k, way in enumerate(p[1])]})
+        else:
+            out.append({"name": "Waypoint " + name, "transform": {"position": [p[0], p[1], 0]}})
+    return out
+
+
+def race(layout, kids):
+    # Bots race the player to the fork along the route; the first one on it wins the race.
+    kids.append({"name": "Bot Route", "id": "route", "components": [{"type": "BotPathCalculator"}],
+                 "children": route_points(layout["route"], "")})
+    for i, (x, on) in enumerate(layout["bots"]):
+        y = (top_of(layout["platforms"][on]) if on is not None else FLOOR_TOP) + SAUSAGE_ABOVE
+        b = instance("BotSausage", "Bot %d" % (i + 1), (x, y, 0), 1.6)
+        driver = {"_pathCalculator": "route"}
+        if "bot_swipes" in layout:  # (delay min, max), (power min, max): how hard the bots race
+            delay, power = layout["bot_swipes"]
+            driver.update({"_swipeDelay": list(delay), "_swipePower": list(power)})
+        b["overrides"] = {"": {"components": {"BotSausage": driver}}}
+        kids.append(b)
+
+
+def chaser(x, speed, kids):
+    # A saw on wheels that walks the floor under the sausage (the level's navigation surface
+    # is the floor between the walls).
+    for k in kids:
+        if k["name"] in ("Floor", "Left Wall", "Right Wall"):
+            size = next(c["size"] for c in k["components"] if c["type"] == "BoxCollider")
+            k["components"].append({"type": "NavBoxSource", "size": size})
+    saw = {"name": "Upright", "id": "chaser_upright", "children": [instance("Saw", "Saw", (0, 2.7, 0), 1.6)]}
+    kids.append({"name": "Chaser", "id": "chaser", "transform": {"position": [x, FLOOR_TOP, 0]},
+                 "components": [{"type": "Rigidbody", "isKinematic": True, "useGravity": False},
+                                {"type": "WalkingBot", "_moveSettings": {"_speed": speed, "_acceleration": 1.5},
+                                 "_carveSettings": {"Radius": 0.2, "Height": 1, "Carving": False}},
+                                {"type": "ChaseSausage", "_agent": "chaser", "_upright": "chaser_upright"}],
+                 "children": [saw]})
 
 
 LAYOUTS = [
@@ -373,6 +422,14 @@ LAYOUTS = [
     {"platforms": [((-8.6, -10), (8, 1.6)), ((8.6, -13), (8, 1.6))],
      "crossbows": [((11.4, 9), 3.0)],
      "sausage": (-8.4, 0), "fork": (8.6, 1), "saws": [(0, -18)], "stars": [(-3, -3), (3, -4)]},
+
+    # 30: two bots race the player across the pit, one from the low ledge under the start and
+    # one from the shelf at the top, while a saw on wheels follows the player along the floor.
+    {"platforms": [((-8.6, -4), (8, 1.6)), ((8.6, -13), (8, 1.6)), ((-9.6, -13), (6, 1.2)), ((-9, 6), (7, 1.2))],
+     "sausage": (-8.4, 0), "fork": (8.6, 1), "stars": [(-2, 3), (3, 2)],
+     "bots": [(-8.0, 2), (-8.4, 3)], "bot_swipes": ((0.45, 0.9), (0.4, 0.8)),
+     "route": [(-2.5, -3), ("split", [[(0, 3)], [(0, -6), (3, -5)]]), (6, 2), (8.6, 4.5), (8.6, -1.5)],
+     "chaser": (0, 3)},
 ]
 
 

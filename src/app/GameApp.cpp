@@ -15,6 +15,7 @@
 #include "engine/render/SdlPlatform.h"
 #include "engine/ui/UiComponents.h"
 #include "src/bonus/BonusComponents.h"
+#include "src/bots/BotsComponents.h"
 #include "src/core/Bootstrap.h"
 #include "src/core/CoreComponents.h"
 #include "src/core/GameOptionsStore.h"
@@ -66,6 +67,7 @@ void RegisterAllComponents() {
     RegisterMechanicsComponents();
     RegisterShopComponents();
     RegisterBonusComponents();
+    RegisterBotsComponents();
     RegisterUiScreenComponents();
     RegisterTutorialComponents();
     RegisterSceneComponents();

@@ -11,6 +11,7 @@
 #include "src/tools/LevelFiles.h"
 #include "src/tools/LevelSelection.h"
 #include "src/tools/LevelRun.h"
+#include "src/tools/RaceLevels.h"
 #include "src/tools/StartOverlaps.h"
 #include "src/tools/WorkerPool.h"
 
@@ -29,6 +30,8 @@ std::string ExpectedFailure(const std::string& file) {
         if (why.rfind(death, 0) == 0) return "defeat";
     for (const char* alive : {"weak", "short", "miss"})
         if (why.rfind(alive, 0) == 0) return "none";
+    // A race lost: a bot reached the fork first, which is the player's defeat.
+    if (why.rfind("bot", 0) == 0) return "defeat";
     return "";
 }
 
@@ -52,6 +55,7 @@ LevelCheck CheckLevel(const CheckPlan& plan, int level) {
     std::vector<StartOverlap> overlaps;
     std::vector<StartInside> sunk;
     bool overlapsChecked = false;
+    int racers = 0;
 
     LevelRunPlan run;
     run.assetsDir = plan.assetsDir;
@@ -63,6 +67,7 @@ LevelCheck CheckLevel(const CheckPlan& plan, int level) {
         overlapsChecked = true;
         overlaps = FindStartOverlaps(scene);
         sunk = FindSausagesInsideSolids(scene);
+        racers = CountRacingBots(scene);
     };
 
     // Solutions: each must win and move the saved level on.
@@ -94,6 +99,10 @@ LevelCheck CheckLevel(const CheckPlan& plan, int level) {
         const LevelRunResult r = RunLevel(run);
         if (!r.error.empty()) faults.push_back("untouched: " + r.error);
         else if (r.outcome == "victory") faults.push_back("untouched: won at frame " + std::to_string(r.outcomeFrame));
+        // In a race, say whether the bots finished it when left alone (it depends on the seed).
+        else if (racers > 0 && r.outcome == "defeat")
+            notes.push_back("untouched: a bot won at frame " + std::to_string(r.outcomeFrame));
+        else if (racers > 0) notes.push_back("untouched: no win, " + std::to_string(racers) + " bot(s) still racing");
         else notes.push_back("untouched: no win");
     }
     run.seconds = kReplaySeconds;

@@ -2,10 +2,11 @@
 // every level of the build list is played headless from a fresh save, in worker
 // processes, and must hold up:
 //   - each solution replay wins and advances the saved level;
-//   - 20 s of game time with no input do not win;
+//   - 20 s of game time with no input do not win (in a race the line says whether a bot
+//     finished it meanwhile);
 //   - each failing replay (at least one) does not win, for the reason its name gives:
 //     "_fail_hazard..." / "_fail_saw..." must die, "_fail_weak..." / "_fail_short..." must
-//     end alive and short of the fork;
+//     end alive and short of the fork, "_fail_bot..." must lose the race to a bot (a defeat);
 //   - no collectable overlaps a sausage's start, and no sausage starts sunk into a wall.
 // One line per level in level order, then "N passed, N failed"; exit status 1 on any failure.
 #pragma once

@@ -20,7 +20,7 @@ public:
     virtual void InitLongLevelCamera(ForkController* fork) = 0;
     /// Frames `fork` with the victory camera over `transitionTime` seconds (0: a cut).
     virtual void VictoryCamera(float transitionTime, ForkController* fork) = 0;
-    /// True while the cameras blend from one shot to another (touches wait for it).
+    /// True while the cameras blend from one shot to another (touches wait for it, bots hold still).
     virtual bool IsCameraTransition() const { return false; }
     /// What the cameras follow (the middle of the sausages in play), or null.
     virtual engine::Transform* CameraTarget() const { return nullptr; }

@@ -1,5 +1,6 @@
 // PlayerController: lifecycle, Init, the per-step and per-frame bookkeeping and the stuck test.
 #include "src/player/sausage/PlayerController.h"
+#include "src/player/sausage/SausageDriver.h"
 
 #include <algorithm>
 #include <cmath>
@@ -38,7 +39,9 @@ void PlayerController::fields(engine::Fields& f) {
 }
 
 bool PlayerController::IsBot() const {
-    return _isBot;
+    // A driver counts from the moment it is attached, before any Awake has run, so the
+    // player's Instance is never taken by a bot, whatever the order objects wake in.
+    return _isBot || GetComponent<SausageDriver>() != nullptr;
 }
 
 void PlayerController::SetIsBot(bool value) {

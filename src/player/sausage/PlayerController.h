@@ -58,7 +58,7 @@ public:
     // ---- Level life ------------------------------------------------------------------
     /// Prepares a level sausage (the game service calls it for every non-bot sausage).
     void Init();
-    /// The bot flag (set by the bot driver).
+    /// The bot flag: set, or a SausageDriver is attached to the sausage's object.
     bool IsBot() const;
     void SetIsBot(bool value);
     bool IsDead() const { return _isDead; }
