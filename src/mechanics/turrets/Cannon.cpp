@@ -32,6 +32,10 @@ void Cannon::Awake() {
             _localColliders.emplace_back(c);
 }
 
+// The wait between shots counts from the level's start, not from the game's: a level plays
+// the same however long the screens before it took.
+void Cannon::Start() { _lastFire = engine::Time::realtimeSinceStartup(); }
+
 bool Cannon::CheckZone() const {
     if (!_withZone) return true;
     PlayerController* p = TurretSight::Target();

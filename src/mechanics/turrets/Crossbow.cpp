@@ -31,6 +31,10 @@ void Crossbow::Awake() {
         _ownColliders.emplace_back(c);
 }
 
+// The wait between shots counts from the level's start, not from the game's: a level plays
+// the same however long the screens before it took.
+void Crossbow::Start() { _lastFire = engine::Time::realtimeSinceStartup(); }
+
 bool Crossbow::CheckZone() const {
     if (!_withZone) return true;
     PlayerController* p = TurretSight::Target();

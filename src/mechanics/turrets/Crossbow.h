@@ -40,6 +40,7 @@ public:
 private:
     void Awake() override;
     void OnEnable() override { _inAnimation = false; }
+    void Start() override;
     void Update() override;
 
     engine::Ref<engine::Transform> _bulletSpawnPoint;

@@ -177,3 +177,34 @@ TEST(Crossbow, LoadsASwordAndShootsItAtTheSausageItSees) {
     Debug::OnLog.Unsubscribe(token);
     EXPECT_NE(std::find_if(lines.begin(), lines.end(), [](const std::string& l) { return l.find("Play anim") != std::string::npos; }), lines.end());
 }
+
+TEST(Turrets, CountTheirFirstWaitFromTheLevelsStartHoweverLongTheGameRanBefore) {
+    // The same level, reached 0.5 s or ten minutes after start-up: each turret takes its
+    // first shot the same number of frames after the level began, its delay after it.
+    for (const char* turret : {"Cannon", "Crossbow"}) {
+        SCOPED_TRACE(turret);
+        std::vector<int> framesToShot;
+        for (double ranBefore : {0.5, 600.0}) {
+            Level level([&](engine::Json& doc) {
+                doc["objects"].push_back(Instance(turret, "Turret", kMiddle + Vec3(-5.5f, 0.6f, 0),
+                                                  {{"", {{"components", {{turret, {{"_delay", 1.0f}}}}}}}}));
+            });
+            engine::Time::State().realtimeSinceStartup = ranBefore;
+            level.Begin();
+            auto shot = [&] {
+                if (auto* c = Find<Cannon>("Turret")) return c->LastBullet() != nullptr;
+                auto* b = Find<Crossbow>("Turret");
+                return b && b->LastSword() != nullptr;
+            };
+            int frames = 0;
+            while (frames < 240 && !shot()) {
+                level.Frame();
+                ++frames;
+            }
+            ASSERT_LT(frames, 240) << "it shoots at all";
+            framesToShot.push_back(frames);
+        }
+        EXPECT_EQ(framesToShot[0], framesToShot[1]);
+        EXPECT_GE(framesToShot[1], 55) << "its delay first";
+    }
+}
