@@ -36,16 +36,9 @@ void Cannon::Awake() {
 // the same however long the screens before it took.
 void Cannon::Start() { _lastFire = engine::Time::realtimeSinceStartup(); }
 
-bool Cannon::CheckZone() const {
-    if (!_withZone) return true;
-    PlayerController* p = TurretSight::Target();
-    return p && glm::distance(p->Position(), transform().position()) <= _zoneRadius;
-}
+bool Cannon::CheckZone() const { return TurretSight::InZone(transform().position(), _withZone, _zoneRadius); }
 
-engine::Vec3 Cannon::GetDirectionToPlayer() const {
-    PlayerController* p = TurretSight::Target();
-    return p ? TurretSight::FlatDirection(transform().position(), p->Position()) : engine::Vec3(0);
-}
+engine::Vec3 Cannon::GetDirectionToPlayer() const { return TurretSight::DirectionToTarget(transform().position()); }
 
 void Cannon::Update() {
     if (_manualFire) return;

@@ -35,16 +35,9 @@ void Crossbow::Awake() {
 // the same however long the screens before it took.
 void Crossbow::Start() { _lastFire = engine::Time::realtimeSinceStartup(); }
 
-bool Crossbow::CheckZone() const {
-    if (!_withZone) return true;
-    PlayerController* p = TurretSight::Target();
-    return p && glm::distance(p->Position(), transform().position()) <= _zoneRadius;
-}
+bool Crossbow::CheckZone() const { return TurretSight::InZone(transform().position(), _withZone, _zoneRadius); }
 
-engine::Vec3 Crossbow::GetDirectionToPlayer() const {
-    PlayerController* p = TurretSight::Target();
-    return p ? TurretSight::FlatDirection(transform().position(), p->Position()) : engine::Vec3(0);
-}
+engine::Vec3 Crossbow::GetDirectionToPlayer() const { return TurretSight::DirectionToTarget(transform().position()); }
 
 void Crossbow::Update() {
     PlayerController* p = TurretSight::Target();

@@ -24,6 +24,17 @@ engine::Vec3 FlatDirection(const engine::Vec3& from, const engine::Vec3& target)
     return len > 1e-6f ? d / len : engine::Vec3(0);
 }
 
+engine::Vec3 DirectionToTarget(const engine::Vec3& from) {
+    PlayerController* p = Target();
+    return p ? FlatDirection(from, p->Position()) : engine::Vec3(0);
+}
+
+bool InZone(const engine::Vec3& centre, bool withZone, float radius) {
+    if (!withZone) return true;
+    PlayerController* p = Target();
+    return p && glm::distance(p->Position(), centre) <= radius;
+}
+
 engine::Quat UpAlong(const engine::Vec3& d) {
     float degrees = glm::degrees(std::atan2(-d.x, d.y));
     return engine::math::Euler({0, 0, degrees});

@@ -21,6 +21,10 @@ namespace TurretSight {
 PlayerController* Target();
 /// normalise((target with z = 0) − (from with z = 0)); zero when they coincide.
 engine::Vec3 FlatDirection(const engine::Vec3& from, const engine::Vec3& target);
+/// The flat direction from `from` to the target sausage; zero without one.
+engine::Vec3 DirectionToTarget(const engine::Vec3& from);
+/// Whether the target sausage is within `radius` of `centre` (always, when `withZone` is off).
+bool InZone(const engine::Vec3& centre, bool withZone, float radius);
 /// The rotation about z that turns the up axis onto the flat direction `d`.
 engine::Quat UpAlong(const engine::Vec3& d);
 /// Length of the aiming ray.
