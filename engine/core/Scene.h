@@ -14,6 +14,8 @@ public:
     std::string name;
     std::string path;
     bool isLoaded = false;
+    /// Why the scene's file failed to build (it then loaded empty); empty when it built.
+    std::string loadError;
 
     /// Root objects in the order they were created or attached.
     const std::vector<GameObject*>& roots() const { return _roots; }

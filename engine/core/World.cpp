@@ -82,6 +82,7 @@ Scene* World::LoadInto(int buildIndex) {
     } catch (const std::exception& e) {
         // A broken scene file loads as an empty scene so that the game goes on.
         Log::Error(std::string("scene ") + std::to_string(buildIndex) + " failed to load: " + e.what());
+        raw->loadError = e.what();
         for (GameObject* g : std::vector<GameObject*>(raw->_roots)) Destroy(g);
     }
     raw->isLoaded = true;

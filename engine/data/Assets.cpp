@@ -7,6 +7,16 @@
 namespace engine {
 
 namespace {
+std::map<std::string, Json>& Pinned() {
+    static std::map<std::string, Json> pinned;
+    return pinned;
+}
+const Json* FindPinned(const std::string& relativePath) {
+    auto& pinned = Pinned();
+    if (pinned.empty()) return nullptr;
+    auto it = pinned.find(relativePath);
+    return it == pinned.end() ? nullptr : &it->second;
+}
 std::string& RootRef() {
     static std::string root = "assets";
     return root;
@@ -31,7 +41,11 @@ std::string Assets::ReadText(const std::string& relativePath) {
     return ss.str();
 }
 
+void Assets::Pin(const std::string& relativePath, Json document) { Pinned()[relativePath] = std::move(document); }
+void Assets::UnpinAll() { Pinned().clear(); }
+
 Json Assets::ReadJsonKept(const std::string& relativePath) {
+    if (const Json* pinned = FindPinned(relativePath)) return *pinned;
     struct Kept {
         std::filesystem::file_time_type time;
         std::uintmax_t size = 0;
@@ -51,6 +65,7 @@ Json Assets::ReadJsonKept(const std::string& relativePath) {
 }
 
 Json Assets::ReadJson(const std::string& relativePath) {
+    if (const Json* pinned = FindPinned(relativePath)) return *pinned;
     std::string text = ReadText(relativePath);
     try {
         return Json::parse(text);

@@ -23,6 +23,11 @@ public:
     /// ReadJson for files read again and again (templates): the parsed document is kept
     /// and a copy handed out while the file keeps its size and modification time.
     static Json ReadJsonKept(const std::string& relativePath);
+    /// From now on ReadJson and ReadJsonKept hand out `document` for this path in place of
+    /// the file's text, until UnpinAll: a level author's live reload builds a level from
+    /// the last good versions of its files this way while one of them is broken on disk.
+    static void Pin(const std::string& relativePath, Json document);
+    static void UnpinAll();
     /// Reads a whole file; throws LoadError when it cannot.
     static std::string ReadText(const std::string& relativePath);
 

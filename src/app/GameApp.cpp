@@ -34,6 +34,7 @@
 #include "src/ui/tutorial/TutorialComponents.h"
 #include "src/scene/SceneComponents.h"
 #include "src/game/levels/LevelSolutions.h"
+#include "src/game/levels/watch/LevelWatcher.h"
 
 std::string DefaultSolutionsDir() { return LevelSolutions::DefaultFolder(); }
 
@@ -47,6 +48,9 @@ void GameOptions::AddTo(CLI::App& cli) {
                    "skip (closed early)")
         ->check(CLI::IsMember({"always", "never", "skip"}));
     cli.add_flag("--debug", debug, "Debug build behaviour for this run: the debug panel (five fingers or D) and simulated adverts");
+    cli.add_flag("--watch", watch,
+                 "Rebuild the level whenever its scene file or a template it uses changes on disk "
+                 "(for level authors; a broken file is shown on screen and the last good version kept)");
     cli.add_flag("--solve", solve, "Play the solution replay of the level the saved level number selects");
     LevelSolutions::AddOption(cli, solutionsDir);
 }
@@ -92,6 +96,7 @@ int RunGame(const engine::AppOptions& options, const GameOptions& game) {
         // Before the services and screens are made, so that they see the flag.
         if (game.debug) app.AddStartupHook([] { Configs::Game.Get().IsDebug = true; });
         app.AddStartupHook(&RuntimeInit::Init);
+        if (game.watch) app.AddStartupHook([] { LevelWatcher::Create(); });
         app.SetSummary([] {
             // A run whose progress did not reach the disk says so (and exits non-zero below).
             return "level=" + std::to_string(Tavro::Storage::Storage::Data().Level) +

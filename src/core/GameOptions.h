@@ -17,6 +17,7 @@ struct GameOptions {
     std::string lang;             // language code in place of the system's ("ja", "de-AT"; empty: system)
     std::string ads;              // adverts of the offline SDK: always, never, skip (empty: the player decides)
     bool debug = false;           // the debug panel and simulated adverts for this run
+    bool watch = false;           // rebuild the level whenever one of its files changes (level authors)
     bool solve = false;           // play the solution replay of the level the saved number selects
     std::string solutionsDir = DefaultSolutionsDir();  // the levels' replays (LevelSolutions)
     void AddTo(CLI::App& cli);

@@ -75,6 +75,7 @@ struct Pristine {
 
     void Restore() {
         engine::Assets::SetRoot(assetsRoot);
+        engine::Assets::UnpinAll();
         engine::Paths::SetPersistentDataPath(dataPath);
         game.Restore();
         shop.Restore();
