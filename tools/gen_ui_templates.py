@@ -1993,32 +1993,42 @@ DEBUG_BUTTONS = [("_logButton", "LOG"), ("_buildLevelsButton", "SCENES"), ("_con
                  ("_sizeUpButton", "SIZE +"), ("_sizeDownButton", "SIZE -"), ("_lightButton", "KITCHEN"),
                  ("_blueButton", "BEDROOM"), ("_biegeButton", "GARAGE"), ("_purpleButton", "KIDSROOM"),
                  ("_hideUIButton", "HIDE UI"), ("_hideHandButton", "NO HAND"), ("GreenScreenButton", "GREEN"),
-                 ("_closeButton", "CLOSE")]
+                 ("_reloadDebugButton", "RELOAD"), ("_closeButton", "CLOSE")]
+DEBUG_COLUMNS, DEBUG_CELL = 5, (190, 84)
 DEBUG_INK = "#20202A"
 DEBUG_BUTTON = "#E8E4EE"
 
 
 def debug_button(field, label):
     id_ = "dbg" + field.lower()
-    return node(label.title(), rt(size=(230, 84)), [image(DEBUG_BUTTON, radius=16, band=4, raycast=True), button(id_)],
+    return node(label.title(), rt(size=DEBUG_CELL), [image(DEBUG_BUTTON, radius=16, band=4, raycast=True), button(id_)],
                 [node("Label", rt(**STRETCH), [text(label, 30, DEBUG_INK, best=(26, 30))])], id=id_)
 
 
 def debug_list(name, id_, extra=()):
-    """A panel with a grid of level buttons copied from its first (template) child."""
+    """A panel with a grid of level buttons copied from its first (template) child; the grid
+    scrolls inside its view when an order holds more levels than the panel shows."""
     original = node("Level", rt(size=(120, 84)), [image(DEBUG_BUTTON, radius=14, band=4, raycast=True),
                                                  button(id_ + "_button")],
                     [node("Label", rt(**STRETCH), [text("1", 30, DEBUG_INK, best=(26, 30))])], id=id_ + "_button")
-    grid = node("Grid", rt(amin=(0, 0), amax=(1, 1), pos=(0, -60 if extra else 0), size=(-24, -24 - (120 if extra else 0))), [
+    grid = node("Grid", rt(amin=(0, 1), amax=(1, 1), pivot=(0.5, 1), size=(-24, 0)), [
         {"type": "GridLayoutGroup", "cellSize": [120, 84], "spacing": [12, 12], "childAlignment": "UpperCenter",
-         "constraint": "FixedColumnCount", "constraintCount": 7}], [original], id=id_ + "_grid")
-    return node(name, rt(**STRETCH), [image("#1E1E2AE0")], list(extra) + [grid], id=id_, active=False)
+         "constraint": "FixedColumnCount", "constraintCount": 7, "padding": {"top": 12, "bottom": 12}},
+        {"type": "ContentSizeFitter", "verticalFit": "PreferredSize"}], [original], id=id_ + "_grid")
+    top = 120 if extra else 0
+    view = node("View", rt(amin=(0, 0), amax=(1, 1), pos=(0, -top / 2), size=(0, -top)), [
+        image("#00000000", raycast=True), {"type": "RectMask2D"},
+        {"type": "ScrollRect", "content": id_ + "_grid", "viewport": id_ + "_view", "horizontal": False,
+         "vertical": True, "movementType": "Clamped"}], [grid], id=id_ + "_view")
+    return node(name, rt(**STRETCH), [image("#1E1E2AE0")], list(extra) + [view], id=id_, active=False)
 
 
 def debug_ui():
-    buttons = node("Buttons", rt(amin=(0.5, 1), pivot=(0.5, 1), pos=(0, -40), size=(4 * 230 + 3 * 14, 4 * 84 + 3 * 14)), [
-        {"type": "GridLayoutGroup", "cellSize": [230, 84], "spacing": [14, 14], "constraint": "FixedColumnCount",
-         "constraintCount": 4}], [debug_button(f, l) for f, l in DEBUG_BUTTONS], id="dbg_buttons")
+    rows = -(-len(DEBUG_BUTTONS) // DEBUG_COLUMNS)
+    width, height = DEBUG_COLUMNS * DEBUG_CELL[0] + (DEBUG_COLUMNS - 1) * 14, rows * DEBUG_CELL[1] + (rows - 1) * 14
+    buttons = node("Buttons", rt(amin=(0.5, 1), pivot=(0.5, 1), pos=(0, -40), size=(width, height)), [
+        {"type": "GridLayoutGroup", "cellSize": list(DEBUG_CELL), "spacing": [14, 14], "constraint": "FixedColumnCount",
+         "constraintCount": DEBUG_COLUMNS}], [debug_button(f, l) for f, l in DEBUG_BUTTONS], id="dbg_buttons")
     # The line's own text sets its height (it wraps); DebugUILabel grows it further should a
     # best-fit text ever shrink below its size.
     label = node("Line", rt(size=(0, 40)), [dict(text("", 30, WHITE, bold=False, align="MiddleLeft"), wrap=True),
@@ -2066,7 +2076,7 @@ def debug_ui():
                               "_fpsLine": "dbg_fps_line", "_cpuLine": "dbg_cpu_line", "_gpuLine": "dbg_gpu_line",
                               "_fpsText": "dbg_fps_text", "_cpuText": "dbg_cpu_text", "_gpuText": "dbg_gpu_text",
                               "_memoryText": "dbg_mem_text", "_consoleText": "dbg_console"})
-    top, bottom = 4 * 84 + 3 * 14 + 40 + 16, 130  # under the buttons, above the advert banner
+    top, bottom = height + 40 + 16, 130  # under the buttons, above the advert banner
     panels = node("Panels", rt(amin=(0, 0), amax=(1, 1), pos=(0, (bottom - top) / 2), size=(-2 * 24, -(top + bottom))),
                   [], [log, scenes, order, by_type, fps])
     fields = {"type": "DebugUI", "_buttonsParent": "dbg_buttons", "_logUI": "dbg_log", "_buildLevelsUI": "dbg_scenes",
@@ -2077,7 +2087,7 @@ def debug_ui():
     for f, _ in DEBUG_BUTTONS:
         fields[f] = "dbg" + f.lower()
     return node("DebugUI", rt(**STRETCH), [fields], [
-        node("Shade", rt(**STRETCH), [image("#00000040")]), buttons, panels])
+        node("Shade", rt(**STRETCH), [image("#00000088")]), buttons, panels])
 
 
 def write(path, doc):

@@ -4,6 +4,9 @@
 // order list loads with a fresh start and becomes the saved level.
 #include <gtest/gtest.h>
 
+#include "engine/input/Input.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "src/core/config/Configs.h"
 #include "src/player/sausage/PlayerController.h"
 #include "src/ui/debug/DebugUI.h"
@@ -51,9 +54,24 @@ TEST(DebugPanelInGame, KeyOpensItAndSizeButtonsScaleTheSausageUntilTheNextLevelS
     panel->SetActive(true);
     panel->ButtonNamed("_configLevelsButton")->onClick().Invoke();
     game.Steps(3);
-    engine::Transform* grid = panel->transform().Find("Panels/Order/Grid");
+    engine::Transform* grid = panel->transform().Find("Panels/Order/View/Grid");
     ASSERT_NE(grid, nullptr);
     ASSERT_GT(grid->childCount(), 3u);
+
+    // In landscape the list runs past its view: it scrolls to its last row.
+    engine::Screen::SetSize(1280, 720);  // the guard puts the screen size back
+    game.Steps(3);
+    auto* view = panel->transform().Find("Panels/Order/View")->gameObject().GetComponent<engine::ui::RectTransform>();
+    auto* content = grid->gameObject().GetComponent<engine::ui::RectTransform>();
+    auto* scroll = view->gameObject().GetComponent<engine::ui::ScrollRect>();
+    ASSERT_TRUE(view && content && scroll);
+    const float viewBottom = view->GetWorldCorners()[0].y;
+    ASSERT_LT(content->GetWorldCorners()[0].y, viewBottom - 20) << "the last row starts out of sight";
+    scroll->SetNormalizedPosition({0, 0});
+    game.Steps(2);
+    EXPECT_NEAR(content->GetWorldCorners()[0].y, viewBottom, 1) << "scrolled down, the last row shows";
+    engine::Screen::SetSize(540, 960);
+    game.Steps(3);
     engine::Transform* three = grid->GetChild(3);  // after the hidden template: 1, 2, 3
     EXPECT_EQ(three->gameObject().name, "3");
     three->gameObject().GetComponent<engine::ui::Button>()->onClick().Invoke();
