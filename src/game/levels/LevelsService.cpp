@@ -10,6 +10,7 @@
 #include "src/core/storage/Storage.h"
 #include "src/game/SceneService.h"
 #include "src/game/levels/LevelMapping.h"
+#include "src/game/levels/ShippedEpisodes.h"
 #include "src/game/levels/ShippedLevelEvents.h"
 
 namespace GameManagement {
@@ -31,9 +32,7 @@ LevelsData LevelsService::DefaultOrder() {
 
 LevelsData LevelsService::DefaultOrder(int sceneCount) {
     LevelsData data;
-    std::vector<int> episode;
-    for (int i = 0; i + EngineConstants::START_LEVEL_INDEX < sceneCount; ++i) episode.push_back(i);
-    data.OrderOfLevels.push_back(std::move(episode));
+    data.OrderOfLevels = ShippedEpisodes::Episodes(std::max(0, sceneCount - EngineConstants::START_LEVEL_INDEX));
     data.OrderOfEvents = ShippedLevelEvents::Events();
     return data;
 }

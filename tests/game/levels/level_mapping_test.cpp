@@ -23,8 +23,8 @@ LevelsData Episodes(int count, int length) {
 }
 }  // namespace
 
-TEST(LevelMapping, DefaultOrderOfSeventyScenesLoopsAfterFifty) {
-    LevelsData order = GameManagement::LevelsService::DefaultOrder(70 + 14);
+TEST(LevelMapping, OneEpisodeOfSeventyScenesLoopsAfterFifty) {
+    LevelsData order = Episodes(1, 70);
     ASSERT_EQ(order.OrderOfLevels.size(), 1u);
     ASSERT_EQ(order.LevelIndexes().size(), 70u);
     struct Case {

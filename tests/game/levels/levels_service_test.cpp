@@ -4,6 +4,7 @@
 #include "engine/core/Engine.h"
 #include "src/core/config/Configs.h"
 #include "src/game/levels/LevelsService.h"
+#include "src/game/levels/ShippedEpisodes.h"
 #include "src/game/remote/RemoteService.h"
 #include "tests/game/TestSupport.h"
 
@@ -93,4 +94,28 @@ TEST_F(LevelsServiceTest, ALoopPointBeyondTheOrderLoopsEverythingAndSaysSoOnce) 
     EXPECT_EQ(log.Count("Warning: LoopLevelsAfter 50 is not below the 6 levels of the order"), 1);
     EXPECT_EQ(levels->GetLevelIndex(0, cycles, notUsing), 0) << "level numbers below 1 are clamped";
     EXPECT_TRUE(log.Has("Log: Loaded levels data: {\"OrderOfLevels\":[[0,1,2,3,4,5]]"));
+}
+
+// The shipped order cuts the level scenes into episodes: the listed lengths, then the last
+// length again; a short tail joins the episode before; nothing usable gives one episode.
+TEST(ShippedEpisodes, CutsTheLevelScenesByTheListedLengths) {
+    using GameManagement::ShippedEpisodes::Split;
+    using Order = std::vector<std::vector<int>>;
+    EXPECT_EQ(Split(8, {2, 3}), (Order{{0, 1}, {2, 3, 4}, {5, 6, 7}})) << "the last length repeats";
+    EXPECT_EQ(Split(7, {2, 3}), (Order{{0, 1}, {2, 3, 4, 5, 6}})) << "a tail of two joins the episode before";
+    EXPECT_EQ(Split(12, {5}), (Order{{0, 1, 2, 3, 4}, {5, 6, 7, 8, 9, 10, 11}}));
+    EXPECT_EQ(Split(2, {5}), (Order{{0, 1}})) << "a first episode may be short";
+    EXPECT_EQ(Split(4, {}), (Order{{0, 1, 2, 3}}));
+    EXPECT_EQ(Split(4, {0, -2}), (Order{{0, 1, 2, 3}})) << "no usable length";
+    EXPECT_EQ(Split(0, {5}), (Order{{}}));
+}
+
+TEST_F(LevelsServiceTest, TheDefaultOrderHasTheShippedEpisodes) {
+    world.SetBuildList(std::vector<std::string>(14 + 12, "scenes/none.json"));
+    Apply("");
+    levels->LoadData();
+    const LevelsData* data = levels->Data();
+    ASSERT_NE(data, nullptr);
+    ASSERT_GE(data->OrderOfLevels.size(), 2u) << "twelve level scenes make episodes";
+    EXPECT_EQ(data->LevelIndexes(), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11})) << "every scene once, in build order";
 }
