@@ -105,8 +105,10 @@ def basket():
     # The hoop opens upwards; the box trigger sits just under the rim; the rim's two solid
     # ends are small spheres (the ring seen edge-on in the play plane).
     return {"name": "Basket",
-            "components": [{"type": "Basket", "_trigger": "hoop_trigger", "_torusCollider": "rim_colliders",
-                            "_cloth": "net", "_slamParticlesPrefab": "effects/Confetti.json", "_forcePower": 0.6}],
+            "components": [{"type": "Basket", "_torusCollider": "rim_colliders",
+                            "_cloth": "net", "_slamParticlesPrefab": "effects/Confetti.json", "_forcePower": 0.6},
+                           # The trigger is the root's own, so the hoop hears who enters it.
+                           {"type": "BoxCollider", "isTrigger": True, "size": [1.9, 0.5, 3], "center": [0, -0.35, 0]}],
             "children": [
                 mesh("Pole", "Box", (0.3, 3.2, 0.3), "Pole", (1.9, -1.2, 0.6), bevel=0.1),
                 mesh("Backboard", "Box", (0.22, 2.6, 2.4), "Backboard", (1.7, 0.9, 0), bevel=0.08),
@@ -120,8 +122,6 @@ def basket():
                      "components": [{"type": "SphereCollider", "radius": 0.12}]},
                     {"name": "Right", "transform": {"position": [1.2, 0, 0]},
                      "components": [{"type": "SphereCollider", "radius": 0.12}]}]},
-                {"name": "Hoop Trigger", "id": "hoop_trigger", "transform": {"position": [0, -0.35, 0]},
-                 "components": [{"type": "BoxCollider", "isTrigger": True, "size": [1.9, 0.5, 3]}]},
                 {"name": "Net", "id": "net", "components": [{"type": "BasketNet", "_topRadius": 1.18, "_bottomRadius": 0.7, "_depth": 1.7},
                                                {"type": "DynamicMeshRenderer", "_material": mat("Net")}]},
             ]}

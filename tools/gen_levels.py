@@ -266,8 +266,8 @@ def numbered(base, i):
 
 def challenge(layout):
     """Keys ((x, y)), and the challenge gadgets: target boards to hit ((x, y)), hoops to dunk
-    in ((x, y), scale), billiard balls ((x, y), colour) with pockets standing on a platform
-    or the floor ((x, on)), funnels ((x, y), scale) and parcels ((x, y)) to carry to their
+    in ((x, y), scale), billiard balls ((x, y), colour) with pockets let into a platform
+    (or the floor) at ((x, on)), funnels ((x, y), scale) and parcels ((x, y)) to carry to their
     places ((x, on)). Every board, hoop, ball and place is one target of the challenge."""
     kids = []
     for i, pos in enumerate(layout.get("keys", [])):
@@ -288,7 +288,8 @@ def challenge(layout):
                           "Ball": {"components": {"MeshRenderer": {"_material": "materials/challenge/Ball%s.json" % colour}}}}
         kids.append(b)
     for i, (x, on) in enumerate(layout.get("pockets", [])):
-        kids.append(instance("BilliardPocket", numbered("Pocket", i), (x, surface(layout, on) + 1.35 * 1.6, 0), 1.6))
+        # Let into the platform: the cup's sides end level with its top.
+        kids.append(instance("BilliardPocket", numbered("Pocket", i), (x, surface(layout, on) - 0.7 * 1.6, 0), 1.6))
     for i, (pos, scale) in enumerate(layout.get("funnels", [])):
         kids.append(instance("Funnel", numbered("Funnel", i), (pos[0], pos[1], 0), scale))
     for i, pos in enumerate(layout.get("parcels", [])):
@@ -494,11 +495,11 @@ LAYOUTS = [
     # the sausage down through its net.
     {"platforms": [((-8.6, -4), (8, 1.6)), ((8.6, -16), (8, 1.6))],
      "sausage": (-8.4, 0), "hoops": [((6, -5), 2.2)], "stars": [(0, 6)]},
-    # 33: a challenge: billiards. A ball waits at the end of the start ledge; knock it off
-    # into one of the pockets on the floor.
-    {"platforms": [((-8.6, -4), (8, 1.6))],
-     "sausage": (-10, 0), "balls": [((-5.6, -1.6), "Red")], "pockets": [(-1.5, None), (5, None)],
-     "stars": [(2, 2)]},
+    # 33: a challenge: billiards. A ball waits on the table below the start ledge, left of a
+    # pocket let into the table: land behind it and roll it in.
+    {"platforms": [((-8.6, -4), (8, 1.6)), ((-5.3, -12), (13, 1.6)), ((9.4, -12), (6.8, 1.6))],
+     "sausage": (-8.4, 0), "balls": [((-1.0, -10.24), "Red")], "pockets": [(3.6, 1)],
+     "stars": [(-3, 0)]},
     # 34: a challenge: a target board floats high in the middle of the room inside a funnel
     # that pulls a sausage flung near it onto the board.
     {"platforms": [((-8.6, -4), (8, 1.6)), ((8.6, -13), (8, 1.6))],

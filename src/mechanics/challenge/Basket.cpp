@@ -21,6 +21,10 @@ void Basket::fields(engine::Fields& f) {
     f("_slamParticlesPrefab", _slamParticlesPrefab)("_animation", _animation)("OnDunk", OnDunk);
 }
 
+void Basket::Awake() {
+    if (!_trigger) _trigger.Reset(GetComponent<engine::BoxCollider>());
+}
+
 void Basket::OnEnable() {
     _initToken = ServicesEvents::PlayerInitialized.Subscribe(this, &Basket::OnPlayerInitialized);
     if (PlayerController* p = PlayerController::Instance.Get()) OnPlayerInitialized(p, nullptr);

@@ -35,6 +35,7 @@ public:
     bool RimOn() const;
 
 private:
+    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
@@ -44,7 +45,7 @@ private:
 
     float _activationDelay = 2;
     float _forcePower = 10;
-    engine::Ref<engine::BoxCollider> _trigger;
+    engine::Ref<engine::BoxCollider> _trigger;  // the hoop's box (its own when not set)
     engine::Ref<engine::GameObject> _torusCollider;  // the rim's solid colliders, switched as one
     engine::Ref<BasketNet> _cloth;
     engine::Ref<engine::ParticleSystem> _forceParticles;
