@@ -16,10 +16,15 @@ ChallengeBarUI* Bar() {
 
 void ChallengeController::fields(engine::Fields&) {}
 
-ChallengeController* ChallengeController::Instance() {
-    if (ChallengeController* c = _instance.Get()) return c;
-    engine::GameObject* g = engine::GameObject::Create(OBJECT_NAME);
-    return g->AddComponent<ChallengeController>();
+ChallengeController* ChallengeController::Instance(engine::Scene* levelScene) {
+    ChallengeController* c = _instance.Get();
+    // A counter left in another scene belongs to a level that is gone or going: a new level
+    // never adds its targets to it.
+    if (c && (!levelScene || c->gameObject().scene() == levelScene)) return c;
+    engine::GameObject* g = engine::GameObject::Create(OBJECT_NAME, levelScene);
+    c = g->AddComponent<ChallengeController>();
+    _instance = engine::Ref<ChallengeController>(c);
+    return c;
 }
 
 void ChallengeController::Awake() {

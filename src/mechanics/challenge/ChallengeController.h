@@ -13,6 +13,9 @@
 #include "src/ui/IChallengeProgress.h"
 
 class ChallengeTarget;
+namespace engine {
+class Scene;
+}
 
 class ChallengeController final : public engine::Component, public IChallengeProgress {
 public:
@@ -23,8 +26,9 @@ public:
     static constexpr float BAR_DELAY = 2.0f;
     void fields(engine::Fields& f);
 
-    /// The level's controller, made in the active scene when there is none.
-    static ChallengeController* Instance();
+    /// The level's controller, made when there is none in `levelScene` (the scene of the
+    /// target that asks; the active scene when null), so it is unloaded with its level.
+    static ChallengeController* Instance(engine::Scene* levelScene = nullptr);
     /// The controller if one exists (never makes one).
     static ChallengeController* Existing() { return _instance.Get(); }
 

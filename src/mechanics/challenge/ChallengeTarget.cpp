@@ -21,13 +21,13 @@ void ChallengeTarget::Start() { Register(); }
 void ChallengeTarget::Register() {
     if (!Active || _registered) return;
     _registered = true;
-    ChallengeController::Instance()->Add(this);
+    ChallengeController::Instance(gameObject().scene())->Add(this);
 }
 
 void ChallengeTarget::Passed() {
     if (!Active || _passed) return;
     Register();  // passed before it first ran: it still counts once
-    ChallengeController::Instance()->Pass(this);
+    ChallengeController::Instance(gameObject().scene())->Pass(this);
     _passed = true;
     if (auto* g = _waitingLook.Get()) g->SetActive(false);
     if (auto* g = _doneLook.Get()) g->SetActive(true);

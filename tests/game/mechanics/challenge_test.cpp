@@ -125,6 +125,22 @@ TEST(Challenge, TheCounterGoesWithItsLevel) {
     Level second([](engine::Json& doc) { doc["objects"].push_back(Plain("Only", {0, 20, 0}, {{{"type", "ChallengeTarget"}}})); });
     second.Begin();
     EXPECT_EQ(ChallengeController::Instance()->Count(), 1);
+
+    // A counter left behind in a scene that outlives levels (made while another scene was
+    // active) is never the next level's: the level's targets get their own, in their scene.
+    engine::Scene* kept = second.world.CreateScene("Kept");
+    second.world.SetActiveScene(kept);
+    engine::Object::Destroy(&ChallengeController::Existing()->gameObject());
+    ChallengeController* stale = ChallengeController::Instance();
+    second.world.SetActiveScene(second.scene);
+    engine::GameObject* late = second.world.CreateObject("Late Target", second.scene);
+    late->AddComponent<ChallengeTarget>();
+    second.Frame();
+    ChallengeController* now = ChallengeController::Existing();
+    ASSERT_NE(now, nullptr);
+    EXPECT_NE(now, stale);
+    EXPECT_EQ(now->gameObject().scene(), second.scene);
+    EXPECT_EQ(now->Count(), 1);
 }
 
 // A board passes for the player's body, never for a bot's; it shows it is done.
