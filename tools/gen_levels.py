@@ -206,9 +206,10 @@ def level(layout):
     sx, on = layout["sausage"]
     sy = (top_of(layout["platforms"][on]) if on is not None else FLOOR_TOP) + SAUSAGE_ABOVE
     kids.append(instance("Sausage", "Sausage", (sx, sy, 0), 1.6))
-    fx, on = layout["fork"]
-    fy = (top_of(layout["platforms"][on]) if on is not None else FLOOR_TOP) + FORK_ABOVE
-    kids.append(instance("Fork", "Fork", (fx, fy, 0), 1.6))
+    if "fork" in layout:  # a challenge level may be won by its targets alone
+        fx, on = layout["fork"]
+        fy = (top_of(layout["platforms"][on]) if on is not None else FLOOR_TOP) + FORK_ABOVE
+        kids.append(instance("Fork", "Fork", (fx, fy, 0), 1.6))
     for i, pos in enumerate(layout.get("saws", [])):
         kids.append(instance("Saw", "Saw" if i == 0 else "Saw %d" % (i + 1), (pos[0], pos[1], 0), 1.6))
     for i, (hinge, height) in enumerate(layout.get("doors", [])):
@@ -238,6 +239,7 @@ def level(layout):
     kids += turrets(layout.get("crossbows", []), "Crossbow", 2.2)
     for i, pos in enumerate(layout.get("stars", [])):
         kids.append(instance("Star", "Star" if i == 0 else "Star %d" % (i + 1), (pos[0], pos[1], 0), 1.5))
+    kids += challenge(layout)
     if "bots" in layout:
         race(layout, kids)
     if "chaser" in layout:
@@ -247,6 +249,58 @@ def level(layout):
                          "components": [{"type": "ColorSchemesController", "BackGround": "Level Cameras/Main Camera"}]},
                         environment(),
                         {"name": "Level", "children": kids}]}
+
+
+def goal(name, goal_id):
+    # One target of the level's challenge; a gadget's scene event passes it.
+    return {"name": name, "id": goal_id, "components": [{"type": "ChallengeTarget"}]}
+
+
+def passes(goal_id):
+    return [{"target": goal_id, "component": "ChallengeTarget", "method": "Passed"}]
+
+
+def numbered(base, i):
+    return base if i == 0 else "%s %d" % (base, i + 1)
+
+
+def challenge(layout):
+    """Keys ((x, y)), and the challenge gadgets: target boards to hit ((x, y)), hoops to dunk
+    in ((x, y), scale), billiard balls ((x, y), colour) with pockets let into a platform
+    (or the floor) at ((x, on)), funnels ((x, y), scale) and parcels ((x, y)) to carry to their
+    places ((x, on)). Every board, hoop, ball and place is one target of the challenge."""
+    kids = []
+    for i, pos in enumerate(layout.get("keys", [])):
+        kids.append(instance("Key", numbered("Key", i), (pos[0], pos[1], 0), 1.6))
+    for i, pos in enumerate(layout.get("targets", [])):
+        kids.append(instance("TargetBoard", numbered("Target", i), (pos[0], pos[1], 0), 1.8))
+    for i, (pos, scale) in enumerate(layout.get("hoops", [])):
+        gid = "hoop_goal%d" % (i + 1)
+        kids.append(goal(numbered("Hoop Goal", i), gid))
+        b = instance("Basket", numbered("Hoop", i), (pos[0], pos[1], 0), scale)
+        b["overrides"] = {"": {"components": {"Basket": {"OnDunk": passes(gid)}}}}
+        kids.append(b)
+    for i, (pos, colour) in enumerate(layout.get("balls", [])):
+        gid = "ball_goal%d" % (i + 1)
+        kids.append(goal(numbered("Ball Goal", i), gid))
+        b = instance("BilliardBall", numbered("Billiard Ball", i), (pos[0], pos[1], 0), 1.6)
+        b["overrides"] = {"": {"components": {"BilliardBall": {"OnHit": passes(gid)}}},
+                          "Ball": {"components": {"MeshRenderer": {"_material": "materials/challenge/Ball%s.json" % colour}}}}
+        kids.append(b)
+    for i, (x, on) in enumerate(layout.get("pockets", [])):
+        # Let into the platform: the cup's sides end level with its top.
+        kids.append(instance("BilliardPocket", numbered("Pocket", i), (x, surface(layout, on) - 0.7 * 1.6, 0), 1.6))
+    for i, (pos, scale) in enumerate(layout.get("funnels", [])):
+        kids.append(instance("Funnel", numbered("Funnel", i), (pos[0], pos[1], 0), scale))
+    for i, pos in enumerate(layout.get("parcels", [])):
+        kids.append(instance("Parcel", numbered("Parcel", i), (pos[0], pos[1], 0), 2.2))
+    for i, (x, on) in enumerate(layout.get("places", [])):
+        gid = "place_goal%d" % (i + 1)
+        kids.append(goal(numbered("Place Goal", i), gid))
+        p = instance("ParcelPlace", numbered("Parcel Place", i), (x, surface(layout, on) + 0.25 * 2.2, 0), 2.2)
+        p["overrides"] = {"": {"components": {"TargetPlace": {"OnActivated": passes(gid)}}}}
+        kids.append(p)
+    return kids
 
 
 def route_points(points, prefix):
@@ -308,7 +362,8 @@ LAYOUTS = [
     # 7: the way is reversed: the sausage starts low on the right, the fork waits on a high
     # ledge on the left, a saw guards the floor under it.
     {"platforms": [((8.6, -9), (8, 1.6)), ((-8.6, -13), (8, 1.6))],
-     "sausage": (8.0, 0), "fork": (-8.6, 1), "saws": [(-1, -18)], "stars": [(4, -2), (0, 0), (-4, -1)]},
+     "sausage": (8.0, 0), "fork": (-8.6, 1), "saws": [(-1, -18)], "stars": [(4, -2), (0, 0), (-4, -1)],
+     "keys": [(-2, 0)]},  # the level order gives levels 7, 12 and 17 a key: the chest room by 17
     # 8: a slide: the start ledge leads onto a ramp down to the right, over a saw, and a
     # block stands before the fork.
     {"platforms": [((-8.6, -2), (8, 1.6))], "ramps": [((-2, -9), (9, 1.2), -25)],
@@ -328,7 +383,8 @@ LAYOUTS = [
      "sausage": (-8.4, 0), "fork": (9, None), "saws": [(-3, -18), (3, -18)], "stars": [(-3, -8), (2, -9), (6, -10)]},
     # 12: the fork on a middle pillar, saws on both sides of its foot.
     {"platforms": [((-8.6, -7), (8, 1.6)), ((3, -15), (3, 8))],
-     "sausage": (-8.6, 0), "fork": (3, 1), "saws": [(-1.5, -18), (9, -18)], "stars": [(-5, -2), (-2, -1), (0, 1)]},
+     "sausage": (-8.6, 0), "fork": (3, 1), "saws": [(-1.5, -18), (9, -18)], "stars": [(-5, -2), (-2, -1), (0, 1)],
+     "keys": [(-3.5, 0)]},
     # 13: a door from the top of the room to the floor hides the fork; the red button in
     # front of it swings the door up to the right. Two swipes: onto the button, then over.
     {"platforms": [((-8.6, -4), (8, 1.6))],
@@ -353,7 +409,7 @@ LAYOUTS = [
     {"platforms": [((-5, 5), (7, 1.6)), ((8.6, -8), (8, 1.6))],
      "knives": [((-3, -17.5), 0), ((0, -17.5), 0), ((3, -17.5), 0)],
      "crates": [((9.6, 8.2), 0)],
-     "sausage": (-5, 0), "fork": (9.6, 1), "stars": [(0, 11), (4, 13)]},
+     "sausage": (-5, 0), "fork": (9.6, 1), "stars": [(0, 11), (4, 13)], "keys": [(2, 12.5)]},
     # 18: a homing bomb wakes up under the ceiling and chases the sausage: get onto the fork
     # before it arrives (waiting is fatal).
     {"platforms": [((-8.6, -4), (8, 1.6)), ((8.6, -13), (8, 1.6))],
@@ -430,6 +486,28 @@ LAYOUTS = [
      "bots": [(-8.0, 2), (-8.4, 3)], "bot_swipes": ((0.45, 0.9), (0.4, 0.8)),
      "route": [(-2.5, -3), ("split", [[(0, 3)], [(0, -6), (3, -5)]]), (6, 2), (8.6, 4.5), (8.6, -1.5)],
      "chaser": (0, 3)},
+
+    # 31: a challenge: three target boards hang along the way across the room; one long
+    # fling through all three wins (no fork).
+    {"platforms": [((-8.6, -4), (8, 1.6)), ((8.6, -13), (8, 1.6))],
+     "sausage": (-8.4, 0), "targets": [(-2, 6), (4, 5), (9, -6)], "stars": [(1, 7)]},
+    # 32: a challenge: a basketball hoop on the right; drop into it from above and it dunks
+    # the sausage down through its net.
+    {"platforms": [((-8.6, -4), (8, 1.6)), ((8.6, -16), (8, 1.6))],
+     "sausage": (-8.4, 0), "hoops": [((6, -5), 2.2)], "stars": [(0, 6)]},
+    # 33: a challenge: billiards. A ball waits on the table below the start ledge, left of a
+    # pocket let into the table: land behind it and roll it in.
+    {"platforms": [((-8.6, -4), (8, 1.6)), ((-5.3, -12), (13, 1.6)), ((9.4, -12), (6.8, 1.6))],
+     "sausage": (-8.4, 0), "balls": [((-1.0, -10.24), "Red")], "pockets": [(3.6, 1)],
+     "stars": [(-3, 0)]},
+    # 34: a challenge: a target board floats high in the middle of the room inside a funnel
+    # that pulls a sausage flung near it onto the board.
+    {"platforms": [((-8.6, -4), (8, 1.6)), ((8.6, -13), (8, 1.6))],
+     "sausage": (-8.4, 0), "funnels": [((2, 7), 1.6)], "targets": [(2, 7)], "stars": [(-3, 4)]},
+    # 35: a challenge: a parcel floats over the gap; fling through it to pick it up and land
+    # on the green stand on the right ledge to deliver it.
+    {"platforms": [((-8.6, -4), (8, 1.6)), ((8.6, -13), (8, 1.6))],
+     "sausage": (-8.4, 0), "parcels": [(0, 3)], "places": [(8.6, 1)], "stars": [(4, 4)]},
 ]
 
 

@@ -3,9 +3,10 @@
 // level loads are listed in GameAfterVictory.cpp).
 //
 // Banking rule: at the victory the level's coins move into the stored EpisodeCoins (what the
-// victory screen shows and multiplies) and its keys into the stored Keys, and are saved at
-// once. Every way off the victory screen (restart included) then banks EpisodeCoins exactly
-// once, so no path pays twice and quitting on the victory screen loses nothing.
+// victory screen shows and multiplies), saved at once. Every way off the victory screen
+// (restart included) then banks EpisodeCoins exactly once, so no path pays twice and quitting
+// on the victory screen loses nothing. Keys take one path only: AddKeys stores them the moment
+// they are picked up (a key is never lost to a later death), and no banking counts them again.
 #include <algorithm>
 
 #include "src/core/Counters.h"
@@ -36,16 +37,21 @@ void GameService::AddCoins(int count, engine::Vec3 worldPosition) {
 }
 
 void GameService::AddKeys(int count) {
+    if (count <= 0) return;
     if (IFeedbackService* feedback = Services::Feedback()) GameAudio::LightHaptic(*feedback);
-    _keys = Counters::Add(_keys, count);
+    StorageData& d = Storage::Data();
+    d.Keys = Counters::Add(d.Keys, count);
+    // The level's key is shown once: a restart or a replay of the level finds it gone.
+    if (std::find(d.KeyCollectedAtLevel.begin(), d.KeyCollectedAtLevel.end(), _level) == d.KeyCollectedAtLevel.end())
+        d.KeyCollectedAtLevel.push_back(_level);
+    Storage::Save();
+    AnalyticsEvents::KeyReceived(AnalyticsEvents::EARNED_KEYS_BY_LEVEL, count, d.Keys);
 }
 
 void GameService::MoveLevelTakingsToEpisode() {
     StorageData& d = Storage::Data();
     d.EpisodeCoins = Counters::Add(d.EpisodeCoins, _coins);
-    d.Keys = Counters::Add(d.Keys, _keys);
     _coins = 0;
-    _keys = 0;
     Storage::Save();
 }
 
@@ -62,11 +68,9 @@ void GameService::SaveLevelData() {
         AnalyticsEvents::CoinsRecieved(AnalyticsEvents::EARNED_COINS_BY_LEVEL, earned,
                                        Counters::Add(d.Coins, d.EpisodeCoins));
     d.EpisodeCoins = Counters::Add(d.EpisodeCoins, _coins);
-    d.Keys = Counters::Add(d.Keys, _keys);
     d.Coins = Counters::Add(d.Coins, d.EpisodeCoins);
     d.EpisodeCoins = 0;
     _coins = 0;
-    _keys = 0;
     _levelBanked = true;
     Storage::Save();
 }
@@ -82,8 +86,6 @@ void GameService::PayMultipliedCoins() {
     d.EpisodeCoins = Counters::Multiply(d.EpisodeCoins, _currentMultiplier);
     d.Coins = Counters::Add(d.Coins, d.EpisodeCoins);
     d.EpisodeCoins = 0;
-    d.Keys = Counters::Add(d.Keys, _keys);
-    _keys = 0;
     _levelBanked = true;
     Storage::Save();
 }

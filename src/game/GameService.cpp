@@ -59,7 +59,6 @@ void GameService::OnStartGameInterstitial() {
 void GameService::Init() {
     _gameOver = false;
     _coins = 0;
-    _keys = 0;
     _levelBanked = false;
     ++_levelRun;
     _claimPending = false;

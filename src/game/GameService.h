@@ -84,7 +84,6 @@ public:
     bool IsMenu() const;
     bool IsEndScreen() const;
     int CollectedCoins() const { return _coins; }
-    int CollectedKeys() const { return _keys; }
 
 private:
     void Awake() override;
@@ -140,7 +139,6 @@ private:
     bool _startFromLevelMenu = false;
     bool _gameOver = false;
     int _coins = 0;
-    int _keys = 0;
     bool _levelBanked = false;  // the level's coins were banked (and reported) once
     bool _claimPending = false;  // a multiplier advert was asked for and has not closed
     int _levelRun = 0;          // counts level starts, so late advert callbacks know their level

@@ -1,7 +1,7 @@
 #include "src/mechanics/MechanicsComponents.h"
 
 #include "engine/data/ComponentRegistry.h"
-#include "src/mechanics/challenge/TargetObject.h"
+#include "src/mechanics/challenge/ChallengeMechanics.h"
 #include "src/mechanics/hazards/DeathObject.h"
 #include "src/mechanics/hazards/HazardMechanics.h"
 #include "src/mechanics/hazards/Spinner.h"
@@ -22,7 +22,7 @@ void RegisterMechanicsComponents() {
     r.Register<GameManagement::DeathObject>();
     r.Register<GameManagement::StarObject>();
     r.Register<GameManagement::HookObject>();
-    r.Register<TargetObject>();
+    RegisterChallengeMechanics();
     r.Register<PowerSausage>();
     r.Register<Spinner>();
     RegisterSwitchMechanics();

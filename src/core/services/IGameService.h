@@ -37,6 +37,8 @@ public:
     virtual void LaunchMainMenu() = 0;
     virtual void LoadLevelByIndex(int index) = 0;
     virtual void AddCoins(int count, engine::Vec3 worldPosition) = 0;
+    /// Keys earned in the level: stored and saved at once (the one path keys take), the level
+    /// recorded as having given its key.
     virtual void AddKeys(int count) = 0;
     /// The shop's get-coins buttons: the add-coins rewarded advert, paid into the counter.
     virtual void OnAddMoneyButton() = 0;

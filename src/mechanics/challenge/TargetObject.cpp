@@ -1,9 +1,9 @@
 #include "src/mechanics/challenge/TargetObject.h"
 
-#include "engine/data/Fields.h"
+#include "engine/data/FieldCodecs.h"
 #include "engine/physics/Collider.h"
-#include "src/core/config/GameObjectTags.h"
-#include "src/player/sausage/PlayerController.h"
+#include "engine/physics/Rigidbody.h"
+#include "src/mechanics/challenge/PlayerOfBody.h"
 
 void TargetObject::fields(engine::Fields& f) {
     f("_tag", _tag);
@@ -11,7 +11,17 @@ void TargetObject::fields(engine::Fields& f) {
 }
 
 void TargetObject::OnTriggerEnter(engine::Collider& other) {
-    if (_connected || !other.gameObject().CompareTag(GameObjectTags::BodyPart)) return;
-    if (PlayerController* player = PlayerController::Instance)
-        _connected = player->Carry(&transform(), _tag, _offset);
+    if (_connected || _delivered) return;
+    PlayerController* player = PlayerOfBody::LivePlayer(other.gameObject());
+    if (!player || !player->Carry(&transform(), _tag, _offset)) return;
+    _connected = true;
+    _carrier = engine::Ref<PlayerController>(player);
+    // Carried, it rides on the body: a body of its own would fight the sausage.
+    if (auto* body = GetComponent<engine::Rigidbody>()) body->SetIsKinematic(true);
+}
+
+void TargetObject::Delivered() {
+    _connected = false;
+    _delivered = true;
+    _carrier.Reset();
 }

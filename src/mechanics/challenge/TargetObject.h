@@ -1,14 +1,15 @@
 // TargetObject: an object the sausage picks up and carries to the place named by its tag.
-// A body part entering its trigger asks the player sausage to carry it (one at a time).
+// A body part of the player's sausage (never a bot's) entering its trigger asks that very
+// sausage to carry it; a sausage carries one object at a time.
 #pragma once
 
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/data/FieldsFwd.h"
 
-namespace engine {
-class Fields;
-}
+#include "src/player/sausage/PlayerController.h"
 
 class TargetObject final : public engine::Component {
 public:
@@ -19,6 +20,10 @@ public:
     const std::string& Tag() const { return _tag; }
     void SetTag(std::string tag) { _tag = std::move(tag); }
     bool Connected() const { return _connected; }
+    /// The sausage carrying it (null before it is picked up and once it is delivered).
+    PlayerController* Carrier() const { return _carrier.Get(); }
+    /// A place took it: it is nobody's load any more and cannot be picked up again.
+    void Delivered();
 
 private:
     void OnTriggerEnter(engine::Collider& other) override;
@@ -26,4 +31,6 @@ private:
     std::string _tag;
     float _offset = 0;
     bool _connected = false;
+    bool _delivered = false;
+    engine::Ref<PlayerController> _carrier;
 };

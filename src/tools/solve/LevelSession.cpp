@@ -21,6 +21,7 @@
 #include "src/core/Services.h"
 #include "src/core/storage/Storage.h"
 #include "src/game/GameService.h"
+#include "src/mechanics/challenge/ChallengeController.h"
 #include "src/platform/device/SystemLanguage.h"
 #include "src/platform/haptics/Haptics.h"
 #include "src/player/sausage/PlayerController.h"
@@ -160,6 +161,11 @@ bool LevelSession::SausageDead() const {
 bool LevelSession::SausageOnFork() const {
     PlayerController* sausage = PlayerController::Instance;
     return sausage && sausage->OnFork();
+}
+
+bool LevelSession::WinPending() const {
+    const ChallengeController* challenge = ChallengeController::Existing();
+    return SausageOnFork() || (challenge && challenge->Finished());
 }
 
 float LevelSession::DistanceToFork() const {

@@ -51,6 +51,8 @@ public:
     float MaxPartSpeed() const;
     bool SausageDead() const;
     bool SausageOnFork() const;
+    /// The win is decided but still on its way: on the fork, or the level's challenge done.
+    bool WinPending() const;
     /// Distance from the body centre to the fork (a large number when there is none).
     float DistanceToFork() const;
     /// "victory", "defeat" or empty.

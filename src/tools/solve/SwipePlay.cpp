@@ -76,10 +76,10 @@ SwipeRun PlaySwipes(LevelSession& s, std::int64_t readyFrame, const std::vector<
         std::int64_t cap = settleEnd + limits.outcomeFrames;
         int still = 0;
         while (!over() && s.frame() < cap) {
-            bool onFork = s.SausageOnFork();
+            bool onFork = s.WinPending();  // a challenge won is as good as the fork: play on to the outcome
             if (!onFork && (still >= limits.restFrames || s.frame() >= settleEnd)) break;
             step();
-            still = (!s.SausageOnFork() && s.MaxPartSpeed() < limits.restSpeed) ? still + 1 : 0;
+            still = (!s.WinPending() && s.MaxPartSpeed() < limits.restSpeed) ? still + 1 : 0;
         }
         anchor = s.frame();
     }

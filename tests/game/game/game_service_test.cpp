@@ -73,6 +73,9 @@ TEST(GameService, TheLevelsCoinsAndKeysAreBankedOnce) {
     GameService* game = GameService::Instance;
     game->AddCoins(7, {0, 0, 0});
     game->AddKeys(1);
+    // A key is stored the moment it is picked up (a death now would not lose it), once.
+    EXPECT_EQ(Tavro::Storage::Storage::Data().Keys, 1);
+    EXPECT_EQ(Tavro::Storage::Storage::Data().KeyCollectedAtLevel, std::vector<int>{game->Level()});
     game->Victory();
     game->SaveLevelData();
     game->SaveLevelData();

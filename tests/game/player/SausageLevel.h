@@ -37,7 +37,7 @@ using engine::Vec3;
 /// The game service as far as the sausage and the fork use it; counts the outcomes.
 class FakeGameService final : public engine::Component, public IGameService {
 public:
-    int victories = 0, defeats = 0;
+    int victories = 0, defeats = 0, keys = 0;
     std::vector<std::pair<int, Vec3>> coins;
     std::vector<PlayerController*> players;
     std::vector<PlayerController*> onFork;
@@ -73,7 +73,7 @@ public:
     void LaunchMainMenu() override {}
     void LoadLevelByIndex(int) override {}
     void AddCoins(int count, Vec3 worldPosition) override { coins.push_back({count, worldPosition}); }
-    void AddKeys(int) override {}
+    void AddKeys(int count) override { keys += count; }
     void OnAddMoneyButton() override {}
     bool IsStage() const override { return false; }
     void SausageOnFork(PlayerController* sausage) override { onFork.push_back(sausage); }
