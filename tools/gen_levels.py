@@ -195,6 +195,63 @@ def turrets(entries, template, scale=1.6):
     return out
 
 
+def hooks(entries):
+    # Hooks to hang from: (position, swings). A swinging hook holds the touched part on a
+    # joint so the sausage swings under it; the other kind pins the part still. Both hang
+    # from the ceiling on a thin rod.
+    out = []
+    for i, (pos, swings) in enumerate(entries):
+        name = "Hook" if i == 0 else "Hook %d" % (i + 1)
+        rod = 24.0 - pos[1]
+        out.append({"name": name, "transform": {"position": [pos[0], pos[1], 0]},
+                    "components": [{"type": "Rigidbody", "isKinematic": True, "useGravity": False},
+                                   {"type": "HookObject", "_freezePlayer": not swings},
+                                   {"type": "BoxCollider", "size": [2.2, 0.55, 1.6]}],
+                    "children": [
+                        {"name": "Bar", "transform": {"rotation": [0, 0, 90]}, "components": [
+                            {"type": "MeshRenderer", "_mesh": "Capsule", "_size": [0.42, 2.3, 0.42], "_segments": 16,
+                             "_material": "materials/launchers/Bar.json"}]},
+                        {"name": "Rod", "transform": {"position": [0, rod / 2, 0.3]}, "components": [
+                            {"type": "MeshRenderer", "_mesh": "Box", "_size": [0.14, rod, 0.14],
+                             "_material": "materials/launchers/String.json"}]}]})
+    return out
+
+
+def bubbles(entries):
+    # Bubbles that carry the sausage up: their centres.
+    return [instance("Bubble", "Bubble" if i == 0 else "Bubble %d" % (i + 1), (pos[0], pos[1], 0), 1.6)
+            for i, pos in enumerate(entries)]
+
+
+def near_misses(entries):
+    # Near-miss zones around hazards: (centre, trigger radius, pass radius). Passing within
+    # the pass radius and out again alive praises the player (when the remote flag is on).
+    out = []
+    for i, (pos, zone, near) in enumerate(entries):
+        out.append({"name": "Near Miss" if i == 0 else "Near Miss %d" % (i + 1),
+                    "transform": {"position": [pos[0], pos[1], 0]},
+                    "components": [{"type": "SphereCollider", "isTrigger": True, "radius": zone},
+                                   {"type": "NearMissObject", "_nearMissRadius": near}]})
+    return out
+
+
+def breaking_buttons(layout):
+    # Crates that only a button breaks (their centres; solid to everything else), and the
+    # buttons that break them: (x, platform or None, the crate's name).
+    out = []
+    for i, pos in enumerate(layout.get("locked_crates", [])):
+        c = instance("Crate", "Locked Crate" if i == 0 else "Locked Crate %d" % (i + 1), (pos[0], pos[1], 0), 1.6)
+        c["overrides"] = {"": {"components": {"DestroyableObject": {"_destoryByAll": False, "_destroyDelay": 0}}}}
+        out.append(c)
+    for i, (x, on, target) in enumerate(layout.get("breaking_buttons", [])):
+        b = instance("Button", "Break Button" if i == 0 else "Break Button %d" % (i + 1), (x, surface(layout, on), 0), 1.6)
+        b["overrides"] = {"Mechanism": {"components": {"ButtonObject": {
+            "havePressedCount": True, "pressedCount": 1,
+            "OnPress": [{"target": "Level/" + target, "component": "DestroyableObject", "method": "Break"}]}}}}
+        out.append(b)
+    return out
+
+
 def level(layout):
     kids = frame()
     for i, (centre, size) in enumerate(layout["platforms"]):
@@ -236,6 +293,10 @@ def level(layout):
     kids += time_bubbles(layout.get("time_bubbles", []))
     kids += turrets(layout.get("cannons", []), "Cannon")
     kids += turrets(layout.get("crossbows", []), "Crossbow", 2.2)
+    kids += hooks(layout.get("hooks", []))
+    kids += bubbles(layout.get("bubbles", []))
+    kids += near_misses(layout.get("near_misses", []))
+    kids += breaking_buttons(layout)
     for i, pos in enumerate(layout.get("stars", [])):
         kids.append(instance("Star", "Star" if i == 0 else "Star %d" % (i + 1), (pos[0], pos[1], 0), 1.5))
     if "bots" in layout:
@@ -430,6 +491,37 @@ LAYOUTS = [
      "bots": [(-8.0, 2), (-8.4, 3)], "bot_swipes": ((0.45, 0.9), (0.4, 0.8)),
      "route": [(-2.5, -3), ("split", [[(0, 3)], [(0, -6), (3, -5)]]), (6, 2), (8.6, 4.5), (8.6, -1.5)],
      "chaser": (0, 3)},
+    # 31: a bar spins in the gap between the ledges under a saw; the fling must be timed
+    # through the bar and pass under the saw (a close pass is praised as a near miss).
+    {"platforms": [((-8.6, -4), (8, 1.6)), ((8.6, -13), (8, 1.6))],
+     "spinners": [((0, -3), 90)], "saws": [(0, 7), (-1, -18), (4, -18)],
+     "near_misses": [((0, 7), 6, 4.5)],
+     "sausage": (-8.4, 0), "fork": (8.6, 1), "stars": [(-3, 2), (4, 0)]},
+    # 32: knives stand in the pit and a crate rests on the fork's prongs across the room; a
+    # bar spins over the gap. Time the drop onto the crate past the bar: the crate bursts and
+    # the sausage lands on the fork.
+    {"platforms": [((-5, 5), (7, 1.6)), ((8.6, -8), (8, 1.6))],
+     "knives": [((-3, -17.5), 0), ((0, -17.5), 0), ((3, -17.5), 0)],
+     "crates": [((9.6, 8.2), 0)], "spinners": [((4, 10), 50)],
+     "sausage": (-5, 0), "fork": (9.6, 1), "stars": [(0, 12), (4, 3)]},
+    # 33: a bar spins in the gap and a glass pane stands before the fork: time the fling
+    # through the bar and burst through the glass; knives wait in the pit.
+    {"platforms": [((-8.6, -4), (8, 1.6)), ((8.6, -13), (8, 1.6))],
+     "spinners": [((0, -2), 75)], "glass": [((5.6, -9), 1.6)],
+     "knives": [((-2, -17.5), 0), ((1, -17.5), 0), ((4, -17.5), 0)],
+     "sausage": (-8.4, 0), "fork": (9.2, 1), "stars": [(-3, 2), (3, -3)]},
+    # 34: the fork's ledge is out of reach from the start; the trampoline on the pillar
+    # bounces the sausage up to it, past a bar that spins over the pillar: time the drop.
+    {"platforms": [((-8.6, -14.8), (8, 1.6)), ((0.2, -15), (6.4, 10)), ((9.6, -8.8), (5.6, 1.6))],
+     "sausage": (-8.4, 0), "fork": (9.8, 2), "trampolines": [(0.2, 1, 0)], "spinners": [((0.2, 0), 60)],
+     "saws": [(-3.8, -18), (5.8, -18)], "stars": [(-4, -6), (4, 4)]},
+    # 35: a homing bomb wakes up under the ceiling and chases the sausage; a glass pane
+    # stands before the fork and knives wait in the pit: fling through the glass onto the
+    # fork before the bomb arrives.
+    {"platforms": [((-8.6, -4), (8, 1.6)), ((8.6, -13), (8, 1.6))],
+     "homing": [((-2, 16), 180)], "glass": [((5.6, -9), 1.6)],
+     "knives": [((-2, -17.5), 0), ((1, -17.5), 0), ((4, -17.5), 0)],
+     "sausage": (-8.4, 0), "fork": (9.2, 1), "stars": [(-3, 1), (3, -2)]},
 ]
 
 
