@@ -195,34 +195,6 @@ def turrets(entries, template, scale=1.6):
     return out
 
 
-def hooks(entries):
-    # Hooks to hang from: (position, swings). A swinging hook holds the touched part on a
-    # joint so the sausage swings under it; the other kind pins the part still. Both hang
-    # from the ceiling on a thin rod.
-    out = []
-    for i, (pos, swings) in enumerate(entries):
-        name = "Hook" if i == 0 else "Hook %d" % (i + 1)
-        rod = 24.0 - pos[1]
-        out.append({"name": name, "transform": {"position": [pos[0], pos[1], 0]},
-                    "components": [{"type": "Rigidbody", "isKinematic": True, "useGravity": False},
-                                   {"type": "HookObject", "_freezePlayer": not swings},
-                                   {"type": "BoxCollider", "size": [2.2, 0.55, 1.6]}],
-                    "children": [
-                        {"name": "Bar", "transform": {"rotation": [0, 0, 90]}, "components": [
-                            {"type": "MeshRenderer", "_mesh": "Capsule", "_size": [0.42, 2.3, 0.42], "_segments": 16,
-                             "_material": "materials/launchers/Bar.json"}]},
-                        {"name": "Rod", "transform": {"position": [0, rod / 2, 0.3]}, "components": [
-                            {"type": "MeshRenderer", "_mesh": "Box", "_size": [0.14, rod, 0.14],
-                             "_material": "materials/launchers/String.json"}]}]})
-    return out
-
-
-def bubbles(entries):
-    # Bubbles that carry the sausage up: their centres.
-    return [instance("Bubble", "Bubble" if i == 0 else "Bubble %d" % (i + 1), (pos[0], pos[1], 0), 1.6)
-            for i, pos in enumerate(entries)]
-
-
 def near_misses(entries):
     # Near-miss zones around hazards: (centre, trigger radius, pass radius). Passing within
     # the pass radius and out again alive praises the player (when the remote flag is on).
@@ -232,23 +204,6 @@ def near_misses(entries):
                     "transform": {"position": [pos[0], pos[1], 0]},
                     "components": [{"type": "SphereCollider", "isTrigger": True, "radius": zone},
                                    {"type": "NearMissObject", "_nearMissRadius": near}]})
-    return out
-
-
-def breaking_buttons(layout):
-    # Crates that only a button breaks (their centres; solid to everything else), and the
-    # buttons that break them: (x, platform or None, the crate's name).
-    out = []
-    for i, pos in enumerate(layout.get("locked_crates", [])):
-        c = instance("Crate", "Locked Crate" if i == 0 else "Locked Crate %d" % (i + 1), (pos[0], pos[1], 0), 1.6)
-        c["overrides"] = {"": {"components": {"DestroyableObject": {"_destoryByAll": False, "_destroyDelay": 0}}}}
-        out.append(c)
-    for i, (x, on, target) in enumerate(layout.get("breaking_buttons", [])):
-        b = instance("Button", "Break Button" if i == 0 else "Break Button %d" % (i + 1), (x, surface(layout, on), 0), 1.6)
-        b["overrides"] = {"Mechanism": {"components": {"ButtonObject": {
-            "havePressedCount": True, "pressedCount": 1,
-            "OnPress": [{"target": "Level/" + target, "component": "DestroyableObject", "method": "Break"}]}}}}
-        out.append(b)
     return out
 
 
@@ -293,10 +248,7 @@ def level(layout):
     kids += time_bubbles(layout.get("time_bubbles", []))
     kids += turrets(layout.get("cannons", []), "Cannon")
     kids += turrets(layout.get("crossbows", []), "Crossbow", 2.2)
-    kids += hooks(layout.get("hooks", []))
-    kids += bubbles(layout.get("bubbles", []))
     kids += near_misses(layout.get("near_misses", []))
-    kids += breaking_buttons(layout)
     for i, pos in enumerate(layout.get("stars", [])):
         kids.append(instance("Star", "Star" if i == 0 else "Star %d" % (i + 1), (pos[0], pos[1], 0), 1.5))
     if "bots" in layout:
