@@ -168,6 +168,42 @@ PART_XS = [-1.875, -1.125, -0.375, 0.375, 1.125, 1.875]   # the sausage's body p
 SLOT_Y = 2.85
 
 
+# The lever's height on the toaster's side: up when ready, pressed down while it cooks.
+LEVER_UP = 1.9
+LEVER_DOWN = 0.85
+
+
+def toaster_animation():
+    """The toaster's "cook" state machine on its lever: pressed down as the sausage goes in,
+    held down (with a slight tremble) while it cooks, snapped up past its rest as it pops."""
+    # An upright root's local z is the level's up (to_upright), so the lever moves along z.
+    def clip(name, keys, wrap="once"):
+        return {"name": name, "length": keys[-1][0], "wrapMode": wrap,
+                "curves": [{"path": "", "property": "localPosition.z", "keys": keys, "interpolation": "smooth"}]}
+    clips = {
+        "ToasterReady": clip("ToasterReady", [[0, LEVER_UP], [0.1, LEVER_UP]]),
+        "ToasterCook": clip("ToasterCook", [[0, LEVER_UP], [0.12, LEVER_DOWN - 0.05], [0.2, LEVER_DOWN]]),
+        "ToasterCooking": clip("ToasterCooking", [[0, LEVER_DOWN], [0.08, LEVER_DOWN + 0.04], [0.16, LEVER_DOWN]], "loop"),
+        "ToasterPop": clip("ToasterPop", [[0, LEVER_DOWN], [0.07, LEVER_UP + 0.3], [0.18, LEVER_UP - 0.1], [0.3, LEVER_UP]]),
+    }
+    controller = {
+        "parameters": [{"name": "cook", "type": "bool"}],
+        "defaultState": "Ready",
+        "states": [{"name": "Ready", "clip": "animations/mechanics/ToasterReady.json"},
+                   {"name": "Press", "clip": "animations/mechanics/ToasterCook.json"},
+                   {"name": "Cook", "clip": "animations/mechanics/ToasterCooking.json"},
+                   {"name": "Pop", "clip": "animations/mechanics/ToasterPop.json"}],
+        "transitions": [
+            {"from": "Ready", "to": "Press", "duration": 0, "conditions": [{"parameter": "cook", "mode": "if"}]},
+            {"from": "Press", "to": "Cook", "duration": 0, "hasExitTime": True, "exitTime": 1},
+            {"from": "Press", "to": "Pop", "duration": 0, "conditions": [{"parameter": "cook", "mode": "ifNot"}]},
+            {"from": "Cook", "to": "Pop", "duration": 0, "conditions": [{"parameter": "cook", "mode": "ifNot"}]},
+            {"from": "Pop", "to": "Press", "duration": 0, "conditions": [{"parameter": "cook", "mode": "if"}]},
+            {"from": "Pop", "to": "Ready", "duration": 0, "hasExitTime": True, "exitTime": 1}],
+    }
+    return clips, controller
+
+
 def toaster():
     def at(p):
         return to_upright(p)
@@ -179,8 +215,9 @@ def toaster():
         node("Band", at((0, 0.55, -0.02)), components=[mesh("Box", size_upright((6.5, 0.22, 3.04)), "ChromeDark", bevel=0.1)]),
         node("Foot L", at((-2.4, -0.08, 0)), components=[mesh("Box", size_upright((0.9, 0.22, 2.2)), "ChromeDark", bevel=0.1)]),
         node("Foot R", at((2.4, -0.08, 0)), components=[mesh("Box", size_upright((0.9, 0.22, 2.2)), "ChromeDark", bevel=0.1)]),
-        node("Lever", at((3.35, 1.9, 0)), id="lever",
-             components=[mesh("Box", size_upright((0.35, 0.9, 0.9)), "ChromeDark", bevel=0.12)],
+        node("Lever", at((3.35, LEVER_UP, 0)), id="lever",
+             components=[mesh("Box", size_upright((0.35, 0.9, 0.9)), "ChromeDark", bevel=0.12),
+                         {"type": "Animator", "controller": "controllers/Toaster.json"}],
              children=[node("Knob", at((0.18, 0, -0.3)),
                             components=[mesh("Box", size_upright((0.5, 0.5, 0.7)), "Knob", bevel=0.2)])]),
         # Eyes turn their own local rotation to look, so they sit on a mount that undoes the
@@ -197,7 +234,8 @@ def toaster():
              "_colors": ["#FFFFFF", "#FFF4DC", "#F6D7A7"]}]),
     ]
     return node("Toaster", rotation=rounded(UPRIGHT), components=[
-        {"type": "toasterJump", "bounceMagnitude": 1.0, "Timer": 1, "_eyes": ["eyeL", "eyeR"], "particle": "puff"},
+        {"type": "toasterJump", "bounceMagnitude": 1.0, "Timer": 1, "_eyes": ["eyeL", "eyeR"], "particle": "puff",
+         "anim": "lever"},
         {"type": "BoxCollider", "center": at((0, 1.35, 0)), "size": size_upright((6.4, 2.7, 3.0))},
         {"type": "BoxCollider", "isTrigger": True, "center": at((0, 3.05, 0)), "size": size_upright((6.2, 1.2, 3.0))},
     ], children=children)
@@ -254,12 +292,9 @@ STRING_TOP = -1.45
 
 
 def balloon():
-    segments = []
-    for i in range(SEGMENTS):
-        y = STRING_TOP - SEGMENT * (i + 0.5)
-        segments.append(node("Segment %d" % i, (0, y, 0), components=[
-            mesh("Capsule", (0.09, SEGMENT + 0.05, 0.09), "String"),
-            {"type": "CapsuleCollider", "isTrigger": True, "radius": 0.18, "height": SEGMENT, "direction": 1}]))
+    # The string is a rope (engine Rope) from a kinematic knot under the balloon to the bar;
+    # its elements are triggers, so it never tangles with the sausage hanging under it, and a
+    # saw it meets cuts it (RopeCollisionHandler).
     bar_y = STRING_TOP - SEGMENT * SEGMENTS - 0.2
     return node("Balloon", tag="Balloon", components=[
         {"type": "Balloon", "_popSystem": "pop", "_rope": "string", "_hookObject": "hook", "AllowPlayerDetach": True},
@@ -271,9 +306,14 @@ def balloon():
         node("Shine", (-0.55, 0.6, -1.1), rotation=[0, 0, 30],
              components=[mesh("Sphere", (0.45, 0.8, 0.2), "BalloonShine", segments=20)]),
         node("Knot", (0, -1.42, 0), rotation=[180, 0, 0], components=[mesh("Cone", (0.5, 0.35, 0.5), "BalloonSkin", segments=16)]),
-        node("String", id="string", components=[
-            {"type": "Rigidbody", "isKinematic": True, "useGravity": False},
-            {"type": "BalloonString", "_keptSegments": 1}], children=segments),
+        node("String", (0, STRING_TOP, 0), id="knot", components=[
+            {"type": "Rigidbody", "isKinematic": True, "useGravity": False}], children=[
+            node("Rope", id="string", components=[
+                {"type": "Rope", "_elements": SEGMENTS, "_length": SEGMENT * SEGMENTS + 0.05, "_radius": 0.18,
+                 "_elementMass": 0.02, "_isTrigger": True, "_attachedStart": "knot", "_attachedEnd": "hook",
+                 "_elementLook": "stringLook"},
+                {"type": "RopeCollisionHandler"}], children=[
+                node("Look", id="stringLook", components=[mesh("Capsule", (0.09, 1.05, 0.09), "String")])])]),
         node("Hook", (0, bar_y, 0), id="hook", components=[
             {"type": "Rigidbody", "isKinematic": True, "useGravity": False},
             {"type": "HookObject", "_freezePlayer": False},
@@ -304,7 +344,15 @@ def main():
         with open("assets/templates/%s.json" % name, "w") as f:
             json.dump(build(), f, indent=2)
             f.write("\n")
-    print("wrote 4 templates and %d materials" % len(MATERIALS))
+    clips, controller = toaster_animation()
+    for name, c in clips.items():
+        with open("assets/animations/mechanics/%s.json" % name, "w") as f:
+            json.dump(c, f, indent=2)
+            f.write("\n")
+    with open("assets/controllers/Toaster.json", "w") as f:
+        json.dump(controller, f, indent=2)
+        f.write("\n")
+    print("wrote 4 templates, %d materials and the toaster's lever animation" % len(MATERIALS))
 
 
 if __name__ == "__main__":

@@ -195,6 +195,18 @@ def turrets(entries, template, scale=1.6):
     return out
 
 
+def near_misses(entries):
+    # Near-miss zones around hazards: (centre, trigger radius, pass radius). Passing within
+    # the pass radius and out again alive praises the player (when the remote flag is on).
+    out = []
+    for i, (pos, zone, near) in enumerate(entries):
+        out.append({"name": "Near Miss" if i == 0 else "Near Miss %d" % (i + 1),
+                    "transform": {"position": [pos[0], pos[1], 0]},
+                    "components": [{"type": "SphereCollider", "isTrigger": True, "radius": zone},
+                                   {"type": "NearMissObject", "_nearMissRadius": near}]})
+    return out
+
+
 def level(layout):
     kids = frame()
     for i, (centre, size) in enumerate(layout["platforms"]):
@@ -237,6 +249,7 @@ def level(layout):
     kids += time_bubbles(layout.get("time_bubbles", []))
     kids += turrets(layout.get("cannons", []), "Cannon")
     kids += turrets(layout.get("crossbows", []), "Crossbow", 2.2)
+    kids += near_misses(layout.get("near_misses", []))
     for i, pos in enumerate(layout.get("stars", [])):
         kids.append(instance("Star", "Star" if i == 0 else "Star %d" % (i + 1), (pos[0], pos[1], 0), 1.5))
     kids += challenge(layout)
@@ -508,6 +521,37 @@ LAYOUTS = [
     # on the green stand on the right ledge to deliver it.
     {"platforms": [((-8.6, -4), (8, 1.6)), ((8.6, -13), (8, 1.6))],
      "sausage": (-8.4, 0), "parcels": [(0, 3)], "places": [(8.6, 1)], "stars": [(4, 4)]},
+    # 36: a bar spins in the gap between the ledges under a saw; the fling must be timed
+    # through the bar and pass under the saw (a close pass is praised as a near miss).
+    {"platforms": [((-8.6, -4), (8, 1.6)), ((8.6, -13), (8, 1.6))],
+     "spinners": [((0, -3), 90)], "saws": [(0, 7), (-1, -18), (4, -18)],
+     "near_misses": [((0, 7), 6, 4.5)],
+     "sausage": (-8.4, 0), "fork": (8.6, 1), "stars": [(-3, 2), (4, 0)]},
+    # 37: knives stand in the pit and a crate rests on the fork's prongs across the room; a
+    # bar spins over the gap. Time the drop onto the crate past the bar: the crate bursts and
+    # the sausage lands on the fork.
+    {"platforms": [((-5, 5), (7, 1.6)), ((8.6, -8), (8, 1.6))],
+     "knives": [((-3, -17.5), 0), ((0, -17.5), 0), ((3, -17.5), 0)],
+     "crates": [((9.6, 8.2), 0)], "spinners": [((4, 10), 50)],
+     "sausage": (-5, 0), "fork": (9.6, 1), "stars": [(0, 12), (4, 3)]},
+    # 38: a bar spins in the gap and a glass pane stands before the fork: time the fling
+    # through the bar and burst through the glass; knives wait in the pit.
+    {"platforms": [((-8.6, -4), (8, 1.6)), ((8.6, -13), (8, 1.6))],
+     "spinners": [((0, -2), 75)], "glass": [((5.6, -9), 1.6)],
+     "knives": [((-2, -17.5), 0), ((1, -17.5), 0), ((4, -17.5), 0)],
+     "sausage": (-8.4, 0), "fork": (9.2, 1), "stars": [(-3, 2), (3, -3)]},
+    # 39: the fork's ledge is out of reach from the start; the trampoline on the pillar
+    # bounces the sausage up to it, past a bar that spins over the pillar: time the drop.
+    {"platforms": [((-8.6, -14.8), (8, 1.6)), ((0.2, -15), (6.4, 10)), ((9.6, -8.8), (5.6, 1.6))],
+     "sausage": (-8.4, 0), "fork": (9.8, 2), "trampolines": [(0.2, 1, 0)], "spinners": [((0.2, 0), 60)],
+     "saws": [(-3.8, -18), (5.8, -18)], "stars": [(-4, -6), (4, 4)]},
+    # 40: a homing bomb wakes up under the ceiling and chases the sausage; a glass pane
+    # stands before the fork and knives wait in the pit: fling through the glass onto the
+    # fork before the bomb arrives.
+    {"platforms": [((-8.6, -4), (8, 1.6)), ((8.6, -13), (8, 1.6))],
+     "homing": [((-2, 16), 180)], "glass": [((5.6, -9), 1.6)],
+     "knives": [((-2, -17.5), 0), ((1, -17.5), 0), ((4, -17.5), 0)],
+     "sausage": (-8.4, 0), "fork": (9.2, 1), "stars": [(-3, 1), (3, -2)]},
 ]
 
 

@@ -54,6 +54,7 @@ void Rope::Build() {
         capsule->SetDirection(1);
         capsule->SetRadius(_radius);
         capsule->SetHeight(std::max(segment, 2 * _radius));
+        capsule->SetIsTrigger(_isTrigger);
         auto* body = e->AddComponent<Rigidbody>();
         body->SetMass(_elementMass);
         body->SetConstraints(FreezePositionZ | FreezeRotationX | FreezeRotationY);
@@ -110,6 +111,6 @@ void RopeElement::OnTriggerEnter(Collider& other) {
 }  // namespace engine
 
 void engine::Rope::fields(engine::Fields& f) {
-    f("_elements", _elements)("_length", _length)("_radius", _radius)("_elementMass", _elementMass);
+    f("_elements", _elements)("_length", _length)("_radius", _radius)("_elementMass", _elementMass)("_isTrigger", _isTrigger);
     f("_attachedStart", _attachedStart)("_attachedEnd", _attachedEnd)("_elementLook", _elementLook);
 }

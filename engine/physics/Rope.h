@@ -7,6 +7,9 @@
 // Tear(i) cuts the joint that holds element i to the one before it (0: to the start) and
 // raises Torn(i); the two halves then fall apart. Every element reports what it touches
 // through Contact(element, other collider), so a game component can decide what cuts ropes.
+// With `_isTrigger` the elements are triggers: the rope hangs by its joints alone, passes
+// through everything and still reports what it meets (a balloon's string, which must not
+// tangle with the sausage hanging under it).
 // The look of one element (`_elementLook`, a child made for an element one unit long) is
 // copied onto every element and stretched to the element's length.
 #pragma once
@@ -52,6 +55,7 @@ private:
     float _length = 4;
     float _radius = 0.1f;
     float _elementMass = 0.05f;
+    bool _isTrigger = false;
     Ref<Rigidbody> _attachedStart;
     Ref<Rigidbody> _attachedEnd;
     Ref<GameObject> _elementLook;

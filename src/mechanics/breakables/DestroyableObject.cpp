@@ -24,10 +24,13 @@ void DestroyableObject::fields(engine::Fields& f) {
     f("_destoryForce", _destoryForce)("_useBodyDirection", _useBodyDirection);
     f("_ignoreFracturedCollisions", _ignoreFracturedCollisions)("_defaultObjects", _defaultObjects);
     f("_fracturedObjects", _fracturedObjects)("_ignoreChildObjects", _ignoreChildObjects);
+    f("_triggerEvent", _triggerEvent)("OnBreak", OnBreak);
 }
 
 void DestroyableObject::methods(engine::Methods<DestroyableObject>& m) {
     m("Break", &DestroyableObject::Break);
+    m("OpenToSausage", &DestroyableObject::OpenToSausage);
+    m("CloseToSausage", &DestroyableObject::CloseToSausage);
 }
 
 void DestroyableObject::Awake() {
@@ -56,6 +59,12 @@ void DestroyableObject::Start() {
         _initToken = {};
         SubscribePower(player);
     });
+    if (_triggerEvent && _parentCollider) {
+        // Solid through the twin; the own box waits, as a trigger, for the sausage's arrival.
+        AddTwin();
+        _parentCollider->SetIsTrigger(true);
+        _parentCollider->SetEnabled(false);
+    }
     if (_ignoreFracturedCollisions) {
         auto pieces = FracturedColliders();
         for (std::size_t i = 0; i < pieces.size(); ++i)
@@ -120,6 +129,19 @@ void DestroyableObject::ToglePlayerTriggerEnter(PlayerController* player, bool e
     _parentCollider->SetEnabled(enable || !_disabeOwnColliderForCollisionDetect);
 }
 
+void DestroyableObject::OpenToSausage() {
+    if (_broken || !_triggerEvent || !_parentCollider) return;
+    _parentCollider->SetIsTrigger(true);
+    _parentCollider->SetEnabled(true);
+    if (_collisionCollider) _collisionCollider->SetEnabled(false);
+}
+
+void DestroyableObject::CloseToSausage() {
+    if (_broken || !_triggerEvent || !_parentCollider) return;
+    _parentCollider->SetEnabled(false);
+    if (_collisionCollider) _collisionCollider->SetEnabled(true);
+}
+
 void DestroyableObject::OnCollisionEnter(const engine::Collision& collision) {
     // The breaker's travel as it hit, from before the step that bounced it off.
     Decide(collision.collider, false, collision.relativeVelocity);
@@ -175,6 +197,7 @@ void DestroyableObject::DoBreak(Vec3 direction, Vec3 breaker) {
     _broken = true;
     DropPower();
     _onDestroy.Raise();
+    OnBreak.Invoke();
     if (_collisionCollider) engine::Object::Destroy(_collisionCollider.Get());
     _collisionCollider = nullptr;
     for (auto& g : _defaultObjects)

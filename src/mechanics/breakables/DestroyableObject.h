@@ -12,6 +12,11 @@
 // that ignores the sausage keeps everything else off: the sausage enters and breaks it from
 // inside. Those subscriptions are dropped at the break, so nothing invisible stays behind.
 // The loose pieces never collide with a sausage (they would pile up on the fork's prongs).
+//
+// With a `_triggerEvent` (an area in front of it whose arrival and swipe events the level
+// binds to OpenToSausage and CloseToSausage) it is solid through a twin box until the sausage
+// arrives in that area; then the own box is a trigger the sausage breaks by entering, until
+// its next swipe makes it solid again. OnBreak fires at the break for the level's own calls.
 #pragma once
 
 #include <vector>
@@ -22,6 +27,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/data/FieldsFwd.h"
+#include "engine/data/SceneEvent.h"
 
 namespace engine {
 class BoxCollider;
@@ -44,12 +50,18 @@ public:
     void ToglePlayerTriggerEnter(PlayerController* player, bool enable);
     /// Breaks at once, pushing the pieces outwards (wired by authors: a button, a sequence).
     void Break();
+    /// The sausage arrived in the trigger-event area: it may pass into the object.
+    void OpenToSausage();
+    /// The sausage swiped after arriving: the object is solid again.
+    void CloseToSausage();
 
     /// The break has been decided.
     bool Destroyed() const { return _destroyed; }
     /// The pieces are out.
     bool Broken() const { return _broken; }
     engine::Event<> _onDestroy;
+    /// Fired at the break, after _onDestroy: calls set up in the level.
+    engine::SceneEvent<> OnBreak;
 
 private:
     void Awake() override;
@@ -77,6 +89,7 @@ private:
     std::vector<engine::Ref<engine::GameObject>> _defaultObjects;
     std::vector<engine::Ref<engine::GameObject>> _fracturedObjects;
     std::vector<engine::Ref<engine::GameObject>> _ignoreChildObjects;
+    engine::Ref<engine::GameObject> _triggerEvent;
 
     std::vector<engine::Ref<engine::Rigidbody>> _rigidbodies;
     std::vector<engine::Ref<engine::Collider>> _colliders;

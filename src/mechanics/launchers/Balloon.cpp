@@ -9,7 +9,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "src/core/Debug.h"
 #include "src/core/config/GameObjectTags.h"
-#include "src/mechanics/launchers/BalloonString.h"
+#include "engine/physics/Rope.h"
 #include "src/mechanics/switches/HookObject.h"
 #include "src/player/sausage/PlayerController.h"
 
@@ -25,7 +25,7 @@ void Balloon::methods(engine::Methods<Balloon>& m) { m("Pop", &Balloon::Pop); }
 void Balloon::Start() {
     if (_hookObject) _hookObject->OnPlayerConnected.Subscribe(this, [this] { OnHooked(); });
     if (_popSystem) _popSystem->gameObject().SetActive(false);
-    if (_rope) _rope->OnTorn.Subscribe(this, [this] { OnRopeTorn(); });
+    if (_rope) _rope->Torn.Subscribe(this, [this](int) { OnRopeTorn(); });
 }
 
 bool Balloon::Carrying() const { return _hookObject && _hookObject->Connected() != nullptr; }

@@ -3,20 +3,20 @@
 // cannot swipe itself off: the hook is switched off and the sausage's hold locked, for
 // freezing hooks too. A hazard that touches the balloon pops it; one that touches the
 // string cuts it. Either way the sausage is let go through its own release path and the
-// hook goes.
+// hook goes. The string is a rope of the rope layer; the hazards' RopeCollisionHandler on it
+// tears it, and the balloon hears of it through the rope's Torn.
 #pragma once
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/data/FieldsFwd.h"
 #include "engine/render/ParticleSystem.h"
-#include "src/mechanics/launchers/BalloonString.h"
+#include "engine/physics/Rope.h"
 #include "src/mechanics/switches/HookObject.h"
 
 namespace engine {
 class ParticleSystem;
 }
-class BalloonString;
 class PlayerController;
 
 namespace GameManagement {
@@ -48,7 +48,7 @@ private:
     void DropHook();
 
     engine::Ref<engine::ParticleSystem> _popSystem;
-    engine::Ref<BalloonString> _rope;
+    engine::Ref<engine::Rope> _rope;
     engine::Ref<HookObject> _hookObject;
     bool _popped = false;
     bool _freed = false;

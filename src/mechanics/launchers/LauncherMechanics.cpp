@@ -4,7 +4,6 @@
 #include "src/mechanics/launchers/ApplyForce.h"
 #include "src/mechanics/launchers/Balloon.h"
 #include "src/mechanics/launchers/BalloonLift.h"
-#include "src/mechanics/launchers/BalloonString.h"
 #include "src/mechanics/launchers/Fan.h"
 #include "src/mechanics/launchers/RandomForce.h"
 #include "src/mechanics/launchers/TrampolineObject.h"
@@ -16,7 +15,6 @@ void RegisterLauncherMechanics() {
     r.Register<GameManagement::toasterJump>();
     r.Register<Fan>();
     r.Register<GameManagement::Balloon>();
-    r.Register<BalloonString>();
     r.Register<BalloonLift>();
     r.Register<ApplyForce>();
     r.Register<RandomForce>();

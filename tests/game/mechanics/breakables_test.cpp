@@ -110,4 +110,52 @@ TEST(Breakables, APoweredSausageEntersTheCrateAndBreaksItEvenWhenNotListed) {
     EXPECT_EQ(crate->gameObject().GetComponents<engine::BoxCollider>().size(), 1u) << "no solid twin is made after the break";
 }
 
+TEST(Breakables, ATriggerEventOpensTheCrateToTheSausageUntilItsSwipeAndTheBreakCallsTheLevel) {
+    Level level([&](engine::Json& doc) {
+        SausageAt({-1.2f, 0.5f, 0})(doc);
+        // Only a box nobody drops may break it by a contact; the crate stands over the sausage.
+        doc["objects"].push_back(
+            Crate({-1.6f, 3.2f, 0}, {{"_destoryByAll", false},
+                                     {"_canDestroyObjects", {"Box"}},
+                                     {"_triggerEvent", "Porch"},
+                                     {"OnBreak", {{{"target", "Lamp"}, {"component", "GameObject"},
+                                                   {"method", "SetActive"}, {"arg", false}}}}}));
+        doc["objects"].push_back(FallingBox("Box", {9, 0.6f, 0}));
+        doc["objects"].push_back({{"name", "Porch"}});
+        doc["objects"].push_back({{"name", "Lamp"}});
+    });
+    PlayerController& s = *level.Sausage();
+    level.Begin();
+    auto* crate = engine::GameObject::Find("Crate")->GetComponent<DestroyableObject>();
+    auto boxes = crate->gameObject().GetComponents<engine::BoxCollider>();
+    ASSERT_EQ(boxes.size(), 2u) << "a solid twin stands in for the own box";
+    engine::BoxCollider* own = boxes[0];
+    engine::BoxCollider* twin = boxes[1];
+    engine::GameObject* lamp = engine::GameObject::Find("Lamp");
+    EXPECT_TRUE(own->isTrigger());
+    EXPECT_FALSE(own->enabled());
+    EXPECT_TRUE(twin->enabled());
+    auto pushUp = [&] {
+        for (auto* rb : s.Rigidbodies()) rb->SetVelocity({0, 9, 0});
+    };
+    pushUp();
+    level.Frames(40);
+    EXPECT_FALSE(crate->Destroyed()) << "closed, the crate is solid to the sausage";
+
+    crate->OpenToSausage();
+    EXPECT_TRUE(own->enabled());
+    EXPECT_FALSE(twin->enabled());
+    crate->CloseToSausage();  // the swipe after the arrival
+    EXPECT_FALSE(own->enabled());
+    EXPECT_TRUE(twin->enabled());
+
+    crate->OpenToSausage();
+    level.Frames(30);
+    pushUp();
+    ASSERT_TRUE(level.RunUntil([&] { return crate->Broken(); }, 60)) << "open, the sausage enters and breaks it";
+    EXPECT_FALSE(lamp->activeSelf()) << "the level's call on the break ran";
+    crate->OpenToSausage();
+    EXPECT_FALSE(own->enabled()) << "after the break the trigger event no longer opens anything";
+}
+
 }  // namespace

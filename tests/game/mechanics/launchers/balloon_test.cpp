@@ -10,7 +10,7 @@
 #include "tests/game/mechanics/launchers/Listening.h"
 #include "src/core/Debug.h"
 #include "src/mechanics/launchers/Balloon.h"
-#include "src/mechanics/launchers/BalloonString.h"
+#include "engine/physics/Rope.h"
 #include "src/mechanics/switches/HookObject.h"
 
 using namespace sausage_test;
@@ -27,7 +27,8 @@ Level BalloonLevel(bool allowDetach, bool hazardBesideString = false) {
         if (hazardBesideString)
             doc["objects"].push_back({{"name", "Blade"}, {"tag", "Death"},
                                       {"transform", {{"position", {-0.6f, 3.6f, 0}}}},
-                                      {"components", {{{"type", "BoxCollider"}, {"size", {0.4f, 0.4f, 0.4f}}}}}});
+                                      {"components", {{{"type", "BoxCollider"}, {"size", {0.4f, 0.4f, 0.4f}}},
+                                                      {{"type", "DeathObject"}}}}});
         for (auto& o : doc["objects"])
             if (o.value("name", "") == "Sausage") o["transform"]["position"] = {-1.2f, 3.0f, 0};
     });
@@ -81,11 +82,43 @@ TEST(Balloon, AHazardTouchingTheStringCutsItAndTheBalloonFliesOff) {
     level.Begin();
     PlayerController& s = *level.Sausage();
     auto* balloon = engine::GameObject::Find("Balloon")->GetComponent<Balloon>();
-    auto* string = engine::GameObject::Find("Balloon")->transform().Find("String")->gameObject().GetComponent<BalloonString>();
-    ASSERT_TRUE(level.RunUntil([&] { return string->Torn(); }, 60)) << "the blade beside the string cuts it";
+    auto* string = engine::GameObject::Find("Balloon")->transform().Find("String/Rope")->gameObject().GetComponent<engine::Rope>();
+    ASSERT_NE(string, nullptr);
+    EXPECT_GT(string->ElementCount(), 1) << "the string is a rope of the rope layer";
+    ASSERT_TRUE(level.RunUntil([&] { return string->IsTorn(); }, 60)) << "the blade beside the string cuts it";
     EXPECT_TRUE(balloon->Freed());
     EXPECT_FALSE(balloon->Popped());
     EXPECT_FALSE(s.IsHooked());
+    float y = balloon->transform().position().y;
+    level.Frames(60);
+    EXPECT_GT(balloon->transform().position().y, y + 2) << "nothing holds it down";
+}
+
+TEST(Balloon, ASawMeetingTheStringOfACarryingBalloonLetsTheSausageGoThroughItsOwnRelease) {
+    Level level([](engine::Json& doc) {
+        // A locked hold: only the cut lets the sausage go.
+        doc["objects"].push_back(Instance("Balloon", "Balloon", {-0.9f, 6.4f, 0},
+                                          {{"", {{"components", {{"Balloon", {{"AllowPlayerDetach", false}}}}}}}}));
+        // A small blade out of the way for now; it is brought to the string once the sausage hangs.
+        doc["objects"].push_back({{"name", "Saw"}, {"tag", "Death"},
+                                  {"transform", {{"position", {9, 12, 0}}}},
+                                  {"components", {{{"type", "BoxCollider"}, {"size", {0.3f, 0.3f, 0.3f}}},
+                                                  {{"type", "DeathObject"}}}}});
+        for (auto& o : doc["objects"])
+            if (o.value("name", "") == "Sausage") o["transform"]["position"] = {-1.2f, 3.0f, 0};
+    });
+    level.Begin();
+    PlayerController& s = *level.Sausage();
+    auto* balloon = engine::GameObject::Find("Balloon")->GetComponent<Balloon>();
+    auto* string = engine::GameObject::Find("Balloon")->transform().Find("String/Rope")->gameObject().GetComponent<engine::Rope>();
+    ASSERT_TRUE(level.RunUntil([&] { return s.IsHooked(); }, 120)) << "the sausage drops onto the bar";
+    EXPECT_TRUE(s.HangLocked());
+    engine::Rigidbody* middle = string->Element(string->ElementCount() / 2);
+    engine::GameObject::Find("Saw")->transform().SetPosition(middle->position() + Vec3(0.3f, 0, 0));
+    ASSERT_TRUE(level.RunUntil([&] { return string->IsTorn(); }, 30)) << "the saw cuts the string";
+    EXPECT_TRUE(balloon->Freed());
+    EXPECT_FALSE(s.IsHooked()) << "let go through the sausage's own release";
+    EXPECT_FALSE(s.HangLocked());
     float y = balloon->transform().position().y;
     level.Frames(60);
     EXPECT_GT(balloon->transform().position().y, y + 2) << "nothing holds it down";

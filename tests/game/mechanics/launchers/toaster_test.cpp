@@ -132,3 +132,20 @@ TEST(Toaster, ASausageBackBeforeTheReloadIsHeldWithTheShellStillOff) {
     level.PhysicsSteps(1);
     EXPECT_GT(Momentum(s).y, 0) << "and ends in a launch";
 }
+
+TEST(Toaster, TheLeverGoesDownWhileItCooksAndSnapsBackUpWhenItPops) {
+    Level level = ToasterLevel();
+    level.Begin();
+    auto* toaster = engine::GameObject::Find("Toaster")->GetComponent<toasterJump>();
+    engine::Transform* lever = toaster->transform().Find("Lever");
+    ASSERT_NE(lever, nullptr);
+    // Heights along the toaster's own push axis, so the lean does not matter.
+    auto height = [&] { return glm::dot(lever->position() - toaster->transform().position(), toaster->transform().forward()); };
+    float ready = height();
+    ASSERT_TRUE(level.RunUntil([&] { return toaster->Holding(); }, 120));
+    level.Frames(20);
+    EXPECT_LT(height(), ready - 0.8f) << "pressed down while the sausage cooks";
+    ASSERT_TRUE(level.RunUntil([&] { return toaster->Launched(); }, 120));
+    level.Frames(40);
+    EXPECT_NEAR(height(), ready, 0.05f) << "back up once it popped";
+}
