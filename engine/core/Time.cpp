@@ -28,5 +28,8 @@ std::int64_t Time::fixedStepCount() { return g_state.fixedStepCount; }
 bool Time::inFixedTimeStep() { return g_state.inFixedTimeStep; }
 int Time::targetFrameRate() { return g_state.targetFrameRate; }
 void Time::SetTargetFrameRate(int fps) { g_state.targetFrameRate = fps; }
+void Time::StartPhysicsClockNow() {
+    if (!g_state.inFixedTimeStep) g_state.fixedTime = g_state.time;
+}
 
 }  // namespace engine

@@ -41,6 +41,10 @@ public:
     /// Number of physics steps taken since start-up.
     static std::int64_t fixedStepCount();
     static bool inFixedTimeStep();
+    /// The physics clock catches up with game time without stepping: the next physics step
+    /// comes one whole fixed step from now. (A level loaded then starts on a step boundary
+    /// however the game got there.) Ignored inside a physics step.
+    static void StartPhysicsClockNow();
     /// Frames per second the window loop aims for (the headless clock is always 60).
     static int targetFrameRate();
     static void SetTargetFrameRate(int fps);

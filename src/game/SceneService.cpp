@@ -1,6 +1,7 @@
 #include "src/game/SceneService.h"
 
 #include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
 #include "src/core/Debug.h"
 #include "src/core/EngineConstants.h"
 #include "src/core/Services.h"
@@ -80,6 +81,9 @@ engine::Routine SceneService::LoadScene(int buildIndex, bool init, bool isRestar
     BusyScope busy(_busy);
     co_await ShowTransition(true);
     if (IGameService* game = Services::Game()) game->DeInit();
+    // The level's pace (and any slow motion) ends with it: the next scene loads at the
+    // start-up pace, as the first level after start-up does.
+    engine::Time::SetTimeScale(1);
     co_await Unload();
 
     if (buildIndex < 0 || buildIndex >= ScenesCount()) {
@@ -109,6 +113,10 @@ engine::Routine SceneService::LoadScene(int buildIndex, bool init, bool isRestar
     }
 
     _currentBuildIndex = buildIndex;
+    // A level starts on a physics step boundary, so its movers and its physics keep the
+    // same step to each other however the game came to it (from a fresh start, after a
+    // victory, a bonus room or a restart): a solution plays the same either way.
+    if (buildIndex >= EngineConstants::START_LEVEL_INDEX) engine::Time::StartPhysicsClockNow();
     ServicesEvents::SceneLoaded();
     if (init) {
         if (IGameService* game = Services::Game()) game->Init();

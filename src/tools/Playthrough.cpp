@@ -93,12 +93,20 @@ int WaitingLevel() {
 /// playable (0: any level); false when none is within kLeaveFrames.
 bool WalkToNextLevel(HeadlessGame& game, int left, std::vector<std::string>& met) {
     std::int64_t lastPress = -kPressGap;
+    int sceneAtPress = -1;
     for (std::int64_t waited = 0; waited < kLeaveFrames; ++waited) {
         const int level = WaitingLevel();
         const std::int64_t now = game.app().frame();
-        // A press is given time to open what it opens (the shop over the level) first.
-        if (level != 0 && level != left && now - lastPress >= kPressGap) return true;
-        if (!game.HasQueuedInput() && now - lastPress >= kPressGap && PressFreeWay(game, met)) lastPress = now;
+        ISceneService* scenes = Services::Scene();
+        const int sceneNow = scenes ? scenes->BuildIndex() : -1;
+        // A press is given time to open what it opens (the shop over the level) first; a
+        // press that loaded another level has done what it does, and that level's own
+        // movers are already under way: its solution starts on the frame it became playable.
+        if (level != 0 && level != left && (now - lastPress >= kPressGap || sceneNow != sceneAtPress)) return true;
+        if (!game.HasQueuedInput() && now - lastPress >= kPressGap && PressFreeWay(game, met)) {
+            lastPress = now;
+            sceneAtPress = sceneNow;
+        }
         game.Step();
     }
     return false;
