@@ -121,10 +121,7 @@ void LayoutAxis(RectTransform& rt, int axis, const std::unordered_set<const Game
 /// Inactive objects are skipped: a RectTransform catches up when it is enabled again.
 void SyncTree(Transform& t, const Rect& parentRect) {
     Rect own{};  // what children without a rectangle above them are placed in
-    if (auto* rt = t.gameObject().GetComponent<RectTransform>()) {
-        rt->SyncTransformWithin(parentRect);
-        own = rt->RectWithin(parentRect);
-    }
+    if (auto* rt = t.gameObject().GetComponent<RectTransform>()) own = rt->PlaceWithin(parentRect);
     for (Transform* c : t.children())
         if (c->IsAlive() && c->gameObject().activeSelf()) SyncTree(*c, own);
 }
