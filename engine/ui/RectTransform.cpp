@@ -84,13 +84,16 @@ void RectTransform::WriteTransformWithin(const Rect& parent) {
 }
 
 Rect RectTransform::PlaceWithin(const Rect& parent) {
-    Vec2 size;
     if (Canvas* c = OwnRootCanvas()) {
-        size = c->size();  // the canvas places itself
-    } else {
-        WriteTransformWithin(parent);
-        size = parent.size() * (_anchorMax - _anchorMin) + _sizeDelta;
+        const Vec2 size = c->size();  // the canvas places itself
+        return {-_pivot.x * size.x, -_pivot.y * size.y, size.x, size.y};
     }
+    return PlaceBelowCanvas(parent);
+}
+
+Rect RectTransform::PlaceBelowCanvas(const Rect& parent) {
+    WriteTransformWithin(parent);
+    const Vec2 size = parent.size() * (_anchorMax - _anchorMin) + _sizeDelta;
     return {-_pivot.x * size.x, -_pivot.y * size.y, size.x, size.y};
 }
 

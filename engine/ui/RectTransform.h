@@ -73,6 +73,8 @@ public:
     void SyncTransformWithin(const Rect& parent);
     /// SyncTransformWithin, then RectWithin, looking for the object's canvas once.
     Rect PlaceWithin(const Rect& parent);
+    /// PlaceWithin for an object with a canvas above it, which is never a root canvas.
+    Rect PlaceBelowCanvas(const Rect& parent);
 
 private:
     void Awake() override { SyncTransform(); }
