@@ -243,6 +243,7 @@ void World::Activate(Component& c) {
     }
     if (c.IsAlive() && c._enabled && !c._enabledCalled && c.gameObject().activeInHierarchy()) {
         c._enabledCalled = true;
+        RunnableListsStale(c._started);
         if (!c._started) _startsPending = true;
         c.OnEnable();
     }
@@ -251,6 +252,7 @@ void World::Activate(Component& c) {
 void World::Deactivate(Component& c) {
     if (c._enabledCalled) {
         c._enabledCalled = false;
+        RunnableListsStale(false);
         c.OnDisable();
     }
 }
@@ -347,15 +349,36 @@ void World::ForEachRunnable(int phase, F&& f) {
         for (Component* c : _components)
             if (!c->_isTransform && !(c->_idlePhases & idle)) list.items.push_back(c);
         list.stale = false;
+        list.runnableStale = true;
     }
-    // A snapshot: components added during the pass wait for the next frame, as they are
-    // only in _components (and the list is rebuilt from it before the next pass).
+    auto runnable = [](const Component* c) { return c->_started && c->_enabledCalled && c->IsAlive(); };
+    if (list.runnableStale) {
+        list.runnable.clear();
+        for (std::size_t i = 0; i < list.items.size(); ++i)
+            if (runnable(list.items[i])) list.runnable.push_back(std::uint32_t(i));
+        list.runnableStale = false;
+    }
+    // Snapshots: components added during the pass wait for the next frame, as they are
+    // only in _components (and the lists are rebuilt from it before the next pass).
     const std::vector<Component*>& items = list.items;
-    for (std::size_t i = 0, n = items.size(); i < n; ++i) {
+    const std::vector<std::uint32_t>& order = list.runnable;
+    _runnableGrew = false;
+    for (std::uint32_t i : order) {
         Component* c = items[i];
-        if (!c->_started || !c->_enabledCalled || !c->IsAlive()) continue;
+        if (!runnable(c)) continue;
         f(*c);
         if (c->_idlePhases & idle) list.stale = true;  // its type has no such method: drop it
+        if (_runnableGrew) {
+            // A sleeping component later in the order may run in this very pass now: the
+            // rest of the pass tests every item, as the full walk always did.
+            for (std::size_t j = i + 1, n = items.size(); j < n; ++j) {
+                Component* d = items[j];
+                if (!runnable(d)) continue;
+                f(*d);
+                if (d->_idlePhases & idle) list.stale = true;
+            }
+            break;
+        }
     }
 }
 
@@ -368,6 +391,7 @@ void World::RunStarts() {
         Component* c = _components[i];
         if (c->_isTransform || c->_started || !c->_enabledCalled || !c->IsAlive()) continue;
         c->_started = true;
+        RunnableListsStale(false);
         c->Start();
     }
 }

@@ -169,9 +169,13 @@ private:
     std::vector<Component*> _components;
     // Per phase (FixedUpdate, Update, LateUpdate): the components in creation order that
     // were not found idle in it; rebuilt from _components when stale.
+    // `runnable` indexes the items that were started, enabled and alive when it was made, so
+    // a pass skips the (many) sleeping ones without touching them.
     struct PhaseList {
         std::vector<Component*> items;
+        std::vector<std::uint32_t> runnable;
         bool stale = true;
+        bool runnableStale = true;
     };
     PhaseList _phaseLists[3];
     struct TypeList {
@@ -185,6 +189,12 @@ private:
         for (PhaseList& l : _phaseLists) l.stale = true;
         ++_componentsVersion;
     }
+    // A component started, stopped or came back: the runnable lists are made again.
+    void RunnableListsStale(bool grew) {
+        for (PhaseList& l : _phaseLists) l.runnableStale = true;
+        if (grew) _runnableGrew = true;
+    }
+    bool _runnableGrew = false;  // a started component was enabled during the current pass
     std::vector<Component*> _batchPending;
     int _batchDepth = 0;
     std::vector<Object*> _destroyQueue;

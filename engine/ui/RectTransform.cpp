@@ -71,12 +71,30 @@ void RectTransform::SyncTransform() {
 
 void RectTransform::SyncTransformWithin(const Rect& parent) {
     if (OwnRootCanvas()) return;  // the canvas places itself
+    WriteTransformWithin(parent);
+}
+
+void RectTransform::WriteTransformWithin(const Rect& parent) {
     Vec2 anchored = anchoredPosition();
     Vec2 target = AnchorReference(parent) + anchored;
     Vec3 lp = transform().localPosition();
     if (lp.x != target.x || lp.y != target.y) transform().SetLocalPosition({target.x, target.y, lp.z});
     _written = target;
     _synced = true;
+}
+
+Rect RectTransform::PlaceWithin(const Rect& parent) {
+    if (Canvas* c = OwnRootCanvas()) {
+        const Vec2 size = c->size();  // the canvas places itself
+        return {-_pivot.x * size.x, -_pivot.y * size.y, size.x, size.y};
+    }
+    return PlaceBelowCanvas(parent);
+}
+
+Rect RectTransform::PlaceBelowCanvas(const Rect& parent) {
+    WriteTransformWithin(parent);
+    const Vec2 size = parent.size() * (_anchorMax - _anchorMin) + _sizeDelta;
+    return {-_pivot.x * size.x, -_pivot.y * size.y, size.x, size.y};
 }
 
 void RectTransform::SetAnchorMin(const Vec2& v) {

@@ -71,6 +71,10 @@ public:
     /// rectangle (computed once for all its children instead of once per question).
     Rect RectWithin(const Rect& parent) const;
     void SyncTransformWithin(const Rect& parent);
+    /// SyncTransformWithin, then RectWithin, looking for the object's canvas once.
+    Rect PlaceWithin(const Rect& parent);
+    /// PlaceWithin for an object with a canvas above it, which is never a root canvas.
+    Rect PlaceBelowCanvas(const Rect& parent);
 
 private:
     void Awake() override { SyncTransform(); }
@@ -78,6 +82,7 @@ private:
     void OnEnable() override { SyncTransform(); }
     /// The canvas on this object when it is a root canvas (which sizes itself to the screen).
     Canvas* OwnRootCanvas() const;
+    void WriteTransformWithin(const Rect& parent);  // SyncTransformWithin on an object without a root canvas
     /// Makes sure the root canvas sits on the screen before world positions are read.
     void PlaceCanvas() const;
     Rect ParentRectOrZero() const;

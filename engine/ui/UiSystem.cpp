@@ -119,14 +119,13 @@ void LayoutAxis(RectTransform& rt, int axis, const std::unordered_set<const Game
 
 /// Places every active rectangle against its parent's, each rectangle computed once.
 /// Inactive objects are skipped: a RectTransform catches up when it is enabled again.
-void SyncTree(Transform& t, const Rect& parentRect) {
+/// Below the root canvas no object is a root canvas itself, so no canvas is looked for there.
+void SyncTree(Transform& t, const Rect& parentRect, bool belowCanvas) {
     Rect own{};  // what children without a rectangle above them are placed in
-    if (auto* rt = t.gameObject().GetComponent<RectTransform>()) {
-        rt->SyncTransformWithin(parentRect);
-        own = rt->RectWithin(parentRect);
-    }
+    if (auto* rt = t.gameObject().GetComponent<RectTransform>())
+        own = belowCanvas ? rt->PlaceBelowCanvas(parentRect) : rt->PlaceWithin(parentRect);
     for (Transform* c : t.children())
-        if (c->IsAlive() && c->gameObject().activeSelf()) SyncTree(*c, own);
+        if (c->IsAlive() && c->gameObject().activeSelf()) SyncTree(*c, own, true);
 }
 
 }  // namespace
@@ -197,7 +196,7 @@ void UiSystem::Layout() {
         if (!rt) continue;
         LayoutAxis(*rt, 0, _layoutBearing);
         LayoutAxis(*rt, 1, _layoutBearing);
-        SyncTree(c->transform(), Rect{});
+        SyncTree(c->transform(), Rect{}, false);
     }
 }
 

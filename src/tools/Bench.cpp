@@ -20,10 +20,11 @@ namespace LevelTools {
 namespace {
 constexpr double kFrameSeconds = 1.0 / 60.0;  // a headless frame on the virtual clock
 
-std::string Figures(const FrameStats& s, std::size_t frames) {
-    char line[160];
-    std::snprintf(line, sizeof line, "%.1fx real time; frame %.0f us mean, %.0f us p99 (%zu frames)",
-                  s.realTimeFactor, s.meanMicros, s.p99Micros, frames);
+std::string Figures(const FrameStats& s, const FrameStats& cpu, std::size_t frames) {
+    char line[224];
+    std::snprintf(line, sizeof line,
+                  "%.1fx real time; frame %.0f us mean, %.0f us p99 (%zu frames); CPU %.1fx, %.0f us mean",
+                  s.realTimeFactor, s.meanMicros, s.p99Micros, frames, cpu.realTimeFactor, cpu.meanMicros);
     return line;
 }
 }  // namespace
@@ -61,7 +62,7 @@ int BenchCommand(int argc, char** argv) {
     const std::string& solutionsDir = selection.solutionsDir;
     if (window) return RunWindowBench({chosen, assetsDir, solutionsDir, width, height});
     engine::Log::SetEcho(false);
-    std::vector<float> all;
+    std::vector<float> all, allCpu;
     double bootTotal = 0;
     int played = 0, failed = 0;
     for (int level : chosen) {
@@ -82,17 +83,19 @@ int BenchCommand(int argc, char** argv) {
             continue;
         }
         const FrameStats s = StatsOf(r.costs.frameMicros, kFrameSeconds);
+        const FrameStats cpu = StatsOf(r.costs.frameCpuMicros, kFrameSeconds);
         std::printf("level %d: %s; boot and scene load %.0f ms%s\n", level,
-                    Figures(s, r.costs.frameMicros.size()).c_str(), r.costs.bootSeconds * 1e3,
+                    Figures(s, cpu, r.costs.frameMicros.size()).c_str(), r.costs.bootSeconds * 1e3,
                     r.outcome == "victory" ? "" : " (the solution did not win)");
         std::fflush(stdout);
         all.insert(all.end(), r.costs.frameMicros.begin(), r.costs.frameMicros.end());
+        allCpu.insert(allCpu.end(), r.costs.frameCpuMicros.begin(), r.costs.frameCpuMicros.end());
         bootTotal += r.costs.bootSeconds;
         ++played;
         if (r.outcome != "victory") ++failed;
     }
     if (played == 0) return 1;
-    std::printf("all: %s; boot and scene load %.0f ms mean\n", Figures(StatsOf(all, kFrameSeconds), all.size()).c_str(),
+    std::printf("all: %s; boot and scene load %.0f ms mean\n", Figures(StatsOf(all, kFrameSeconds), StatsOf(allCpu, kFrameSeconds), all.size()).c_str(),
                 bootTotal / played * 1e3);
     return failed == 0 ? 0 : 1;
 }

@@ -1,5 +1,7 @@
 #include "src/tools/LevelRun.h"
 
+#include <time.h>
+
 #include <chrono>
 
 #include "engine/app/Application.h"
@@ -16,6 +18,12 @@ using Clock = std::chrono::steady_clock;
 constexpr std::int64_t kMaxBootFrames = 3600;
 
 double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
+
+double ThreadCpuMicros() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) * 1e6 + double(ts.tv_nsec) * 1e-3;
+}
 }  // namespace
 
 double PhysicsPhase() {
@@ -43,9 +51,11 @@ LevelRunResult RunLevel(const LevelRunPlan& plan) {
     double levelStartTime = -1;
     bool running = true;
     while (running) {
+        const double cpuBegin = ThreadCpuMicros();
         const Clock::time_point frameBegin = Clock::now();
         running = game.Step();
         const Clock::time_point frameEnd = Clock::now();
+        const double cpuEnd = ThreadCpuMicros();
         if (result.levelStartFrame < 0) {
             if (HeadlessGame::LevelPlayable()) {
                 result.levelStartFrame = app.frame();
@@ -57,6 +67,7 @@ LevelRunResult RunLevel(const LevelRunPlan& plan) {
             }
         } else {
             result.costs.frameMicros.push_back(float(Seconds(frameEnd - frameBegin) * 1e6));
+            result.costs.frameCpuMicros.push_back(float(cpuEnd - cpuBegin));
         }
         if (result.outcomeFrame < 0 && !app.FirstOutcome().empty()) result.outcomeFrame = app.frame();
         if (plan.secondsInLevel >= 0 && levelStartTime >= 0 &&

@@ -35,6 +35,9 @@ struct LevelRunPlan {
 struct LevelRunCosts {
     double bootSeconds = 0;          // from the start of the run until the level is playable
     std::vector<float> frameMicros;  // each played frame: game logic, physics, UI (headless)
+    // The same frames in this thread's CPU time: steadier than the wall when other work
+    // shares the machine.
+    std::vector<float> frameCpuMicros;
 };
 
 struct LevelRunResult {

@@ -32,6 +32,10 @@ Vec2 AxisFor(float degrees) {
     return {std::cos(r), std::sin(r)};
 }
 
+// A quad of this colour leaves every pixel as it was (the shader discards what has no
+// alpha): on a software GL it would still cost a pass over its pixels, so it is left out.
+bool Unseen(const Color& c) { return c.a <= 0; }
+
 void PushQuad(std::vector<float>& out, const QuadSpec& q) {
     Vec2 perp(-q.axis.y, q.axis.x);
     Vec2 ext = q.half + Vec2(q.pad);
@@ -131,6 +135,7 @@ void GlRenderer::DrawUi(const UiDrawList& ui, int width, int height) {
     for (const UiCommand& c : ui.commands()) {
         switch (c.kind) {
             case UiCommand::Kind::Shape: {
+                if (Unseen(c.color) && (c.band <= 0 || Unseen(c.bandColor))) break;
                 useTexture(_white);
                 QuadSpec q;
                 q.center = c.rect.center();
@@ -146,6 +151,7 @@ void GlRenderer::DrawUi(const UiDrawList& ui, int width, int height) {
                 break;
             }
             case UiCommand::Kind::Image: {
+                if (Unseen(c.color)) break;
                 useTexture(TextureFor(c.texture));
                 QuadSpec q;
                 q.center = c.rect.center();
@@ -173,6 +179,7 @@ void GlRenderer::DrawUi(const UiDrawList& ui, int width, int height) {
                 break;
             }
             case UiCommand::Kind::Line: {
+                if (Unseen(c.color)) break;
                 useTexture(_white);
                 float r = c.width * 0.5f;
                 auto segment = [&](Vec2 a, Vec2 b) {
