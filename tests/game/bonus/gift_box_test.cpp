@@ -84,6 +84,8 @@ TEST(GiftBox, TheWheelsGiftWithNothingLeftToWinPaysCoins) {
     int closed = 0;
     w.fortuna->OpenFortunaGame([&] { ++closed; });
     ServicesEvents::OnSceneLoaded.Raise();
+    w.Frames(1);
+    w.UntilDealt();
     w.fortuna->Spin();
     w.UntilStopped();
     w.CollectGift(true);
