@@ -1290,14 +1290,16 @@ def unlock_ui():
                  [image(GREEN, radius=95, band=12), shadow(0.3, -8)], [
                      node("Title", rt(**STRETCH), [text("A GIFT FOR YOU!", 88, best=(40, 88)), shadow(0.4, -6)],
                           id="unl_title")], id="unl_plate")
-    card = node("Card", rt(pos=(0, 130), size=(860, 980)), [image("#FFFFFF", radius=80, band=14), shadow(0.25, -10)], [
-        node("Glow", rt(pos=(0, 60), size=(700, 700)), [image("#FFF1D6", radius=350, band=0)], id="unl_glow"),
-        node("Picture", rt(pos=(0, 60), size=(640, 640)), [{"type": "RawImage", "color": WHITE,
+    # The card sits clear under the title plate; the picture fits inside its glow, whose
+    # colour is the render box's own background so the square texture does not show.
+    card = node("Card", rt(pos=(0, 20), size=(840, 860)), [image("#FFFFFF", radius=80, band=14), shadow(0.2, -8)], [
+        node("Glow", rt(pos=(0, 70), size=(600, 600)), [image("#FFF6E6", radius=300, band=0)], id="unl_glow"),
+        node("Picture", rt(pos=(0, 70), size=(420, 420)), [{"type": "RawImage", "color": WHITE,
                                                             "raycastTarget": False}], id="unl_preview"),
-        node("Present", rt(pos=(0, 60), size=(300, 300)), [], [gift_icon(size=300)], id="unl_present",
+        node("Present", rt(pos=(0, 70), size=(300, 300)), [], [gift_icon(size=300)], id="unl_present",
              active=False),
-        node("Item", rt(amin=(0.5, 0), pivot=(0.5, 0), pos=(0, 50), size=(780, 120)),
-             [text("SKIN", 84, INK, best=(36, 84))], id="unl_item")], id="unl_card")
+        node("Item", rt(amin=(0.5, 0), pivot=(0.5, 0), pos=(0, 40), size=(760, 110)),
+             [text("SKIN", 80, INK, best=(36, 80))], id="unl_item")], id="unl_card")
     get_free = pill_button("GetIt", "unl_get", (0, -620), (680, 190), GREEN, "GET IT", "get_it", label_pad=(50, 50))
     get_ads = pill_button("GetItAds", "unl_get_ads", (0, -620), (680, 190), ORANGE, "GET IT", "get_it", kids=[play],
                           label_pad=(120, 40))

@@ -39,10 +39,15 @@ void FortunaGameService::Start() {
 }
 
 void FortunaGameService::Update() {
+    FortunaGameUI* screen = _wired.Get();
+    if (screen && screen->ActiveSelf()) SyncSpinButtons();
+}
+
+void FortunaGameService::SyncSpinButtons() {
     // The spin buttons wait for the deal: until the segments show what they hold, a spin
     // would aim at prizes the player has not seen (and the free spin at no gift yet).
     FortunaGameUI* screen = _wired.Get();
-    if (!screen || !screen->ActiveSelf()) return;
+    if (!screen) return;
     const bool ready = Fortuna() && !Fortuna()->Dealing();
     for (engine::ui::Button* b : {screen->SpinButton.Get(), screen->SpinAdsButton.Get()})
         if (b && b->interactable() != ready) b->SetInteractable(ready);
@@ -114,6 +119,7 @@ void FortunaGameService::InitFortuna(bool dontUpdateUI) {
     const auto& remote = Configs::Remote.Get().Data;
     const int gifts = FortunaDeal::GiftsToDeal(remote.FortunaGifts, Storage::Data().FirstFortunaSpin);
     if (FortunaController* wheel = Fortuna()) wheel->Init(remote.FortunaCoins, gifts);
+    SyncSpinButtons();  // at once: a press in the same frame already finds them waiting
     if (!dontUpdateUI) UpdateUI(false);
 }
 

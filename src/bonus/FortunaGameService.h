@@ -48,6 +48,7 @@ private:
     void Awake() override;
     void Start() override;
     void Update() override;
+    void SyncSpinButtons();
     void OnDestroy() override;
     FortunaGameUI* Screen() const;
     void InitFortuna(bool dontUpdateUI);

@@ -6,6 +6,8 @@
 // checks them against what the level order and the save say.
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -47,6 +49,11 @@ public:
     };
     /// The next level is playable: what was met and paid, and every fault found in `problems`.
     Met EndLevel(std::vector<std::string>& problems);
+
+    /// The last `n` log lines of the level, for a report of what went wrong.
+    std::vector<std::string> Tail(std::size_t n) const {
+        return {_lines.end() - std::ptrdiff_t(std::min(n, _lines.size())), _lines.end()};
+    }
 
 private:
     int Count(const std::string& part) const;

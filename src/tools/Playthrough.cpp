@@ -203,8 +203,12 @@ int PlaythroughCommand(int argc, char** argv) {
         std::int64_t wonAfter = 0;
         if (ledger) ledger->BeginLevel(level);
         if (!PlaySolution(game, solutions[i], level, wonAfter)) {
-            std::printf("%snot won by its solution (%s)\n", line.c_str(),
-                        Services::Game()->IsGameOver() ? "lost" : "no outcome");
+            std::printf("%snot won by its solution (%s; shown: %s%s%s)\n", line.c_str(),
+                        Services::Game()->IsGameOver() ? "lost" : "no outcome", ShownScreens().c_str(),
+                        PublisherOverlayShown() ? ", an advert or prompt over the game" : "",
+                        ShopHintPending() ? ", the shop button's hint holding the touches" : "");
+            if (ledger)
+                for (const std::string& l : ledger->Tail(25)) std::printf("  log: %s\n", l.c_str());
             ok = false;
             break;
         }
