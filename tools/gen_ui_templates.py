@@ -210,6 +210,21 @@ def curve(path, prop, keys, interpolation="linear"):
     return {"path": path, "property": prop, "keys": [list(k) for k in keys], "interpolation": interpolation}
 
 
+def curve_keys(points):
+    """A field curve [[time, value, in, out], ...] through `points`, its tangents the slopes
+    of the neighbouring segments (so it runs smoothly through the middle points)."""
+    out = []
+    for i, (t, v) in enumerate(points):
+        slopes = []
+        if i > 0:
+            slopes.append((v - points[i - 1][1]) / (t - points[i - 1][0]))
+        if i + 1 < len(points):
+            slopes.append((points[i + 1][1] - v) / (points[i + 1][0] - t))
+        k = round(sum(slopes) / len(slopes), 4)
+        out.append([t, v, k, k])
+    return out
+
+
 def scale_curves(path, keys):
     return [curve(path, "localScale.x", keys), curve(path, "localScale.y", keys)]
 
@@ -1136,7 +1151,12 @@ def fortune_wheel_scene():
                    size=(1000, 1000)) for k in range(count)]
     wheel = node("Wheel", rt(pos=(0, 10), size=(1000, 1000)), [
         {"type": "FortunaController", "_pointerOffset": 0, "_highSpeed": 480, "_duration": 1.5, "_endSpeedTail": 0.35,
-         "_stopAlignment": 0.99}], [
+         "_stopAlignment": 0.99, "_uiConfetti": "fw_confetti",
+         # The scene's own feel: a quick ease into top speed, a long soft slow-down that
+         # still turns at its end (the tail), and an approach that brakes late.
+         "_startSpeedCurve": curve_keys([(0, 0), (0.6, 0.85), (1, 1)]),
+         "_endSpeedCurve": curve_keys([(0, 1), (0.5, 0.55), (1, 0.35)]),
+         "_stopSpeedCurve": curve_keys([(0, 1), (0.5, 0.45), (1, 0)])}], [
         node("Rim", rt(size=(1000, 1000)), [image(GOLD_RIM, radius=500, band=0)]),
         node("Face", rt(size=(940, 940)), [image("#FFF6E6", radius=470, band=0)])] + spokes +
         [fortune_segment(k, count, radius) for k in range(count)])
@@ -1154,9 +1174,15 @@ def fortune_wheel_scene():
                                                   (440, -480, 22, "#E46D4F"), (-460, -300, 20, "#BFA2E8")])]
     # Scaled to the screen's height (the same as the UI's scale in portrait): in landscape the
     # whole wheel fits the height and stands on the left, its buttons to its right.
+    # The win: paper bits thrown up from under the pointer (ConfettiBurst, on real time).
+    burst = node("Confetti", rt(pos=(0, 470), size=(10, 10)), [
+        {"type": "ConfettiBurst", "_piece": "fw_confetti_piece", "_count": 56,
+         "_colors": [GOLD, ACCENT, "#E46D4F", "#BFA2E8", "#F3B562", "#7FB8E8"]}], [
+        node("Piece", rt(size=(26, 16)), [image(WHITE, radius=4, band=0)], id="fw_confetti_piece", active=False)],
+        id="fw_confetti")
     group = node("Wheel Group", rt(size=(1080, 1920)), [], [node("Appear", rt(**STRETCH), appear((0, 60)), [
         node("Glow", rt(pos=(0, 10), size=(1160, 1160)), [image("#FFFFFF80", radius=580, band=0)]), wheel, hub,
-        pointer] + confetti)], id="fw_wheel_group")
+        pointer] + confetti + [burst])], id="fw_wheel_group")
     landscape = [{"target": "fw_wheel_group", "anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5],
                   "pivot": [0.5, 0.5], "position": [-700, 0]}]
     canvas = node("Wheel Canvas", rt(), [
@@ -1254,6 +1280,44 @@ def gift_box_ui():
                                                                   "raycastTarget": False}], id="gift_preview"),
             node("Present", rt(pos=(0, -20), size=(260, 260)), [], [gift_icon(size=260)], id="gift_present"),
             gift_skin(), prize]), item, coins])
+
+
+def unlock_ui():
+    """The unlock card (UnlockUI): a title on a coloured plate, the skin's name, its live model
+    on a glow, and either a free "get it" or an advert "get it" over "no thanks"."""
+    play = play_triangle("Play", (-150, 2), 1.0)
+    plate = node("TitlePlate", rt(amin=(0.5, 1), pivot=(0.5, 1), pos=(0, -250), size=(900, 190)),
+                 [image(GREEN, radius=95, band=12), shadow(0.3, -8)], [
+                     node("Title", rt(**STRETCH), [text("A GIFT FOR YOU!", 88, best=(40, 88)), shadow(0.4, -6)],
+                          id="unl_title")], id="unl_plate")
+    # The card sits clear under the title plate; the picture fits inside its glow, whose
+    # colour is the render box's own background so the square texture does not show.
+    card = node("Card", rt(pos=(0, 20), size=(840, 860)), [image("#FFFFFF", radius=80, band=14), shadow(0.2, -8)], [
+        node("Glow", rt(pos=(0, 70), size=(600, 600)), [image("#FFF6E6", radius=300, band=0)], id="unl_glow"),
+        node("Picture", rt(pos=(0, 70), size=(420, 420)), [{"type": "RawImage", "color": WHITE,
+                                                            "raycastTarget": False}], id="unl_preview"),
+        node("Present", rt(pos=(0, 70), size=(300, 300)), [], [gift_icon(size=300)], id="unl_present",
+             active=False),
+        node("Item", rt(amin=(0.5, 0), pivot=(0.5, 0), pos=(0, 40), size=(760, 110)),
+             [text("SKIN", 80, INK, best=(36, 80))], id="unl_item")], id="unl_card")
+    get_free = pill_button("GetIt", "unl_get", (0, -620), (680, 190), GREEN, "GET IT", "get_it", label_pad=(50, 50))
+    get_ads = pill_button("GetItAds", "unl_get_ads", (0, -620), (680, 190), ORANGE, "GET IT", "get_it", kids=[play],
+                          label_pad=(120, 40))
+    get_ads["active"] = False
+    cancel = node("NoThanks", rt(pos=(0, -800), size=(520, 110)),
+                  [dict(text("No thanks", 54, "#FFFFFFD0", bold=False), raycastTarget=True),
+                   loc("no_thanks"), button("unl_cancel")], id="unl_cancel", active=False)
+    def land(target, pos, amin=(0.5, 0.5), pivot=(0.5, 0.5)):
+        return {"target": target, "anchorMin": list(amin), "anchorMax": list(amin), "pivot": list(pivot),
+                "position": list(pos)}
+    landscape = [land("unl_plate", (420, -120), (0.5, 1), (0.5, 1)), land("unl_card", (-430, -20)),
+                 land("unl_get", (420, -120)), land("unl_get_ads", (420, -120)), land("unl_cancel", (420, -300))]
+    return node("UnlockUI", rt(**STRETCH), [{"type": "OrientationLayout", "_landscape": landscape}, {
+        "type": "UnlockUI", "GetItButton": "unl_get", "GetItAdsButton": "unl_get_ads", "CancelButton": "unl_cancel",
+        "TitleImage": "unl_plate", "TitleTextMesh": "unl_title", "ItemTextMesh": "unl_item",
+        "RenderBoxRawImage": "unl_preview", "PresentIcon": "unl_present"}], [
+        node("Dim", rt(**STRETCH), [image("#2E2A3AEE", raycast=True)] + appear((0, 0))),
+        node("Panel", rt(**STRETCH), appear(), [plate, card, get_free, get_ads, cancel])], active=False)
 
 
 def gift_skin():
@@ -1577,8 +1641,151 @@ def unlock_models():
         obj("Block 2", (0.3, 0.5, 0), [mesh("Box", (1.0, 1.0, 1.0), m("ToyGreen"), 0.1)], rotation=(0, 0, 8)),
         obj("Block 3", (-0.25, 1.5, 0), [mesh("Box", (1.0, 1.0, 1.0), m("ToyYellow"), 0.1)], rotation=(0, 0, -6)),
         obj("Ball", (1.4, 0.5, -0.1), [mesh("Sphere", (1.0, 1.0, 1.0), m("ToyPink"))])])
-    return {"Saw": saw, "Button": button_, "SpinningBar": spinner, "Kitchen": kitchen, "Bedroom": bedroom,
-            "Garage": garage, "Kidsroom": kidsroom}
+    models = {"Saw": saw, "Button": button_, "SpinningBar": spinner, "Kitchen": kitchen, "Bedroom": bedroom,
+              "Garage": garage, "Kidsroom": kidsroom}
+    models.update(mechanic_unlock_models())
+    return models
+
+
+def _looks_only(o, skip_materials=()):
+    """A copy of a level template object with only its meshes: no colliders, bodies or
+    behaviours, so the copy cannot move, push or kill; None when nothing in it is drawn."""
+    if "template" in o:
+        return None
+    comps = [c for c in o.get("components", [])
+             if c.get("type") == "MeshRenderer" and c.get("_material") not in skip_materials]
+    children = [k for k in (_looks_only(c, skip_materials) for c in o.get("children", [])) if k]
+    if not comps and not children:
+        return None
+    out = {"name": o.get("name", "Part")}
+    if "transform" in o:
+        out["transform"] = {k: v for k, v in o["transform"].items() if k in ("position", "rotation", "scale")}
+    if comps:
+        out["components"] = comps
+    if children:
+        out["children"] = children
+    return out
+
+
+def _quat(rotation):
+    """A transform's rotation (Euler degrees as the engine reads them, y then x then z, or a
+    quaternion [x, y, z, w]) as a quaternion (w, x, y, z)."""
+    if rotation is None:
+        return (1.0, 0.0, 0.0, 0.0)
+    if len(rotation) == 4:
+        x, y, z, w = rotation
+        return (w, x, y, z)
+    def axis(deg, ax):
+        h = math.radians(deg) / 2
+        v = [0.0, 0.0, 0.0]
+        v[ax] = math.sin(h)
+        return (math.cos(h), v[0], v[1], v[2])
+    rx, ry, rz = rotation
+    return _qmul(_qmul(axis(ry, 1), axis(rx, 0)), axis(rz, 2))
+
+
+def _qmul(a, b):
+    aw, ax, ay, az = a
+    bw, bx, by, bz = b
+    return (aw * bw - ax * bx - ay * by - az * bz, aw * bx + ax * bw + ay * bz - az * by,
+            aw * by - ax * bz + ay * bw + az * bx, aw * bz + ax * by - ay * bx + az * bw)
+
+
+def _qrot(q, v):
+    w, x, y, z = q
+    r = _qmul(_qmul(q, (0.0, v[0], v[1], v[2])), (w, -x, -y, -z))
+    return (r[1], r[2], r[3])
+
+
+def _bounds(o, place=None):
+    """Box (min x, min y, max x, max y) of an object's meshes as the camera sees them."""
+    # `place` maps a local point to the model's space: the chain of parent transforms.
+    place = place or (lambda p: p)
+    t = o.get("transform", {})
+    pos = t.get("position", [0, 0, 0])
+    rot = _quat(t.get("rotation"))
+    sc = t.get("scale", [1, 1, 1])
+    local = lambda p: place(tuple(a + b for a, b in zip(_qrot(rot, tuple(p[i] * sc[i] for i in range(3))), pos)))
+    box = [math.inf, math.inf, -math.inf, -math.inf]
+    for c in o.get("components", []):
+        sx, sy, sz = c.get("_size", [1, 1, 1])
+        if c.get("_mesh") in ("Cylinder", "Capsule", "Cone"):
+            sz = max(sx, sz)
+        for cx in (-sx / 2, sx / 2):
+            for cy in (-sy / 2, sy / 2):
+                for cz in (-sz / 2, sz / 2):
+                    x, y, _ = local((cx, cy, cz))
+                    box = [min(box[0], x), min(box[1], y), max(box[2], x), max(box[3], y)]
+    for ch in o.get("children", []):
+        b = _bounds(ch, local)
+        box = [min(box[0], b[0]), min(box[1], b[1]), max(box[2], b[2]), max(box[3], b[3])]
+    return box
+
+
+def _display_model(name, parts, width=3.2, height=2.6, rotation=None):
+    """`parts` (objects) made at most `width` across and `height` tall, centred on x and
+    standing on the model's origin, as every unlock model stands in the surprise box."""
+    turn = obj("Turn", (0, 0, 0), children=parts, rotation=rotation)
+    inner = obj("Model", (0, 0, 0), children=[turn])
+    x0, y0, x1, y1 = _bounds(inner)
+    k = min(width / max(x1 - x0, 1e-3), height / max(y1 - y0, 1e-3))
+    inner["transform"] = {"position": [round(-(x0 + x1) / 2 * k, 4), round(-y0 * k, 4), 0], "scale": [round(k, 4)] * 3}
+    return obj(name, (0, 0, 0), children=[inner])
+
+
+def _from_level_template(name, template, width=3.2, extra=(), rotation=None, skip=(), edit=None):
+    with open(os.path.join(ROOT, "templates/%s.json" % template), encoding="utf-8") as f:
+        looks = _looks_only(json.load(f), skip)
+    looks["transform"] = {k: v for k, v in looks.get("transform", {}).items() if k == "rotation"}
+    if edit:
+        edit(looks)
+    return _display_model(name, [looks] + list(extra), width, rotation=rotation)
+
+
+def mechanic_unlock_models():
+    """The later levels' mechanics, each built from its level template's meshes (so the box
+    shows the very thing the next level holds); what a template draws by code (a rope, the
+    water, a sausage's skin) is added as plain meshes."""
+    lm = lambda n: "materials/launchers/%s.json" % n
+    def short_rope(looks):
+        # The level's weight hangs seven units down; the model's hangs close under its plate.
+        for child in looks.get("children", []):
+            if child["name"] == "Weight":
+                child["transform"]["position"] = [0, -2.6, 0]
+    rope = [obj("Rope", (0, -1.2, 0), [mesh("Cylinder", (0.12, 2.6, 0.12), lm("String"))])]
+    balloon_string = [obj("String", (0, -1.6, 0), [mesh("Cylinder", (0.08, 2.2, 0.08), lm("String"))])]
+    water = [obj("Basin", (0, 0.2, 0), [mesh("Box", (3.4, 0.4, 1.6), "materials/water/Basin.json", 0.1)]),
+             obj("Volume", (0, 1.0, 0), [mesh("Box", (3.0, 1.3, 1.3), "materials/water/VolumePlain.json", 0.05)]),
+             obj("Surface", (0, 1.67, 0), [mesh("Box", (3.0, 0.08, 1.3), "materials/water/SurfacePlain.json")]),
+             obj("Wall L", (-1.6, 1.0, 0), [mesh("Box", (0.2, 1.7, 1.6), "materials/water/Basin.json", 0.06)]),
+             obj("Wall R", (1.6, 1.0, 0), [mesh("Box", (0.2, 1.7, 1.6), "materials/water/Basin.json", 0.06)])]
+    bot_parts = [obj("Part %d" % k, (-1.25 + 0.5 * k, 0.5 + 0.22 * math.sin(k * 0.9), 0),
+                     [mesh("Capsule", (0.8, 1.0, 0.8), "materials/BotSausage.json")], rotation=(0, 0, 90))
+                 for k in range(6)]
+    bot_eyes = [obj("Eye %d" % k, (0.95 + 0.34 * k, 1.0, -0.38), [mesh("Sphere", (0.3, 0.3, 0.1), "materials/EyeWhite.json")])
+                for k in range(2)]
+    bot_pupils = [obj("Pupil %d" % k, (0.98 + 0.34 * k, 1.0, -0.45),
+                      [mesh("Sphere", (0.14, 0.14, 0.06), "materials/EyePupil.json")]) for k in range(2)]
+    return {
+        "Glass": _from_level_template("Glass", "Glass", 2.6),
+        "Bomb": _from_level_template("Bomb", "Bomb", 2.6),
+        "Knife": _from_level_template("Knife", "Knife", 3.4),
+        "HomingBomb": _from_level_template("Homing Bomb", "HomingBomb", 2.8),
+        "Rope": _from_level_template("Rope", "HangingWeight", 3.4, rope, edit=short_rope),
+        "Trampoline": _from_level_template("Trampoline", "Trampoline"),
+        "Toaster": _from_level_template("Toaster", "Toaster"),
+        # The level's air column is drawn by its particles; the model is the fan alone, its
+        # grille tipped towards the camera.
+        "Fan": _from_level_template("Fan", "Fan", skip=(lm("Air"),), rotation=(-65, 0, 0)),
+        "Balloon": _from_level_template("Balloon", "Balloon", 3.4, balloon_string),
+        # A portal faces along its forward axis: turned to face the camera.
+        "Portal": _from_level_template("Portal", "Portal", rotation=(-90, 0, 0)),
+        "Water": _display_model("Water", water),
+        "SlowMotion": _from_level_template("Slow Motion", "TimeBubble", 2.8),
+        "Cannon": _from_level_template("Cannon", "Cannon"),
+        "Crossbow": _from_level_template("Crossbow", "Crossbow"),
+        "Bots": _display_model("Bots", bot_parts + bot_eyes + bot_pupils, 3.4),
+    }
 
 
 def surprise_box_clips():
@@ -1785,6 +1992,7 @@ def ui_scene():
     screens = ["templates/ui/TitleUI.json", "templates/ui/GameUI.json", "templates/ui/DefeatUI.json",
                "templates/ui/VictoryUI.json", "templates/ui/EndScreenUI.json", "templates/ui/ShopUI.json", "templates/ui/FortunaGameUI.json", "templates/ui/ChestGameUI.json",
                "templates/ui/UnlockBoxUI.json",
+               "templates/ui/UnlockUI.json",
                "templates/ui/GiftBoxUI.json",
                "templates/ui/CoinsUI.json",
                "templates/ui/LevelsMenuUI.json",
@@ -2140,6 +2348,7 @@ if __name__ == "__main__":
     write("templates/ui/LevelsMenuUI.json", levels_menu_ui())
     write("templates/ui/DebugUI.json", debug_ui())
     write("templates/ui/UnlockBoxUI.json", unlock_box_ui())
+    write("templates/ui/UnlockUI.json", unlock_ui())
     write("controllers/bonus/GiftPresent.json", gift_present_controller())
     for clip_name, doc in gift_present_clips().items():
         write("animations/bonus/%s.json" % clip_name, doc)

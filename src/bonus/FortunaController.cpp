@@ -32,6 +32,12 @@ void FortunaController::Init(const std::vector<int>& coins, int gifts) {
     }
 }
 
+bool FortunaController::Dealing() const {
+    for (const FortuneItem* item : _items)
+        if (item->Dealing()) return true;
+    return false;
+}
+
 void FortunaController::Spin(Complete complete, FortuneItem* item) {
     if (!item || _phase != Phase::Idle) return;
     _target = item;
@@ -144,6 +150,7 @@ void FortunaController::Stop() {
         _confetti->gameObject().SetActive(true);  // kept off until the first win
         _confetti->Play();
     }
+    if (_uiConfetti) _uiConfetti->Play();
     FortuneItem* target = _target.Get();
     target->Blink(0.5f);
     if (IFeedbackService* feedback = Services::Feedback()) feedback->Haptic(FeedbackHapticTypes::HeavyImpact);
@@ -156,7 +163,7 @@ void FortunaController::Stop() {
 
 void Tavro::Engine::FortunaController::fields(engine::Fields& f) {
     f("_highSpeed", _highSpeed)("_duration", _duration)("_startTime", _startTime)("_endTime", _endTime);
-    f("_endSpeedTail", _endSpeedTail)("_confetti", _confetti)("_collider", _collider);
+    f("_endSpeedTail", _endSpeedTail)("_confetti", _confetti)("_uiConfetti", _uiConfetti)("_collider", _collider);
     f("_pointerOffset", _pointerOffset)("_stopAlignment", _stopAlignment);
     f("_startSpeedCurve", _startSpeedCurve)("_endSpeedCurve", _endSpeedCurve)("_stopSpeedCurve", _stopSpeedCurve);
 }

@@ -15,6 +15,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "src/bonus/FortunaDeal.h"
 #include "src/bonus/FortuneItem.h"
+#include "src/ui/bonus/ConfettiBurst.h"
 
 namespace Tavro::Engine {
 
@@ -44,6 +45,8 @@ public:
 
     std::vector<FortuneItem*>& Items() { return _items; }
     bool Spinning() const { return _phase != Phase::Idle; }
+    /// Some segment is still shrinking or growing back from a deal.
+    bool Dealing() const;
     float Speed() const { return _speed; }
 
 private:
@@ -63,7 +66,8 @@ private:
     engine::Curve _startSpeedCurve = engine::Curve::Linear(0, 0, 1, 1);
     engine::Curve _endSpeedCurve;  // empty: linear from 1 to the tail
     engine::Curve _stopSpeedCurve = engine::Curve::Linear(0, 1, 1, 0);
-    engine::Ref<engine::ParticleSystem> _confetti;
+    engine::Ref<engine::ParticleSystem> _confetti;  // a 3D wheel's burst
+    engine::Ref<ConfettiBurst> _uiConfetti;         // a wheel drawn on a canvas throws paper bits
     engine::Ref<engine::GameObject> _collider;
     float _speed = 0;
     std::vector<FortuneItem*> _items;

@@ -2,6 +2,7 @@
 #include "src/bonus/FortunaDeal.h"
 
 #include <algorithm>
+#include <string>
 #include <utility>
 
 #include "engine/core/Random.h"
@@ -22,13 +23,25 @@ std::vector<FortuneKind> Kinds(int count, int gifts) {
     return kinds;
 }
 
+const std::vector<int>& FallbackCoins() {
+    static const std::vector<int> coins{75, 75, 150, 150, 225};
+    return coins;
+}
+
 int PickCoins(const std::vector<int>& coins) {
+    const std::vector<int>* from = &coins;
     if (coins.empty()) {
-        Debug::LogWarning(
-            "Fortune wheel: no coin sums configured (FortunaCoins is empty); a coin segment shows 0");
-        return 0;
+        Debug::LogWarning("Fortune wheel: no coin sums configured (FortunaCoins is empty); the default sums are used");
+        from = &FallbackCoins();
     }
-    return coins[std::size_t(engine::Random::Range(0, int(coins.size())))];
+    return (*from)[std::size_t(engine::Random::Range(0, int(from->size())))];
+}
+
+int GiftsToDeal(int gifts, bool freeSpinDue) {
+    if (gifts >= 1 || !freeSpinDue) return gifts;
+    Debug::LogWarning("Fortune wheel: FortunaGifts is " + std::to_string(gifts) +
+                      " but the free first spin wins a gift; one gift is dealt");
+    return 1;
 }
 
 }  // namespace Tavro::Engine::FortunaDeal

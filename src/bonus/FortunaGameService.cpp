@@ -38,6 +38,21 @@ void FortunaGameService::Start() {
         StartRoutine(BonusRoom::BeginVisitWhenOpenedAlone([this] { BeginVisit(); }));
 }
 
+void FortunaGameService::Update() {
+    FortunaGameUI* screen = _wired.Get();
+    if (screen && screen->ActiveSelf()) SyncSpinButtons();
+}
+
+void FortunaGameService::SyncSpinButtons() {
+    // The spin buttons wait for the deal: until the segments show what they hold, a spin
+    // would aim at prizes the player has not seen (and the free spin at no gift yet).
+    FortunaGameUI* screen = _wired.Get();
+    if (!screen) return;
+    const bool ready = Fortuna() && !Fortuna()->Dealing();
+    for (engine::ui::Button* b : {screen->SpinButton.Get(), screen->SpinAdsButton.Get()})
+        if (b && b->interactable() != ready) b->SetInteractable(ready);
+}
+
 void FortunaGameService::OnDestroy() {
     ServicesEvents::OnSceneLoaded.Unsubscribe(_sceneToken);
     if (Instance.Get() == this) Instance.Reset(nullptr);
@@ -79,6 +94,7 @@ void FortunaGameService::OpenFortunaGame(Action OnCloseAction) {
         _sceneToken = {};
         BeginVisit();
     });
+    Debug::Log("Fortune wheel: opened");
     if (ISceneService* scenes = Services::Scene())
         StartRoutine(scenes->LoadScene(EngineConstants::FORTUNA_GAME_INDEX, false, false));
     else
@@ -101,7 +117,9 @@ void FortunaGameService::BeginVisit() {
 void FortunaGameService::InitFortuna(bool dontUpdateUI) {
     if (!HaveSpins()) return;
     const auto& remote = Configs::Remote.Get().Data;
-    if (FortunaController* wheel = Fortuna()) wheel->Init(remote.FortunaCoins, remote.FortunaGifts);
+    const int gifts = FortunaDeal::GiftsToDeal(remote.FortunaGifts, Storage::Data().FirstFortunaSpin);
+    if (FortunaController* wheel = Fortuna()) wheel->Init(remote.FortunaCoins, gifts);
+    SyncSpinButtons();  // at once: a press in the same frame already finds them waiting
     if (!dontUpdateUI) UpdateUI(false);
 }
 
@@ -135,7 +153,9 @@ void FortunaGameService::Spin() {
     FortunaController* wheel = Fortuna();
     // Only the first spin of the player's life is free; its button is hidden afterwards, and
     // a press that still arrives is ignored.
-    if (!wheel || _busy || wheel->Spinning() || !HaveSpins() || !Storage::Data().FirstFortunaSpin) return;
+    // A press while the segments are still being dealt is ignored: what they hold is not shown yet.
+    if (!wheel || _busy || wheel->Spinning() || wheel->Dealing() || !HaveSpins() || !Storage::Data().FirstFortunaSpin)
+        return;
     if (_spinsCount > 0) InitFortuna(true);
     FortuneItem* target = nullptr;
     for (FortuneItem* item : wheel->Items())
@@ -153,7 +173,7 @@ void FortunaGameService::Spin() {
 }
 
 void FortunaGameService::AdsSpin() {
-    if (_busy || !Fortuna() || Fortuna()->Spinning() || !HaveSpins()) return;
+    if (_busy || !Fortuna() || Fortuna()->Spinning() || Fortuna()->Dealing() || !HaveSpins()) return;
     IAdsService* ads = Services::Ads();
     if (!ads) return;
     _busy = true;
@@ -186,17 +206,21 @@ void FortunaGameService::Collect(FortuneItem* item) {
         return;
     }
     if (item->IsGift()) {
-        std::string id;
-        if (IShopService* shop = Services::Shop()) shop->GetLockedItem(ContentDataCostType::Currency, id);
-        // The screen refreshes once the gift is collected.
-        auto collected = [this] {
-            _busy = false;
-            UpdateUI(false);
-        };
-        if (IGiftBoxService* box = Services::GiftBox())
-            box->ShowGiftBox(id, collected);
-        else
-            collected();
+        // The win shows first (the blink, the confetti), then the gift covers the wheel.
+        StartRoutine([](FortunaGameService* self) -> engine::Routine {
+            co_await engine::RealSeconds(self->_giftDelay);
+            std::string id;
+            if (IShopService* shop = Services::Shop()) shop->GetLockedItem(ContentDataCostType::Currency, id);
+            // The screen refreshes once the gift is collected.
+            auto collected = [self] {
+                self->_busy = false;
+                self->UpdateUI(false);
+            };
+            if (IGiftBoxService* box = Services::GiftBox())
+                box->ShowGiftBox(id, collected);
+            else
+                collected();
+        }(this));
         return;
     }
     const int sum = item->Coins();
@@ -222,7 +246,10 @@ void FortunaGameService::Collect(FortuneItem* item) {
 void FortunaGameService::FortunaGameClose() {
     if (FortunaGameUI* screen = Screen()) screen->SetActive(false);
     if (ISceneService* scenes = Services::Scene()) scenes->UnloadCurrentScene();
-    StartRoutine(BonusRoom::WhenScenesAreFree([this] { OnFortunaGameClosed.Raise(); }));
+    StartRoutine(BonusRoom::WhenScenesAreFree([this] {
+        Debug::Log("Fortune wheel: closed after " + std::to_string(_spinsCount) + " spins");
+        OnFortunaGameClosed.Raise();
+    }));
 }
 
 }  // namespace Tavro::Engine

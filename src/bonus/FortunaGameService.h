@@ -47,6 +47,8 @@ public:
 private:
     void Awake() override;
     void Start() override;
+    void Update() override;
+    void SyncSpinButtons();
     void OnDestroy() override;
     FortunaGameUI* Screen() const;
     void InitFortuna(bool dontUpdateUI);
@@ -56,6 +58,7 @@ private:
     int _spinsCount = 0;
     bool _spinRewardTracked = false;
     bool _busy = false;
+    float _giftDelay = 1.0f;  // real seconds from the stop to the gift box: the win is seen first
     engine::EventToken _closeToken, _sceneToken;
     engine::Ref<FortunaGameUI> _wired;
 };

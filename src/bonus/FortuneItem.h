@@ -33,6 +33,8 @@ public:
     void SetCoins(int coins) { _coins = coins; }
     /// The kind of the last deal, even while the segment is still shrinking before it shows it.
     bool DealtAsGift() const { return _phase == Phase::Hide ? _nextGift : _isGift; }
+    /// The deal's shrink and grow are still running.
+    bool Dealing() const { return _phase != Phase::Idle; }
 
 private:
     enum class Phase { Idle, Hide, Show };

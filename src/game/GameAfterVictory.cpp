@@ -14,6 +14,7 @@
 #include "src/game/levels/LevelEvent.h"
 #include "src/platform/publisher/Publisher.h"
 #include "src/ui/VictoryUI.h"
+#include "src/ui/bonus/UnlockUI.h"
 
 namespace GameManagement {
 
@@ -109,6 +110,22 @@ std::vector<AfterVictoryStep> GameService::AfterVictorySteps() {
                      },
                      [self](HandBack back) {
                          if (!self || !self->ShowContentOffer(back)) back();
+                     },
+                     StepHandBack::WalkOn});
+
+    // A gift level's unlock card: a skin for an advert (or free when only coin-priced ones
+    // are left), once per won level; closing it walks on to the unlock box or the next level.
+    auto cardAt = std::make_shared<int>(0);
+    steps.push_back({"unlock screen",
+                     [level, cardAt] {
+                         ILevelsService* levels = Services::Levels();
+                         const LevelEvent* e = levels ? levels->GetEventByLevel(level()) : nullptr;
+                         return e && e->Type == LevelEventType::Gift && *cardAt != level() && Services::Shop() &&
+                                Services::Screen<UnlockUI>();
+                     },
+                     [self, level, cardAt](HandBack back) {
+                         *cardAt = level();
+                         if (!self || !self->ShowUnlockScreen(back)) back();
                      },
                      StepHandBack::WalkOn});
 

@@ -134,20 +134,6 @@ void GameService::OnAddMoneyButton() {
     });
 }
 
-void GameService::OnUnlockGetItAdsButton() {
-    if (!_unlockedContentDataId.empty()) {
-        Tavro::Engine::IShopService* shop = Services::Shop();
-        ContentData* item = nullptr;
-        if (shop && shop->GetItem(_unlockedContentDataId, item) && item) shop->UnlockItem(true, {item});
-    }
-    OnCloseUnlockScreen();
-}
-
-void GameService::OnCloseUnlockScreen() {
-    // The unlock card (built with the shop's model preview) hides itself on its buttons.
-    OnNextButton();
-}
-
 void GameService::OnVictoryContinue() {
     _afterVictory->Continue();
 }

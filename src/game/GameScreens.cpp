@@ -12,6 +12,7 @@
 #include "src/ui/GameUI.h"
 #include "src/ui/TitleUI.h"
 #include "src/ui/VictoryUI.h"
+#include "src/ui/bonus/UnlockUI.h"
 #include "src/ui/menu/LevelsMenuUI.h"
 
 namespace GameManagement {
@@ -56,6 +57,11 @@ void GameService::WireScreens() {
         OnClick(victory->ContinueButton, call(&GameService::OnNoThanksButton));
         OnClick(victory->NoThanksButton, call(&GameService::OnNoThanksButton));
         OnClick(victory->RestartButton, call(&GameService::OnVictoryRestartButton));
+    }
+    if (UnlockUI* card = Services::Screen<UnlockUI>()) {
+        OnClick(card->GetItButton, call(&GameService::OnUnlockGetItButton));
+        OnClick(card->GetItAdsButton, call(&GameService::OnUnlockGetItAdsButton));
+        OnClick(card->CancelButton, call(&GameService::OnCloseUnlockScreen));
     }
     LevelsMenuUI::WireOpeners();
 }

@@ -64,6 +64,8 @@ void GameService::Init() {
     _claimPending = false;
     _afterVictory->Cancel();  // nothing from the last level's victory may run in this one
     _unlockedContentDataId.clear();
+    _unlockScreenClosed = nullptr;
+    _unlockAdvertPending = false;
     _playerControllers.clear();
 
     _level = Storage::Data().Level;

@@ -65,9 +65,15 @@ public:
     void OnVictoryShopButton();
     /// The shop's get-coins button: a rewarded advert that pays AddCoinsRewardAmount.
     void OnAddMoneyButton() override;
-    /// The unlock screen's advert button: unlocks the offered item, then closes.
+    /// The unlock screen's advert button: a rewarded advert; watched, the offered item is
+    /// unlocked and worn and the screen closes; skipped, the card stays.
     void OnUnlockGetItAdsButton();
+    /// The unlock screen's free button: the offered item is unlocked and worn, the screen closes.
+    void OnUnlockGetItButton();
+    /// Closes the unlock screen and lets the after-victory chain go on.
     void OnCloseUnlockScreen();
+    /// The item the unlock screen offers now (empty: none).
+    const std::string& UnlockedContentDataId() const { return _unlockedContentDataId; }
     /// Walks the after-victory chain: the bonus screens that apply, then the next level.
     void OnVictoryContinue();
     /// What follows a victory and what it waits for (GameAfterVictory.cpp lists the steps).
@@ -119,6 +125,10 @@ private:
     /// The next level brings a location or mechanic that has an unlock-box entry.
     bool NextLevelUnlock() const;
     void ShowUnlockBox(AfterVictoryChain::HandBack collected);
+    /// A gift level's unlock card (GameUnlockScreen.cpp): false when there is nothing to offer.
+    bool ShowUnlockScreen(AfterVictoryChain::HandBack closed);
+    /// Unlocks and wears the offered item (once) and closes the card.
+    void TakeUnlockedContent();
     /// The chain's end: the next level, in the location its event names.
     void GoToNextLevel();
     /// The chain waits on the victory screen (the rating prompt): a plain continue shows.
@@ -144,6 +154,8 @@ private:
     int _levelRun = 0;          // counts level starts, so late advert callbacks know their level
     int _currentMultiplier = 1;
     std::string _unlockedContentDataId;
+    AfterVictoryChain::HandBack _unlockScreenClosed;  // the chain's turn while the unlock card shows
+    bool _unlockAdvertPending = false;
     std::vector<engine::Ref<PlayerController>> _allPlayers;
     engine::RoutineHandle MusicVolumeCor;
     std::unique_ptr<AfterVictoryChain> _afterVictory;

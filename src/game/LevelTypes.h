@@ -24,4 +24,14 @@ enum class MechanicType : int {
     Toaster = 15,
     SlamDunk = 16,
     Conveyor = 17,
+    // The mechanics of the later levels, after the original list.
+    Glass = 18,
+    HomingBomb = 19,
+    Rope = 20,
+    Trampoline = 21,
+    Balloon = 22,
+    SlowMotion = 23,
+    Cannon = 24,
+    Crossbow = 25,
+    Bots = 26,
 };

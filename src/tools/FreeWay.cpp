@@ -28,7 +28,9 @@ namespace {
 
 // The free ways out of a screen, most preferred first, as label ids or object names
 // reduce to them ("no_thanks", "NoThanks" -> "nothanks").
-const std::vector<std::string> kFreeWays = {"nothanks", "continue", "close", "collect"};
+// "get it" is last: the unlock card's free gift has no other way on (its advert-paid form
+// also offers "no thanks", which comes first).
+const std::vector<std::string> kFreeWays = {"nothanks", "continue", "close", "collect", "getit"};
 
 std::string Reduced(const std::string& s) {
     std::string out;

@@ -1,6 +1,6 @@
 // FreeWay: what a player who always takes the free way presses next, read off the screen
 // as it is: the offline advert's close button, the rating prompt's "later", or the
-// visible button of a screen labelled "no thanks", "continue", "close" or "collect" (in that
+// visible button of a screen labelled "no thanks", "continue", "close", "collect" or "get it" (in that
 // order of preference; a tap on the surprise box while it waits to be opened) that a finger can press now: switched on, interactable, faded in, and the
 // topmost thing under its centre.
 #pragma once

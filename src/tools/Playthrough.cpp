@@ -17,6 +17,7 @@
 #include "src/app/GameApp.h"
 #include "src/core/Services.h"
 #include "src/core/storage/Storage.h"
+#include "src/tools/BonusPlay.h"
 #include "src/tools/FreeWay.h"
 #include "src/tools/HeadlessGame.h"
 #include "src/tools/LevelFiles.h"
@@ -64,9 +65,12 @@ Solution LoadSolution(const std::string& assetsDir, const std::string& file, int
     return s;
 }
 
-/// Presses the next free way on screen if there is one; true when it pressed.
-bool PressFreeWay(HeadlessGame& game, std::vector<std::string>& met) {
-    std::optional<FreeWayPress> press = NextFreeWayPress();
+/// Presses the next free way on screen if there is one (with `bonus`, a free prize of a
+/// bonus room first); true when it pressed.
+bool PressFreeWay(HeadlessGame& game, std::vector<std::string>& met, bool bonus) {
+    std::optional<FreeWayPress> press = bonus ? NextBonusPress() : std::nullopt;
+    if (!press && bonus && BonusPrizeComing()) return false;
+    if (!press) press = NextFreeWayPress();
     if (!press) return false;
     game.Tap(press->at);
     met.push_back(press->what);
@@ -91,7 +95,7 @@ int WaitingLevel() {
 
 /// Steps, answering whatever shows up the free way, until a level other than `left` is
 /// playable (0: any level); false when none is within kLeaveFrames.
-bool WalkToNextLevel(HeadlessGame& game, int left, std::vector<std::string>& met) {
+bool WalkToNextLevel(HeadlessGame& game, int left, std::vector<std::string>& met, bool bonus) {
     std::int64_t lastPress = -kPressGap;
     int sceneAtPress = -1;
     for (std::int64_t waited = 0; waited < kLeaveFrames; ++waited) {
@@ -103,7 +107,7 @@ bool WalkToNextLevel(HeadlessGame& game, int left, std::vector<std::string>& met
         // press that loaded another level has done what it does, and that level's own
         // movers are already under way: its solution starts on the frame it became playable.
         if (level != 0 && level != left && (now - lastPress >= kPressGap || sceneNow != sceneAtPress)) return true;
-        if (!game.HasQueuedInput() && now - lastPress >= kPressGap && PressFreeWay(game, met)) {
+        if (!game.HasQueuedInput() && now - lastPress >= kPressGap && PressFreeWay(game, met, bonus)) {
             lastPress = now;
             sceneAtPress = sceneNow;
         }
@@ -151,6 +155,11 @@ int PlaythroughCommand(int argc, char** argv) {
     CLI::App cli{"Plays levels in one game by their solutions, taking the free way after every win"};
     LevelSelection selection;
     selection.AddTo(cli);
+    bool bonus = false;
+    cli.add_flag("--bonus", bonus,
+                 "Also take every free prize of the bonus rooms (the free spin, chests while keys last, "
+                 "skins kept) and check each room opens and closes once where the level order says and "
+                 "every coin, key and item the log pays lands in the save once");
     CLI11_PARSE(cli, argc, argv);
 
     const std::vector<int> chosen = selection.Choose("playthrough");
@@ -186,7 +195,11 @@ int PlaythroughCommand(int argc, char** argv) {
     LetPlayerAnswerAdverts();
     bool ok = true;
     std::vector<std::string> met;  // what the way from one level to the next met
-    if (!WalkToNextLevel(game, 0, met) || WaitingLevel() != chosen.front()) {
+    std::optional<BonusLedger> ledger;
+    if (bonus) ledger.emplace();
+    std::vector<std::string> problems;      // the bonus check's faults
+    std::vector<std::string> roomsMet;      // "wheel after 10", for the summary
+    if (!WalkToNextLevel(game, 0, met, bonus) || WaitingLevel() != chosen.front()) {
         std::printf("level %d: could not be reached (shown: %s)\n", chosen.front(), ShownScreens().c_str());
         ok = false;
     }
@@ -196,16 +209,22 @@ int PlaythroughCommand(int argc, char** argv) {
         met.clear();
 
         std::int64_t wonAfter = 0;
+        if (ledger) ledger->BeginLevel(level);
         if (!PlaySolution(game, solutions[i], level, wonAfter)) {
-            std::printf("%snot won by its solution (%s)\n", line.c_str(),
-                        Services::Game()->IsGameOver() ? "lost" : "no outcome");
+            std::printf("%snot won by its solution (%s; shown: %s%s%s)\n", line.c_str(),
+                        Services::Game()->IsGameOver() ? "lost" : "no outcome", ShownScreens().c_str(),
+                        PublisherOverlayShown() ? ", an advert or prompt over the game" : "",
+                        ShopHintPending() ? ", the shop button's hint holding the touches" : "");
+            if (ledger)
+                for (const std::string& l : ledger->Tail(25)) std::printf("  log: %s\n", l.c_str());
             ok = false;
             break;
         }
         line += "won at frame " + std::to_string(wonAfter) + " of the level";
+        if (ledger) ledger->Won();
 
         // After the win: the chain of screens up to the next level, the free way.
-        if (!WalkToNextLevel(game, level, met)) {
+        if (!WalkToNextLevel(game, level, met, bonus)) {
             std::printf("%s; could not leave: %s%sshown: %s\n", line.c_str(), Joined(met).c_str(),
                         met.empty() ? "" : "; ", ShownScreens().c_str());
             ok = false;
@@ -214,6 +233,12 @@ int PlaythroughCommand(int argc, char** argv) {
         const int reached = WaitingLevel();
         std::string to = " -> level " + std::to_string(Storage::Data().Level);
         if (reached != Storage::Data().Level) to += " (playing the scene of level " + std::to_string(reached) + ")";
+        if (ledger) {
+            const BonusLedger::Met got = ledger->EndLevel(problems);
+            const std::string tag = got.rooms + (got.rooms.empty() || got.paid.empty() ? "" : "; ") + got.paid;
+            if (!tag.empty()) to += " [" + tag + "]";
+            if (!got.rooms.empty()) roomsMet.push_back(got.rooms + " after " + std::to_string(level));
+        }
         std::printf("%s; %s%s\n", line.c_str(), met.empty() ? "met nothing" : Joined(met).c_str(), to.c_str());
         std::fflush(stdout);
         if (i + 1 < chosen.size() && reached != chosen[i + 1]) {
@@ -223,6 +248,11 @@ int PlaythroughCommand(int argc, char** argv) {
     }
     const StorageData& d = Storage::Data();
     std::printf("save: coins %d, keys %d, items %d, level %d\n", d.Coins, d.Keys, OwnedItems(), d.Level);
+    if (ledger) {
+        std::printf("bonus rooms: %s\n", roomsMet.empty() ? "none" : Joined(roomsMet).c_str());
+        for (const std::string& p : problems) std::printf("bonus fault: %s\n", p.c_str());
+        if (!problems.empty()) ok = false;
+    }
     return ok ? 0 : 1;
 }
 

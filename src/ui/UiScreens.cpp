@@ -28,6 +28,8 @@
 #include "src/ui/UIController.h"
 #include "src/ui/UIService.h"
 #include "src/ui/DefeatUI.h"
+#include "src/ui/bonus/ConfettiBurst.h"
+#include "src/ui/bonus/UnlockUI.h"
 #include "src/ui/TitleUI.h"
 #include "src/ui/UiLocalizedText.h"
 #include "src/ui/VictoryUI.h"
@@ -98,6 +100,8 @@ void RegisterUiScreenComponents() {
     r.Register<GiftBoxUI>();
     r.Register<ChestGameUI>();
     r.Register<UnlockBoxUI>();
+    r.Register<UnlockUI>();
+    r.Register<ConfettiBurst>();
     r.Register<FollowWorldPoint>();
     r.Register<OrientationLayout>();
     RegisterMenuComponents();

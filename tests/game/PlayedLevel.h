@@ -46,8 +46,10 @@ public:
 };
 
 struct PlayedLevel {
-    /// `remote`: the remote configuration text the offline publisher hands out, if any.
-    explicit PlayedLevel(const std::string& ads = "never", const std::string& remote = "") {
+    /// `remote`: the remote configuration text the offline publisher hands out, if any;
+    /// `orderOfLevels`: its level order text, if any.
+    explicit PlayedLevel(const std::string& ads = "never", const std::string& remote = "",
+                         const std::string& orderOfLevels = "") {
         RegisterAllComponents();
         GameOptions game;
         game.ads = ads;
@@ -57,6 +59,10 @@ struct PlayedLevel {
         if (!remote.empty()) {
             std::filesystem::create_directories(dataDir / "remote");
             std::ofstream(dataDir / "remote" / "RemoteConfigData.json") << remote;
+        }
+        if (!orderOfLevels.empty()) {
+            std::filesystem::create_directories(dataDir / "remote");
+            std::ofstream(dataDir / "remote" / "OrderOfLevels.json") << orderOfLevels;
         }
         engine::AppOptions options;
         options.headless = true;

@@ -19,7 +19,9 @@ E ParseEnum(const std::string& text, const char* const (&names)[N]) {
 constexpr const char* kMechanics[] = {"None",    "Rigidbody",  "Knife",     "Saw",           "MovingSaw",
                                       "Bomb",    "Basketbomb", "Bubblegum", "Button",        "Fan",
                                       "Resize",  "Water",      "Portal",    "MovingObjects", "Pudding",
-                                      "Toaster", "SlamDunk",   "Conveyor"};
+                                      "Toaster", "SlamDunk",   "Conveyor",  "Glass",         "HomingBomb",
+                                      "Rope",    "Trampoline", "Balloon",   "SlowMotion",    "Cannon",
+                                      "Crossbow", "Bots"};
 constexpr const char* kLocations[] = {"None", "Kitchen", "Bedroom", "Garage", "Kidsroom"};
 }  // namespace
 

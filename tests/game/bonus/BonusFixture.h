@@ -160,6 +160,11 @@ public:
             Frames(1);
         ASSERT_FALSE(wheel->Spinning()) << "the wheel did not stop within 30 s";
     }
+    /// Runs frames until the wheel's segments show their deal.
+    void UntilDealt() {
+        for (int i = 0; i < 60 * 5 && wheel->Dealing(); ++i) Frames(1);
+        ASSERT_FALSE(wheel->Dealing()) << "the deal did not finish within 5 s";
+    }
     /// Waits out the gift's pause and collects it with the player's choice.
     void CollectGift(bool useNow) {
         ASSERT_TRUE(gifts->Showing());

@@ -46,5 +46,12 @@ TEST(FortunaDeal, CoinSumsWeighRepeatedEntriesMore) {
     EXPECT_NEAR(double(seen[75]) / draws, 0.4, 0.02);
     EXPECT_NEAR(double(seen[150]) / draws, 0.4, 0.02);
     EXPECT_NEAR(double(seen[225]) / draws, 0.2, 0.02);
-    EXPECT_EQ(Deal::PickCoins({}), 0);  // a broken list pays nothing rather than crashing
+    // A broken (empty) list draws from the default sums, so a coin segment always pays.
+    for (int i = 0; i < 50; ++i) {
+        const int sum = Deal::PickCoins({});
+        EXPECT_TRUE(sum == 75 || sum == 150 || sum == 225) << sum;
+    }
+    EXPECT_EQ(Deal::GiftsToDeal(0, true), 1) << "the free first spin needs a gift to land on";
+    EXPECT_EQ(Deal::GiftsToDeal(0, false), 0);
+    EXPECT_EQ(Deal::GiftsToDeal(3, true), 3);
 }

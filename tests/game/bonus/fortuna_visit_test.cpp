@@ -28,6 +28,7 @@ int Open(BonusWorld& w, int& closed) {
     w.fortuna->OpenFortunaGame([&closed] { ++closed; });
     ServicesEvents::OnSceneLoaded.Raise();
     w.Frames(1);
+    w.UntilDealt();
     return w.scenes->loaded.empty() ? -1 : w.scenes->loaded.back();
 }
 

@@ -84,9 +84,33 @@ TEST(GiftBox, TheWheelsGiftWithNothingLeftToWinPaysCoins) {
     int closed = 0;
     w.fortuna->OpenFortunaGame([&] { ++closed; });
     ServicesEvents::OnSceneLoaded.Raise();
+    w.Frames(1);
+    w.UntilDealt();
     w.fortuna->Spin();
     w.UntilStopped();
     w.CollectGift(true);
     EXPECT_EQ(Storage::Data().Coins, before + 500);
     EXPECT_TRUE(w.Shown(w.ui->fortuna->AdsSpinBlock));  // the wheel's screen is back
+}
+
+TEST(GiftBox, AGiftShownOverAnotherRevealsOnlyItsOwnBlockAndGrantsOnlyItsOwnPrize) {
+    // A skin, then a coin gift before the skin's buttons came: the coin gift's pause starts
+    // anew and only its collect block shows; the skin's hand-over never runs.
+    BonusWorld w({Skin("gift")});
+    const int before = Storage::Data().Coins;
+    int skinDone = 0, coinsDone = 0;
+    w.gifts->ShowGiftBox(std::string("gift"), [&] { ++skinDone; });
+    w.Frames(60 * 2);
+    w.gifts->ShowGiftBox(40, [&] { ++coinsDone; });
+    w.Frames(60 * 2);  // past the skin's three seconds, not yet the coins'
+    EXPECT_FALSE(w.Shown(w.ui->gift->ItemBlock));
+    EXPECT_FALSE(w.Shown(w.ui->gift->CoinsBlock));
+    w.Frames(60 + 10);
+    EXPECT_FALSE(w.Shown(w.ui->gift->ItemBlock)) << "the skin's block stays hidden";
+    EXPECT_TRUE(w.Shown(w.ui->gift->CoinsBlock));
+    w.gifts->OnCollectButton(true);
+    EXPECT_EQ(coinsDone, 1);
+    EXPECT_EQ(skinDone, 0);
+    EXPECT_FALSE(ShopUtils::IsUnlocked("gift"));
+    EXPECT_EQ(Storage::Data().Coins, before + 40);
 }

@@ -1,13 +1,15 @@
 // The shipped level order's events and what the unlock box shows for them: every event
 // names a real mechanic or location, each has an unlock entry whose model is a template
 // that builds, and a new player meets a new mechanic and a new location within the first
-// 25 levels. A broken events file gives no events and a bad entry is dropped alone.
+// 25 levels (and a gift level's unlock card). A broken events file gives no events and a bad entry is dropped alone.
 #include <set>
 
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
 #include "engine/data/SceneFile.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
 #include "src/app/GameApp.h"
 #include "src/core/config/Configs.h"
@@ -32,31 +34,43 @@ std::string ModelOf(const LevelEvent& e) {
 }
 }  // namespace
 
-TEST(UnlockEvents, EveryShippedEventPresentsAModelThatBuildsAndTheFirstLevelsMeetBoth) {
+TEST(UnlockEvents, EveryShippedEventPresentsAModelThatBuildsAndTheFirstLevelsMeetEachKind) {
     RegisterAllComponents();
     const LevelsData order = LevelsService::DefaultOrder(14 + 14);
     ASSERT_FALSE(order.OrderOfEvents.empty()) << "the shipped order carries its events";
     std::set<int> levels;
-    bool mechanic = false, location = false;
+    std::set<LevelEventType> early;  // the kinds met within the first 25 levels
     for (const LevelEvent& e : order.OrderOfEvents) {
         SCOPED_TRACE("level " + std::to_string(e.Level) + " " + e.Value);
         EXPECT_TRUE(levels.insert(e.Level).second) << "one event a level: only the first would count";
         EXPECT_GE(e.Level, 2) << "an event is presented after the level before it";
+        if (e.Level <= 25) early.insert(e.Type);
+        if (e.Type == LevelEventType::Gift || e.Type == LevelEventType::Boss || e.Type == LevelEventType::Challenge)
+            continue;  // no model: the unlock card shows a skin, a boss or a challenge only its node icon
         ASSERT_TRUE(e.Type == LevelEventType::Mechanic || e.Type == LevelEventType::Location);
         if (e.Type == LevelEventType::Mechanic) EXPECT_NE(e.Mechanic(), MechanicType::None);
         if (e.Type == LevelEventType::Location) EXPECT_NE(e.Location(), LocationType::None);
-        const std::string model = ModelOf(e);
-        ASSERT_FALSE(model.empty()) << "the unlock box has an entry with a model";
+        EXPECT_FALSE(ModelOf(e).empty()) << "the unlock box has an entry with a model";
+    }
+    for (LevelEventType kind : {LevelEventType::Mechanic, LevelEventType::Location, LevelEventType::Gift})
+        EXPECT_TRUE(early.count(kind)) << "event type " << int(kind) << " within 25 levels";
+
+    // Every entry's model builds and shows something, whether an event names it now or a
+    // remote order does later; none of them can move or kill (no bodies, colliders or hazards).
+    std::vector<std::string> models;
+    for (const auto& m : Configs::Game.Get().UnlockMechanics) models.push_back(m.Prefab);
+    for (const auto& l : Configs::Game.Get().UnlockLocations) models.push_back(l.Prefab);
+    for (const std::string& model : models) {
+        SCOPED_TRACE(model);
+        ASSERT_FALSE(model.empty());
         engine::World world;
         world.CreateScene("models");
         engine::GameObject* built = engine::Instantiate(engine::Template{model});
-        ASSERT_NE(built, nullptr) << model;
-        EXPECT_FALSE(built->GetComponentsInChildren<engine::MeshRenderer>().empty()) << model << " shows something";
-        if (e.Level <= 25) (e.Type == LevelEventType::Mechanic ? mechanic : location) = true;
+        ASSERT_NE(built, nullptr);
+        EXPECT_FALSE(built->GetComponentsInChildren<engine::MeshRenderer>().empty()) << "shows something";
+        EXPECT_TRUE(built->GetComponentsInChildren<engine::Rigidbody>(true).empty());
+        EXPECT_TRUE(built->GetComponentsInChildren<engine::Collider>(true).empty());
     }
-    EXPECT_TRUE(mechanic && location) << "a new mechanic and a new location within 25 levels";
-    // Every location entry has a model too (the remote order may name any of them).
-    for (const auto& l : Configs::Game.Get().UnlockLocations) EXPECT_FALSE(l.Prefab.empty()) << l.Name;
 }
 
 TEST(UnlockEvents, ABrokenEventsTextGivesNoneAndABadEntryIsDroppedAlone) {

@@ -19,6 +19,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "src/bonus/FortunaController.h"
 #include "src/bonus/FortunaGameService.h"
 #include "src/core/config/Configs.h"
 #include "src/bonus/GiftBoxService.h"
@@ -36,6 +37,7 @@
 #include "src/ui/menu/RoadmapUI.h"
 
 #include "src/ui/bonus/UnlockBoxUI.h"
+#include "src/ui/bonus/UnlockUI.h"
 #include "src/content/ContentDataCostType.h"
 #include "src/bonus/SurpriseBox.h"
 #include "src/ui/shop/ShopUI.h"
@@ -140,6 +142,15 @@ TEST_P(ScreensGallery, EveryScreenReadsInEveryLanguageAndOrientation) {
     Steps(30);
     Picture("wheel");
     ExpectReadable(&wheel->gameObject(), "wheel");
+    // The free spin's win: the winner blinks and confetti flies before the gift covers it.
+    auto* fortuna = Tavro::Engine::FortunaGameService::Instance.Get();
+    ASSERT_NE(fortuna, nullptr);
+    for (int i = 0; i < 60 * 5 && fortuna->Fortuna()->Dealing(); ++i) Steps(1);
+    fortuna->Spin();
+    ASSERT_TRUE(fortuna->Fortuna()->Spinning());
+    for (int i = 0; i < 60 * 20 && fortuna->Fortuna()->Spinning(); ++i) Steps(1);
+    Steps(12);
+    Picture("wheel_win");
 
     Services::GiftBox()->ShowGiftBox(500, nullptr);
     Steps(60 * 3 + 30);  // the buttons come three seconds after the prize
@@ -173,6 +184,21 @@ TEST_P(ScreensGallery, EveryScreenReadsInEveryLanguageAndOrientation) {
     Steps(60 * 4);  // the model rises, then its caption and collect
     Picture("unlock_box_open");
     ExpectReadable(&box->gameObject(), "unlock_box_open");
+
+    // The unlock card after a gift level, with an advert-priced skin live in the render box.
+    Services::UI()->HideAll();
+    auto* card = Services::UI()->Get<UnlockUI>();
+    ASSERT_NE(card, nullptr);
+    std::string offered;
+    ContentData* item = nullptr;
+    ASSERT_TRUE(Services::Shop()->GetLockedItem(ContentDataCostType::Ads, offered));
+    ASSERT_TRUE(Services::Shop()->GetItem(offered, item) && item);
+    card->Show(Services::Localisation()->GetLocalizedValue("unlock_new_skin_title", "NEW SKIN!"), {0.89f, 0.43f, 0.31f, 1},
+               item->Name, item->Prefab.path, true);
+    Steps(60);
+    Picture("unlock_card");
+    ExpectReadable(&card->gameObject(), "unlock_card");
+    card->Hide();
 
     IPublisherSdk* sdk = Publisher::Sdk();
     ASSERT_NE(sdk, nullptr);
