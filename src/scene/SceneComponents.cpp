@@ -8,6 +8,7 @@
 #include "src/scene/KButton.h"
 #include "src/scene/PlayAnimationWhenEnabled.h"
 #include "src/scene/SlowmoToggler.h"
+#include "src/scene/lut/LUTRenderer.h"
 
 void RegisterSceneComponents() {
     auto& r = engine::ComponentRegistry::Instance();
@@ -18,4 +19,5 @@ void RegisterSceneComponents() {
     r.Register<Tavro::UI::Components::KButton>();
     r.Register<A8MaterialSwitch>();
     r.Register<CameraBlur>();
+    r.Register<Tavro::LUT::LUTRenderer>();
 }
