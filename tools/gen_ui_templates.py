@@ -2092,11 +2092,11 @@ def level_banner(name, caption, colour, rim):
     """The overlay a boss or challenge level opens with (GameSettings' Boss/Challenge effect
     templates; the colour scheme puts it under the main camera): a ribbon with the level's
     kind across the upper third that pops in and fades out. Nothing in it takes a touch."""
-    ribbon = node("Ribbon", rt(amin=(0.5, 1), pivot=(0.5, 0.5), pos=(0, -560), size=(760, 150)),
+    ribbon = node("Ribbon", rt(amin=(0.5, 1), pivot=(0.5, 0.5), pos=(0, -560), size=(620, 140)),
                   [image(rim, radius=40, band=10), shadow(0.4, -8), {"type": "CanvasGroup", "blocksRaycasts": False},
                    {"type": "Animation", "clip": "animations/ui/LevelBannerShow.json", "playAutomatically": True}], [
         node("Face", rt(amin=(0, 0), amax=(1, 1), pos=(0, 6), size=(-16, -22)), [image(colour, radius=34, band=0)]),
-        node("Caption", rt(**STRETCH), [text(caption, 78, WHITE, best=(40, 78)), shadow(0.5, -5)])])
+        node("Caption", rt(**STRETCH), [text(caption, 72, WHITE, best=(40, 72)), shadow(0.5, -5)])])
     return node(name, rt(), [
         {"type": "CanvasScaler", "uiScaleMode": "ScaleWithScreenSize", "referenceResolution": [1080, 1920],
          "matchWidthOrHeight": 0.5},
