@@ -2100,7 +2100,9 @@ def level_banner(name, caption, colour, rim):
     return node(name, rt(), [
         {"type": "CanvasScaler", "uiScaleMode": "ScaleWithScreenSize", "referenceResolution": [1080, 1920],
          "matchWidthOrHeight": 0.5},
-        {"type": "Canvas", "sortingOrder": 8}], [ribbon])
+        {"type": "Canvas", "sortingOrder": 8},
+        # Part of the level's picture: the HUD stays over it, the victory blur goes over it.
+        {"type": "CameraSpaceUI"}], [ribbon])
 
 
 def write(path, doc):

@@ -12,6 +12,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshData.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/UiDrawList.h"
 
 namespace engine {
 
@@ -97,6 +98,9 @@ struct FramePlan {
     int screenWidth = 1, screenHeight = 1;
     LightSetup light;
     std::vector<CameraPass> passes;  // render-texture cameras first, then by depth
+    /// 2D drawn into the screen cameras' picture, under its colour grade, blur and edge
+    /// filter and under the overlay 2D list (canvases in camera space).
+    UiDrawList cameraUi;
     std::size_t DrawCount() const;
     std::size_t TriangleCount() const;
 };

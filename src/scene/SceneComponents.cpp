@@ -5,6 +5,7 @@
 #include "src/scene/AnimationEventInvoke.h"
 #include "src/scene/AnimationOffset.h"
 #include "src/scene/CameraBlur.h"
+#include "src/scene/CameraSpaceUI.h"
 #include "src/scene/KButton.h"
 #include "src/scene/PlayAnimationWhenEnabled.h"
 #include "src/scene/SlowmoToggler.h"
@@ -20,4 +21,5 @@ void RegisterSceneComponents() {
     r.Register<A8MaterialSwitch>();
     r.Register<CameraBlur>();
     r.Register<Tavro::LUT::LUTRenderer>();
+    r.Register<CameraSpaceUI>();
 }

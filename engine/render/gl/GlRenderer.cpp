@@ -369,6 +369,10 @@ void GlRenderer::Draw(const FramePlan& plan, const UiDrawList& ui) {
     }
 
     for (const CameraPass& pass : plan.passes) DrawPass(pass, plan.light);
+    if (!plan.cameraUi.empty()) {  // canvases in camera space belong to the picture
+        glBindFramebuffer(GL_FRAMEBUFFER, DrawTarget());
+        DrawUi(plan.cameraUi, _frameW, _frameH);
+    }
 
     // A screen camera's colour grade, then its blur, under the UI.
     if (_sceneFbo)

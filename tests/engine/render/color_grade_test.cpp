@@ -2,35 +2,12 @@
 // mixed in by its amount, and a broken lookup leaves the picture as drawn.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "RenderTestScene.h"
+#include "SwapLut.h"
 
 using namespace engine;
 using namespace rendertest;
 
-namespace {
-// A 16-square strip that swaps red and blue.
-std::string SwapRedBlueLut() {
-    const int n = 16;
-    Image lut;
-    lut.width = n * n;
-    lut.height = n;
-    lut.pixels.resize(std::size_t(lut.width) * n * 4);
-    for (int g = 0; g < n; ++g)
-        for (int b = 0; b < n; ++b)
-            for (int r = 0; r < n; ++r) {
-                std::uint8_t* p = &lut.pixels[(std::size_t(g) * lut.width + std::size_t(b * n + r)) * 4];
-                p[0] = std::uint8_t(b * 17);
-                p[1] = std::uint8_t(g * 17);
-                p[2] = std::uint8_t(r * 17);
-                p[3] = 255;
-            }
-    const std::string path = (std::filesystem::temp_directory_path() / "forkfall_swap_lut.png").string();
-    EXPECT_TRUE(lut.WritePng(path));
-    return path;
-}
-}  // namespace
 
 using ColorGrade = GlSuite;
 
