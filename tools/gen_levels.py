@@ -253,6 +253,8 @@ def level(layout):
     for i, pos in enumerate(layout.get("stars", [])):
         kids.append(instance("Star", "Star" if i == 0 else "Star %d" % (i + 1), (pos[0], pos[1], 0), 1.5))
     kids += challenge(layout)
+    paint(layout, kids)
+    kids += slow_zones(layout)
     if "bots" in layout:
         race(layout, kids)
     if "chaser" in layout:
@@ -313,6 +315,38 @@ def challenge(layout):
         p = instance("ParcelPlace", numbered("Parcel Place", i), (x, surface(layout, on) + 0.25 * 2.2, 0), 2.2)
         p["overrides"] = {"": {"components": {"TargetPlace": {"OnActivated": passes(gid)}}}}
         kids.append(p)
+    return kids
+
+
+def paint(layout, kids):
+    """Painted surfaces: (object name, colour). The object (a platform, block or ramp) gets
+    a PaintMechanic and a sheet of paint over the face the camera sees, so the sausage
+    leaves a stripe of paint where it touches and slides."""
+    for name, colour in layout.get("paint", []):
+        target = next(k for k in kids if k.get("name") == name)
+        size = next(c for c in target["components"] if c["type"] == "BoxCollider")["size"]
+        target["components"].append({"type": "PaintMechanic"})
+        target.setdefault("children", []).append(
+            {"name": "Paint", "components": [{"type": "PaintSurface", "_centre": [0, 0, -size[2] / 2],
+                                              "_size": [size[0], size[1]], "_texelsPerUnit": 10,
+                                              "_brushColor": colour, "_brushRadius": 0.7,
+                                              "_brushStrength": 0.3}]})
+
+
+def slow_zones(layout):
+    """Slow-motion zones ((x, y), (w, h)): a body part entering one slows the game down
+    (SlowmoToggler); one entering an end zone ((x, y), (w, h)) gives the level pace back."""
+    kids = []
+    for i, (key, on) in enumerate((("slow_zones", True), ("slow_ends", False))):
+        for j, (centre, size) in enumerate(layout.get(key, [])):
+            kids.append({"name": "%s %d" % ("Slow Zone" if on else "Slow End", j + 1),
+                         "id": "%s%d" % ("slow" if on else "slowend", j + 1),
+                         "transform": {"position": [centre[0], centre[1], 0]},
+                         "components": [{"type": "BoxCollider", "size": [size[0], size[1], 4], "isTrigger": True},
+                                        {"type": "SlowmoToggler"},
+                                        {"type": "PlayerTriggerDetector", "OnPlayerTriggerEnter": [
+                                            {"target": "%s%d" % ("slow" if on else "slowend", j + 1),
+                                             "component": "SlowmoToggler", "method": "Slowmo", "arg": on}]}]})
     return kids
 
 
@@ -552,6 +586,16 @@ LAYOUTS = [
      "homing": [((-2, 16), 180)], "glass": [((5.6, -9), 1.6)],
      "knives": [((-2, -17.5), 0), ((1, -17.5), 0), ((4, -17.5), 0)],
      "sausage": (-8.4, 0), "fork": (9.2, 1), "stars": [(-3, 1), (3, -2)]},
+    # 41: a paint slide: the sausage rests on a painted ledge (a red patch under it), drops
+    # onto a long painted ramp and slides down it, under a block hanging from above that
+    # stops a fling straight to the fork, leaving a red stripe; off the ramp's lip
+    # the game slows down for the jump onto the fork (slow until a part nears the fork or
+    # the floor).
+    {"platforms": [((-8.6, 4), (8, 1.6))], "ramps": [((-1, -2), (14, 1.2), -22)],
+     "blocks": [((2.6, 14.2), (1.6, 29))],
+     "sausage": (-8.6, 0), "fork": (9.5, None), "saws": [(-4, -18), (3, -18)], "stars": [(-3, 3), (2, -1)],
+     "paint": [("Platform 1", "#E0483E"), ("Ramp 1", "#E0483E")],
+     "slow_zones": [((7.2, -4.5), (3.4, 4))], "slow_ends": [((9.5, -7.5), (4, 2)), ((0, -18.5), (25, 3))]},
 ]
 
 

@@ -1428,7 +1428,9 @@ def chest_room_scene():
     camera = obj("Main Camera", (0, 3.52, -20), [
         {"type": "Camera", "_orthographic": True, "_orthographicSize": 10.4, "_nearClipPlane": 0.5,
          "_farClipPlane": 100, "_clearFlags": "Gradient", "_backgroundColor": "#FFF1DF",
-         "_backgroundColorBottom": "#F7D7B5"}], rotation=(10, 0, 0))
+         "_backgroundColorBottom": "#F7D7B5"},
+        # A golden grade (warm highlights, cool shadows): the treasure room glows.
+        {"type": "LUTRenderer", "Asset": "luts/Treasure"}], rotation=(10, 0, 0))
     camera["tag"] = "MainCamera"
     light = obj("Light", (0, 0, 0), [{"type": "Light"}], rotation=(40, 30, 0))
     backdrop = obj("Backdrop", (0, 0, 0), children=[
@@ -2298,6 +2300,29 @@ def debug_ui():
         node("Shade", rt(**STRETCH), [image("#00000088")]), buttons, panels])
 
 
+def level_banner_clip():
+    # Pops in, holds while the level's first moment plays, then fades away.
+    return anim_clip("LevelBannerShow", 2.6, scale_tracks([(0, 0), (0.2, 1.12), (0.35, 1), (2.6, 1)]) +
+                     [("", "alpha", [(0, 1), (2.1, 1), (2.6, 0)])])
+
+
+def level_banner(name, caption, colour, rim):
+    """The overlay a boss or challenge level opens with (GameSettings' Boss/Challenge effect
+    templates; the colour scheme puts it under the main camera): a ribbon with the level's
+    kind across the upper third that pops in and fades out. Nothing in it takes a touch."""
+    ribbon = node("Ribbon", rt(amin=(0.5, 1), pivot=(0.5, 0.5), pos=(0, -560), size=(620, 140)),
+                  [image(rim, radius=40, band=10), shadow(0.4, -8), {"type": "CanvasGroup", "blocksRaycasts": False},
+                   {"type": "Animation", "clip": "animations/ui/LevelBannerShow.json", "playAutomatically": True}], [
+        node("Face", rt(amin=(0, 0), amax=(1, 1), pos=(0, 6), size=(-16, -22)), [image(colour, radius=34, band=0)]),
+        node("Caption", rt(**STRETCH), [text(caption, 72, WHITE, best=(40, 72)), shadow(0.5, -5)])])
+    return node(name, rt(), [
+        {"type": "CanvasScaler", "uiScaleMode": "ScaleWithScreenSize", "referenceResolution": [1080, 1920],
+         "matchWidthOrHeight": 0.5},
+        {"type": "Canvas", "sortingOrder": 8},
+        # Part of the level's picture: the HUD stays over it, the victory blur goes over it.
+        {"type": "CameraSpaceUI"}], [ribbon])
+
+
 def write(path, doc):
     full = os.path.join(ROOT, path)
     os.makedirs(os.path.dirname(full), exist_ok=True)
@@ -2362,3 +2387,6 @@ if __name__ == "__main__":
         write("materials/bonus/%s.json" % name, doc)
     for name, doc in unlock_models().items():
         write("templates/unlock/%s.json" % name, doc)
+    write("animations/ui/LevelBannerShow.json", level_banner_clip())
+    write("templates/ui/BossBanner.json", level_banner("Boss Banner", "BOSS LEVEL", "#E0483E", "#A8302A"))
+    write("templates/ui/ChallengeBanner.json", level_banner("Challenge Banner", "CHALLENGE", "#3FA98A", "#2A7A63"))

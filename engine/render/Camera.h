@@ -84,8 +84,13 @@ public:
     const PostBlur& postBlur() const { return _postBlur; }
     void SetPostBlur(const PostBlur& blur) { _postBlur = blur; }
 
+    /// The colour grade of this camera's picture (a screen camera's; see PostLut); off by default.
+    const PostLut& postLut() const { return _postLut; }
+    void SetPostLut(const PostLut& lut) { _postLut = lut; }
+
 private:
     PostBlur _postBlur;
+    PostLut _postLut;
     bool _orthographic = true;
     float _orthographicSize = 5;
     float _fieldOfView = 60;

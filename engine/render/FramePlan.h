@@ -5,12 +5,14 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshData.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/UiDrawList.h"
 
 namespace engine {
 
@@ -67,6 +69,16 @@ struct PostBlur {
     bool gammaCorrection = true;
 };
 
+/// A colour grade of what a screen camera drew, before the UI goes on top: every pixel's
+/// colour is looked up in a lookup texture (`texture`, an asset path) and mixed in by
+/// `amount`. The texture is a strip of N squares of N x N (N = its height): square b holds
+/// blue b / (N - 1), across each square red rises, up it green does (row 0 at the bottom).
+struct PostLut {
+    std::string texture;
+    float amount = 1;
+    bool on() const { return !texture.empty() && amount > 0; }
+};
+
 struct CameraPass {
     Mat4 view{1}, projection{1};
     Vec3 position{0, 0, 0}, forward{0, 0, 1}, right{1, 0, 0}, up{0, 1, 0};
@@ -79,12 +91,16 @@ struct CameraPass {
     std::vector<DrawItem> transparent;  // back to front
     const Component* camera = nullptr;
     PostBlur blur;
+    PostLut lut;
 };
 
 struct FramePlan {
     int screenWidth = 1, screenHeight = 1;
     LightSetup light;
     std::vector<CameraPass> passes;  // render-texture cameras first, then by depth
+    /// 2D drawn into the screen cameras' picture, under its colour grade, blur and edge
+    /// filter and under the overlay 2D list (canvases in camera space).
+    UiDrawList cameraUi;
     std::size_t DrawCount() const;
     std::size_t TriangleCount() const;
 };

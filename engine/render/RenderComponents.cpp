@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/data/ComponentRegistry.h"
 #include "engine/render/Drawable.h"
+#include "engine/render/paint/PaintSurface.h"
 
 namespace engine {
 
@@ -37,6 +38,7 @@ void RegisterRenderComponents() {
     r.Register<DynamicMeshRenderer>();
     r.Register<TubeRenderer>();
     r.Register<Camera>();
+    r.Register<PaintSurface>();
     r.Register<Light>();
     r.Register<ParticleSystem>();
     r.Register<TrailRenderer>();

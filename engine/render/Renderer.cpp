@@ -49,6 +49,13 @@ int Renderer::AddUiPass(std::function<void(UiDrawList&)> pass, int order) {
     return id;
 }
 
+int Renderer::AddCameraUiPass(std::function<void(UiDrawList&)> pass) {
+    const int id = AddUiPass(std::move(pass));
+    for (UiPass& p : _uiPasses)
+        if (p.id == id) p.cameraSpace = true;
+    return id;
+}
+
 void Renderer::RemoveUiPass(int id) {
     std::erase_if(_uiPasses, [id](const UiPass& p) { return p.id == id; });
 }
@@ -68,7 +75,7 @@ void Renderer::Render() {
     _frameUi.Clear();
     _frameUi.Append(_ui);
     _ui.Clear();
-    for (const UiPass& p : std::vector<UiPass>(_uiPasses)) p.fn(_frameUi);
+    for (const UiPass& p : std::vector<UiPass>(_uiPasses)) p.fn(p.cameraSpace ? _plan.cameraUi : _frameUi);
 
     Draw(_plan, _frameUi);
 
@@ -76,7 +83,7 @@ void Renderer::Render() {
     _stats.passes = _plan.passes.size();
     _stats.draws = _plan.DrawCount();
     _stats.triangles = _plan.TriangleCount();
-    _stats.uiCommands = _frameUi.size();
+    _stats.uiCommands = _frameUi.size() + _plan.cameraUi.size();
     for (CameraPass& p : _plan.passes)
         if (p.target && DrawsPixels()) p.target->MarkDrawn();
 }

@@ -53,6 +53,9 @@ public:
     /// Adds a pass that fills the 2D list every frame (after ui()'s own commands), in
     /// order of `order` then of adding. Returns an id for RemoveUiPass.
     int AddUiPass(std::function<void(UiDrawList&)> pass, int order = 0);
+    /// Adds a pass that fills the plan's camera-space 2D list (FramePlan::cameraUi) every
+    /// frame; removed with RemoveUiPass.
+    int AddCameraUiPass(std::function<void(UiDrawList&)> pass);
     void RemoveUiPass(int id);
 
     /// Size in pixels of a text as it would be drawn (works without a GPU).
@@ -79,6 +82,7 @@ private:
         int id;
         int order;
         std::function<void(UiDrawList&)> fn;
+        bool cameraSpace = false;
     };
     World* _world = nullptr;
     UiDrawList _ui;

@@ -44,6 +44,7 @@ CameraPass SceneCollector::PassFor(Camera& camera) {
     pass.height = camera.pixelHeight();
     pass.camera = &camera;
     pass.blur = camera.postBlur();
+    pass.lut = camera.postLut();
     return pass;
 }
 

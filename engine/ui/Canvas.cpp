@@ -61,4 +61,5 @@ void Canvas::OnDisable() {
 
 }  // namespace engine::ui
 
-void engine::ui::Canvas::fields(engine::Fields& f) { f("renderMode", _renderMode)("sortingOrder", _sortingOrder); }
+void engine::ui::Canvas::fields(engine::Fields& f) { f("renderMode", _renderMode)("sortingOrder", _sortingOrder)("planeDistance", _planeDistance);
+}

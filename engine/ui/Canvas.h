@@ -20,6 +20,11 @@ public:
     RenderMode renderMode() const { return _renderMode; }
     void SetRenderMode(RenderMode mode) { _renderMode = mode; }
     int sortingOrder() const { return _sortingOrder; }
+    /// ScreenSpaceCamera: how far in front of its camera the canvas stands. The canvas is
+    /// drawn into the cameras' picture (under the colour grade and blur, and under every
+    /// overlay canvas), which no object nearer than this may cover; kept for authoring.
+    float planeDistance() const { return _planeDistance; }
+    void SetPlaneDistance(float distance) { _planeDistance = distance; }
     void SetSortingOrder(int order) { _sortingOrder = order; }
 
     /// Canvas units to screen pixels (the CanvasScaler's factor, else 1).
@@ -40,6 +45,7 @@ private:
 
     RenderMode _renderMode = RenderMode::ScreenSpaceOverlay;
     int _sortingOrder = 0;
+    float _planeDistance = 100;
 };
 
 }  // namespace engine::ui

@@ -205,8 +205,16 @@ void UiSystem::Paint(UiDrawList& list) {
     PaintAsLaidOut(list);
 }
 
-void UiSystem::PaintAsLaidOut(UiDrawList& list) {
+bool UiSystem::AnyCameraSpaceCanvas() const {
+    for (const Entry& e : _canvases)
+        if (Canvas* c = e.canvas.Get(); c && c->renderMode() == RenderMode::ScreenSpaceCamera) return true;
+    return false;
+}
+
+void UiSystem::PaintAsLaidOut(UiDrawList& list, Layer layer) {
     for (Canvas* c : RootCanvases()) {
+        const bool cameraSpace = c->renderMode() == RenderMode::ScreenSpaceCamera;
+        if ((layer == Layer::Overlay && cameraSpace) || (layer == Layer::CameraSpace && !cameraSpace)) continue;
         Walk(c->gameObject(), WalkState{}, &list, [&](Graphic& graphic, const WalkState& s, bool show) {
             if (!show || s.alpha <= 0) return;
             if (auto* shadow = graphic.GetComponent<Shadow>(); shadow && shadow->enabled()) {
@@ -256,16 +264,24 @@ void UiSystem::InstallPass() {
     _passId = r->AddUiPass(
         [this](UiDrawList& list) {
             if (_laidOutFrame != Time::frameCount()) Layout();
-            PaintAsLaidOut(list);
+            PaintAsLaidOut(list, AnyCameraSpaceCanvas() ? Layer::Overlay : Layer::All);
         },
         100);
+    _cameraPassId = r->AddCameraUiPass([this](UiDrawList& list) {
+        if (!AnyCameraSpaceCanvas()) return;
+        if (_laidOutFrame != Time::frameCount()) Layout();
+        PaintAsLaidOut(list, Layer::CameraSpace);
+    });
 }
 
 void UiSystem::RemovePass() {
     // Only a renderer that still exists (the current one) can be told.
-    if (_renderer && _passId && Renderer::Current() == _renderer) _renderer->RemoveUiPass(_passId);
+    if (_renderer && _passId && Renderer::Current() == _renderer) {
+        _renderer->RemoveUiPass(_passId);
+        _renderer->RemoveUiPass(_cameraPassId);
+    }
     _renderer = nullptr;
-    _passId = 0;
+    _passId = _cameraPassId = 0;
 }
 
 void UiSystem::Render() {

@@ -51,8 +51,11 @@ public:
     void Render() override;
 
 private:
-    /// Draws the canvases where the last layout put them.
-    void PaintAsLaidOut(UiDrawList& list);
+    enum class Layer { All, Overlay, CameraSpace };
+    /// Draws the canvases of `layer` where the last layout put them (camera-space canvases
+    /// go into the cameras' picture through their own pass, the others over it).
+    void PaintAsLaidOut(UiDrawList& list, Layer layer = Layer::All);
+    bool AnyCameraSpaceCanvas() const;
     void InstallPass();
     void RemovePass();
 
@@ -63,7 +66,7 @@ private:
     std::vector<Entry> _canvases;
     std::uint64_t _nextOrder = 0;
     Renderer* _renderer = nullptr;
-    int _passId = 0;
+    int _passId = 0, _cameraPassId = 0;
     std::int64_t _laidOutFrame = -1;  // the frame whose Render laid the canvases out
     // The objects with a size fitter or layout group, and their ancestors: layout walks
     // only into these (most of a screen has neither). Rebuilt when components or parents change.

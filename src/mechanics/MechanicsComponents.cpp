@@ -6,6 +6,7 @@
 #include "src/mechanics/hazards/HazardMechanics.h"
 #include "src/mechanics/hazards/Spinner.h"
 #include "src/mechanics/launchers/LauncherMechanics.h"
+#include "src/mechanics/paint/PaintMechanics.h"
 
 #include "src/mechanics/portals/Portal.h"
 #include "src/mechanics/power/PowerSausage.h"
@@ -35,4 +36,5 @@ void RegisterMechanicsComponents() {
 
     RegisterTimeMechanics();
     RegisterTurretMechanics();
+    RegisterPaintMechanics();
 }

@@ -369,8 +369,19 @@ void GlRenderer::Draw(const FramePlan& plan, const UiDrawList& ui) {
     }
 
     for (const CameraPass& pass : plan.passes) DrawPass(pass, plan.light);
+    if (!plan.cameraUi.empty()) {  // canvases in camera space belong to the picture
+        glBindFramebuffer(GL_FRAMEBUFFER, DrawTarget());
+        DrawUi(plan.cameraUi, _frameW, _frameH);
+    }
 
-    // A screen camera's blur softens the level behind a screen, under the UI.
+    // A screen camera's colour grade, then its blur, under the UI.
+    if (_sceneFbo)
+        for (const CameraPass& pass : plan.passes)
+            if (!pass.target && pass.lut.on()) {
+                if (!_lutPass) _lutPass = std::make_unique<LutPass>();
+                _lutPass->Apply(_sceneFbo, _sceneColor, _frameW, _frameH, pass.lut.texture, pass.lut.amount, _emptyVao);
+                break;
+            }
     if (_sceneFbo)
         for (const CameraPass& pass : plan.passes)
             if (!pass.target && pass.blur.on) {

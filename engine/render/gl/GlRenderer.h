@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/render/Renderer.h"
+#include "engine/render/gl/GlLutPass.h"
 #include "engine/render/gl/GlShaders.h"
 
 namespace engine::gl {
@@ -118,6 +119,7 @@ private:
     std::int64_t _frame = 0;
     std::vector<float> _uiVertices;
     std::vector<UiBatch> _uiBatches;
+    std::unique_ptr<LutPass> _lutPass;  // made when a frame first asks for a colour grade
 };
 
 }  // namespace engine::gl

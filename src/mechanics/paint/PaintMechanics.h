@@ -1,0 +1,4 @@
+#pragma once
+
+/// The painting mechanic (the player's sausage paints the surfaces it touches).
+void RegisterPaintMechanics();
