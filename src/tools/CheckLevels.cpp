@@ -11,6 +11,7 @@
 #include "src/tools/LevelFiles.h"
 #include "src/tools/LevelSelection.h"
 #include "src/tools/LevelRun.h"
+#include "src/tools/RaceFairness.h"
 #include "src/tools/RaceLevels.h"
 #include "src/tools/StartOverlaps.h"
 #include "src/tools/WorkerPool.h"
@@ -130,6 +131,17 @@ LevelCheck CheckLevel(const CheckPlan& plan, int level) {
         notes.push_back(std::to_string(failedAsMeant) + (failedAsMeant == 1 ? " failing replay" : " failing replays") +
                         ": no win");
 
+    // A race must be worth racing and winnable: the solution against the bots over many seeds.
+    if (racers > 0 && !replays.solutions.empty()) {
+        FairnessPlan fair;
+        fair.assetsDir = plan.assetsDir;
+        fair.level = level;
+        fair.solutionFile = replays.solutions.front();
+        fair.jobs = plan.raceJobs;
+        const RaceFairness f = MeasureRaceFairness(fair);
+        (f.Fair() ? notes : faults).push_back("race: " + f.Describe());
+    }
+
     if (!overlapsChecked) faults.push_back("the level scene never loaded");
     for (const StartOverlap& o : overlaps)
         faults.push_back("collectable " + o.collectable + " overlaps the start of " + o.sausage);
@@ -155,6 +167,7 @@ int CheckLevelsCommand(int argc, char** argv) {
     CheckPlan plan;
     plan.assetsDir = selection.assetsDir;
     plan.solutionsDir = selection.solutionsDir;
+    plan.raceJobs = jobs;
 
     engine::Log::SetEcho(false);  // the game's own log would bury the report
     int passed = 0, failed = 0;
