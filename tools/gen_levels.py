@@ -436,8 +436,8 @@ LAYOUTS = [
     # one from the shelf at the top, while a saw on wheels follows the player along the floor.
     {"platforms": [((-8.6, -4), (8, 1.6)), ((8.6, -13), (8, 1.6)), ((-9.6, -13), (6, 1.2)), ((-9, 6), (7, 1.2))],
      "sausage": (-8.4, 0), "fork": (8.6, 1), "stars": [(-2, 3), (3, 2)],
-     "bots": [(-8.0, 2), (-8.4, 3)], "bot_swipes": ((0.45, 0.9), (0.4, 0.8)),
-     "route": [(-2.5, -3), ("split", [[(0, 3)], [(0, -6), (3, -5)]]), (6, 2), (8.6, 4.5), (8.6, -1.5)],
+     "bots": [(-8.0, 2), (-8.4, 3)], "bot_swipes": ((0.55, 0.85), (0.55, 0.95)),
+     "route": [(-3, -8), ("split", [[(0, -6)], [(1, -10), (3, -7)]]), (6, -4), (8.6, 4.5), (8.6, -1.5)],
      "chaser": (0, 3)},
 
     # 31: one bot races from the floor under the start; a pillar stands in its way and its
@@ -457,10 +457,11 @@ LAYOUTS = [
                 [(10, -12), ("split", [[(5, 6), (-2, 7)], [(2, 10)]]), (-8.6, 4.5), (-8.6, -1.5)]]},
     # 33: three bots share a route whose forks nest: low or high over the pillar, and the high
     # way splits again round the shelf; the fork waits on the low ledge at the right.
-    {"platforms": [((-8.6, -4), (8, 1.6)), ((8.6, -13), (8, 1.6)), ((-1, 9), (5, 1.2)), ((-9.6, -13), (6, 1.2))],
+    {"platforms": [((-8.6, -4), (8, 1.6)), ((8.6, -13), (8, 1.6)), ((-1, 9), (5, 1.2)), ((-9.6, -14), (6, 1.2)),
+                   ((-9.6, -8.6), (6, 1.2))],
      "blocks": [((0, -14), (2, 12))],
      "sausage": (-8.4, 0), "fork": (8.6, 1), "stars": [(-4, 4), (4, 1)],
-     "bots": [(-8.2, 3), (-6.0, None), (-1.0, 2)], "bot_swipes": ((1.0, 1.3), (0.7, 1.0)),
+     "bots": [(-8.2, 3), (-6.0, None), (-8.2, 4)], "bot_swipes": ((0.55, 0.85), (0.7, 1.0)),
      "route": [(-7, -14), ("split", [[(-3, -4), (3, -4)],
                                      [(-5, 5), ("split", [[(-4, 13), (3, 13)], [(2, 5)]])]]),
                (8.6, 4.5), (8.6, -1.5)]},

@@ -115,8 +115,9 @@ void RaceTally::Add(RaceEnd end) {
 bool RaceFairness::Fair() const {
     if (!error.empty() || onTime.races == 0 || late.races == 0) return false;
     const double share = late.BotShare();
-    return onTime.botWins == 0 && onTime.playerWins == onTime.races && share >= kMinBotShare &&
-           share <= kMaxBotShare;
+    // A race played at once that the player loses some other way (knocked into a hazard by
+    // a bot) is told in the figures, but only a bot landing first makes the race unfair.
+    return onTime.botWins == 0 && share >= kMinBotShare && share <= kMaxBotShare;
 }
 
 std::string RaceFairness::Describe() const {

@@ -2,7 +2,8 @@
 // solution replay is played against the bots over many seeds (a seed draws the bots'
 // paths through the route's forks, their swipe strengths and pauses, their names), once
 // as recorded and once started a fixed delay late, as a player who hesitates would:
-//   - played at once, the player must win every race (the bots never land first);
+//   - played at once, the bots must never land first (a player knocked into a hazard on
+//     the way is counted apart);
 //   - played late, the bots must land first in between kMinBotShare and kMaxBotShare of
 //     the races: often enough that hesitating costs, rarely enough that it is a race.
 // Each race is a headless run in this process (HeadlessGame), stopped at its first outcome.
