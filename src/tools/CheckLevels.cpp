@@ -36,6 +36,21 @@ std::string ExpectedFailure(const std::string& file) {
     return "";
 }
 
+/// A "_fail_bot..." replay: a race lost because a bot landed on the fork first.
+bool LosesToABot(const std::string& file) {
+    const std::size_t at = file.find("_fail_");
+    return at != std::string::npos && file.compare(at + 6, 3, "bot") == 0;
+}
+
+/// The replay `file` raced as recorded (its own seed, no delay).
+RacePlan RaceOf(const CheckPlan& plan, int level, const std::string& file) {
+    RacePlan race;
+    race.assetsDir = plan.assetsDir;
+    race.level = level;
+    race.solutionFile = file;
+    return race;
+}
+
 std::string Joined(const std::vector<std::string>& parts) {
     std::string out;
     for (const std::string& p : parts) out += (out.empty() ? "" : "; ") + p;
@@ -123,6 +138,8 @@ LevelCheck CheckLevel(const CheckPlan& plan, int level) {
         } else if (!expected.empty() && r.outcome != expected) {
             faults.push_back("failing replay " + FileName(file) + ": meant to " +
                              (expected == "defeat" ? "die" : "fall short alive") + " but " + Ended(r));
+        } else if (LosesToABot(FileName(file)) && RunRace(RaceOf(plan, level, file)) != RaceEnd::BotWon) {
+            faults.push_back("failing replay " + FileName(file) + ": a defeat, but no bot landed first");
         } else {
             ++failedAsMeant;
         }

@@ -32,7 +32,7 @@ bool WriteShiftedReplay(const RacePlan& plan, const std::filesystem::path& to, s
         return false;
     }
     engine::ReplayHeader header = file.header.value_or(engine::ReplayHeader{});
-    header.seed = plan.seed;
+    if (plan.seed) header.seed = *plan.seed;
     std::ofstream out(to);
     out << engine::Replay::FormatHeader(header) << "\n";
     for (engine::ReplayEvent e : file.events) {
@@ -149,7 +149,12 @@ RaceFairness MeasureRaceFairness(const FairnessPlan& plan) {
             std::string error;
             for (int seed = job * kSeedsPerJob + 1; seed <= std::min(plan.races, (job + 1) * kSeedsPerJob); ++seed) {
                 for (std::int64_t delay : {std::int64_t(0), plan.lateFrames}) {
-                    RacePlan race{plan.assetsDir, plan.level, plan.solutionFile, std::uint64_t(seed), delay};
+                    RacePlan race;
+                    race.assetsDir = plan.assetsDir;
+                    race.level = plan.level;
+                    race.solutionFile = plan.solutionFile;
+                    race.seed = std::uint64_t(seed);
+                    race.delayFrames = delay;
                     const RaceEnd end = RunRace(race, &error);
                     if (end == RaceEnd::Broken) return WorkerOutput{false, error};
                     (delay == 0 ? onTime : late).Add(end);

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace LevelTools {
@@ -25,7 +26,7 @@ struct RacePlan {
     std::string assetsDir;     // empty: the assets of the build
     int level = 1;
     std::string solutionFile;  // the level's solution replay
-    std::uint64_t seed = 1;    // replaces the replay's recorded seed
+    std::optional<std::uint64_t> seed;  // replaces the replay's recorded seed (none: as recorded)
     std::int64_t delayFrames = 0;  // every event of the replay this many frames later
     double seconds = 60;       // game-time limit of the race
 };
