@@ -366,15 +366,24 @@ def route_points(points, prefix):
 
 
 def race(layout, kids):
-    # Bots race the player to the fork along the route; the first one on it wins the race.
-    kids.append({"name": "Bot Route", "id": "route", "components": [{"type": "BotPathCalculator"}],
-                 "children": route_points(layout["route"], "")})
-    for i, (x, on) in enumerate(layout["bots"]):
+    # Bots race the player to the fork along a route; the first one on it wins the race.
+    # "route" is the level's one route; "routes" lists several, and a bot (x, on, r) takes
+    # route r (a bot (x, on) takes the first). "bot_swipes" sets how hard all bots race; a
+    # bot (x, on, r, swipes) races at its own pace.
+    routes = layout.get("routes", [layout["route"]] if "route" in layout else [])
+    for r, route in enumerate(routes):
+        name, rid = ("Bot Route", "route") if r == 0 else ("Bot Route %d" % (r + 1), "route%d" % (r + 1))
+        kids.append({"name": name, "id": rid, "components": [{"type": "BotPathCalculator"}],
+                     "children": route_points(route, "" if r == 0 else "r%d." % (r + 1))})
+    for i, bot in enumerate(layout["bots"]):
+        x, on = bot[0], bot[1]
+        r = bot[2] if len(bot) > 2 else 0
         y = (top_of(layout["platforms"][on]) if on is not None else FLOOR_TOP) + SAUSAGE_ABOVE
         b = instance("BotSausage", "Bot %d" % (i + 1), (x, y, 0), 1.6)
-        driver = {"_pathCalculator": "route"}
-        if "bot_swipes" in layout:  # (delay min, max), (power min, max): how hard the bots race
-            delay, power = layout["bot_swipes"]
+        driver = {"_pathCalculator": "route" if r == 0 else "route%d" % (r + 1)}
+        swipes = bot[3] if len(bot) > 3 else layout.get("bot_swipes")
+        if swipes:  # (delay min, max), (power min, max): how hard the bot races
+            delay, power = swipes
             driver.update({"_swipeDelay": list(delay), "_swipePower": list(power)})
         b["overrides"] = {"": {"components": {"BotSausage": driver}}}
         kids.append(b)
@@ -530,8 +539,8 @@ LAYOUTS = [
     # one from the shelf at the top, while a saw on wheels follows the player along the floor.
     {"platforms": [((-8.6, -4), (8, 1.6)), ((8.6, -13), (8, 1.6)), ((-9.6, -13), (6, 1.2)), ((-9, 6), (7, 1.2))],
      "sausage": (-8.4, 0), "fork": (8.6, 1), "stars": [(-2, 3), (3, 2)],
-     "bots": [(-8.0, 2), (-8.4, 3)], "bot_swipes": ((0.45, 0.9), (0.4, 0.8)),
-     "route": [(-2.5, -3), ("split", [[(0, 3)], [(0, -6), (3, -5)]]), (6, 2), (8.6, 4.5), (8.6, -1.5)],
+     "bots": [(-8.0, 2), (-8.4, 3)], "bot_swipes": ((0.55, 0.85), (0.55, 0.95)),
+     "route": [(-3, -8), ("split", [[(0, -6)], [(1, -10), (3, -7)]]), (6, -4), (8.6, 4.5), (8.6, -1.5)],
      "chaser": (0, 3)},
 
     # 31: a challenge: three target boards hang along the way across the room; one long
@@ -596,6 +605,38 @@ LAYOUTS = [
      "sausage": (-8.6, 0), "fork": (9.5, None), "saws": [(-4, -18), (3, -18)], "stars": [(-3, 3), (2, -1)],
      "paint": [("Platform 1", "#E0483E"), ("Ramp 1", "#E0483E")],
      "slow_zones": [((7.2, -4.5), (3.4, 4))], "slow_ends": [((9.5, -7.5), (4, 2)), ((0, -18.5), (25, 3))]},
+    # 42: one bot races from the floor under the start; a pillar stands in its way and its
+    # route forks over it, close by or from further back, under the player's flight, then
+    # drops onto the fork from above.
+    {"platforms": [((-8.6, -4), (8, 1.6)), ((8.6, -13), (8, 1.6))], "blocks": [((0, -14), (2, 12))],
+     "sausage": (-8.4, 0), "fork": (8.6, 1), "stars": [(-1, 4), (4, 1)],
+     "bots": [(-8.0, None)], "bot_swipes": ((0.85, 1.05), (0.7, 1.0)),
+     "route": [(-7, -14), ("split", [[(-3, -6), (3, -5)], [(-3, -11), (3, -3)]]), (8.6, 4.5), (8.6, -1.5)]},
+    # 43: two bots from the floor under the start, each on its own route over the pillar (one
+    # low, one high round the top); the player starts on the right.
+    {"platforms": [((8.6, -4), (8, 1.6)), ((-8.6, -13), (8, 1.6)), ((9.6, -13), (6, 1.2))],
+     "blocks": [((0, -14), (2, 12))],
+     "sausage": (8.4, 0), "fork": (-8.6, 1), "stars": [(1, 4), (-4, 1)],
+     "bots": [(5.0, None, 0), (8.2, 2, 1)], "bot_swipes": ((0.75, 1.0), (0.7, 1.0)),
+     "routes": [[(7, -14), ("split", [[(3, -4)], [(4, -8), (-3, -4)]]), (-8.6, 4.5), (-8.6, -1.5)],
+                [(10, -12), ("split", [[(5, 6), (-2, 7)], [(2, 10)]]), (-8.6, 4.5), (-8.6, -1.5)]]},
+    # 44: three bots share a route whose forks nest: low or high over the pillar, and the high
+    # way splits again round the shelf; the fork waits on the low ledge at the right.
+    {"platforms": [((-8.6, -4), (8, 1.6)), ((8.6, -13), (8, 1.6)), ((-1, 9), (5, 1.2)), ((-9.6, -14), (6, 1.2)),
+                   ((-9.6, -8.6), (6, 1.2))],
+     "blocks": [((0, -14), (2, 12))],
+     "sausage": (-8.4, 0), "fork": (8.6, 1), "stars": [(-4, 4), (4, 1)],
+     "bots": [(-8.2, 3), (-6.0, None), (-8.2, 4)], "bot_swipes": ((0.55, 0.85), (0.7, 1.0)),
+     "route": [(-7, -14), ("split", [[(-3, -4), (3, -4)],
+                                     [(-5, 5), ("split", [[(-4, 13), (3, 13)], [(2, 5)]])]]),
+               (8.6, 4.5), (8.6, -1.5)]},
+    # 45: two bots on their own routes: one from the shelf at the top right, which must climb
+    # left round the high ledge first, one from the low ledge at the left, over a saw.
+    {"platforms": [((-8.6, -4), (8, 1.6)), ((8.6, -13), (8, 1.6)), ((9, 8), (7, 1.2)), ((-9.6, -13), (6, 1.2))],
+     "sausage": (-8.4, 0), "fork": (8.6, 1), "saws": [(0, -18.5)], "stars": [(-2, 3), (3, 2)],
+     "bots": [(8.2, 2, 0), (-8.2, 3, 1)], "bot_swipes": ((1.0, 1.3), (0.7, 1.0)),
+     "routes": [[(4, 14), ("split", [[(-4, 14), (-2, 6)], [(0, 12)]]), (8.6, 4.5), (8.6, -1.5)],
+                [(-5, -10), ("split", [[(-2, -2)], [(-6, 6), (2, 4)]]), (8.6, 4.5), (8.6, -1.5)]]},
 ]
 
 

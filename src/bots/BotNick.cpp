@@ -38,7 +38,13 @@ void BotNick::Follow() {
 void BotNick::LateUpdate() {
     Follow();
     engine::Camera* camera = engine::Camera::main();
-    if (!_plate || !camera) return;
+    if (!_plate || !camera || _name.empty()) return;
+    // The plate is drawn over the screen: once the level is over it would sit on top of the
+    // victory or defeat screen, so it goes with the race.
+    IGameService* game = Services::Game();
+    const bool over = game && game->IsGameOver();
+    if (_plate->gameObject().activeSelf() == over) _plate->gameObject().SetActive(!over);
+    if (over) return;
     // The canvas hangs under this object, which has just moved: put it back over the screen
     // before placing the plate on it.
     if (engine::ui::Canvas* canvas = _plate->canvas()) canvas->PlaceOnScreen();

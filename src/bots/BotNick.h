@@ -2,7 +2,8 @@
 // own sausage. It shows one name drawn from the author's pool (each entry a localisation
 // id; a name without a translation shows as written) and keeps itself upright above its
 // target whatever the sausage's spin. The plate is a screen-overlay label placed each frame
-// where the main camera sees the point above the bot.
+// where the main camera sees the point above the bot, and put away once the level is over
+// (it would sit on top of the victory or defeat screen).
 #pragma once
 
 #include <string>

@@ -1,7 +1,8 @@
 // RaceRandom: the random source of a race. It starts again from the run's seed each time a
 // race level's route is built, so a race plays the same on every attempt and whatever the
 // run did before it (a jump to the level, a playthrough from level 1, a restart): the
-// bots' paths, swipes and names repeat with the seed. A level has one route.
+// bots' paths, swipes and names repeat with the seed. A level with several routes restarts
+// it once per route, all while the level wakes, before any bot draws.
 #pragma once
 
 #include "engine/core/Random.h"

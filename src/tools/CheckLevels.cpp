@@ -11,6 +11,7 @@
 #include "src/tools/LevelFiles.h"
 #include "src/tools/LevelSelection.h"
 #include "src/tools/LevelRun.h"
+#include "src/tools/RaceFairness.h"
 #include "src/tools/RaceLevels.h"
 #include "src/tools/StartOverlaps.h"
 #include "src/tools/WorkerPool.h"
@@ -33,6 +34,21 @@ std::string ExpectedFailure(const std::string& file) {
     // A race lost: a bot reached the fork first, which is the player's defeat.
     if (why.rfind("bot", 0) == 0) return "defeat";
     return "";
+}
+
+/// A "_fail_bot..." replay: a race lost because a bot landed on the fork first.
+bool LosesToABot(const std::string& file) {
+    const std::size_t at = file.find("_fail_");
+    return at != std::string::npos && file.compare(at + 6, 3, "bot") == 0;
+}
+
+/// The replay `file` raced as recorded (its own seed, no delay).
+RacePlan RaceOf(const CheckPlan& plan, int level, const std::string& file) {
+    RacePlan race;
+    race.assetsDir = plan.assetsDir;
+    race.level = level;
+    race.solutionFile = file;
+    return race;
 }
 
 std::string Joined(const std::vector<std::string>& parts) {
@@ -122,6 +138,8 @@ LevelCheck CheckLevel(const CheckPlan& plan, int level) {
         } else if (!expected.empty() && r.outcome != expected) {
             faults.push_back("failing replay " + FileName(file) + ": meant to " +
                              (expected == "defeat" ? "die" : "fall short alive") + " but " + Ended(r));
+        } else if (LosesToABot(FileName(file)) && RunRace(RaceOf(plan, level, file)) != RaceEnd::BotWon) {
+            faults.push_back("failing replay " + FileName(file) + ": a defeat, but no bot landed first");
         } else {
             ++failedAsMeant;
         }
@@ -129,6 +147,17 @@ LevelCheck CheckLevel(const CheckPlan& plan, int level) {
     if (failedAsMeant > 0)
         notes.push_back(std::to_string(failedAsMeant) + (failedAsMeant == 1 ? " failing replay" : " failing replays") +
                         ": no win");
+
+    // A race must be worth racing and winnable: the solution against the bots over many seeds.
+    if (racers > 0 && !replays.solutions.empty()) {
+        FairnessPlan fair;
+        fair.assetsDir = plan.assetsDir;
+        fair.level = level;
+        fair.solutionFile = replays.solutions.front();
+        fair.jobs = plan.raceJobs;
+        const RaceFairness f = MeasureRaceFairness(fair);
+        (f.Fair() ? notes : faults).push_back("race: " + f.Describe());
+    }
 
     if (!overlapsChecked) faults.push_back("the level scene never loaded");
     for (const StartOverlap& o : overlaps)
@@ -155,6 +184,7 @@ int CheckLevelsCommand(int argc, char** argv) {
     CheckPlan plan;
     plan.assetsDir = selection.assetsDir;
     plan.solutionsDir = selection.solutionsDir;
+    plan.raceJobs = jobs;
 
     engine::Log::SetEcho(false);  // the game's own log would bury the report
     int passed = 0, failed = 0;

@@ -6,8 +6,11 @@
 //     finished it meanwhile);
 //   - each failing replay (at least one) does not win, for the reason its name gives:
 //     "_fail_hazard..." / "_fail_saw..." must die, "_fail_weak..." / "_fail_short..." must
-//     end alive and short of the fork, "_fail_bot..." must lose the race to a bot (a defeat);
-//   - no collectable overlaps a sausage's start, and no sausage starts sunk into a wall.
+//     end alive and short of the fork, "_fail_bot..." must lose the race: a defeat with a
+//     bot on the fork;
+//   - no collectable overlaps a sausage's start, and no sausage starts sunk into a wall;
+//   - a race level is fair (RaceFairness.h): its solution played at once never loses to
+//     the bots over 200 seeds, and played late loses between 20 % and 60 % of them.
 // One line per level in level order, then "N passed, N failed"; exit status 1 on any failure.
 #pragma once
 
@@ -19,6 +22,7 @@ struct CheckPlan {
     std::string assetsDir;     // empty: the built-in assets
     std::string solutionsDir;  // folder of the level replays
     double untouchedSeconds = 20;
+    int raceJobs = 1;  // worker processes sharing a race level's fairness races
 };
 
 struct LevelCheck {

@@ -11,6 +11,8 @@
 
 #include "engine/core/Log.h"
 #include "src/core/EngineConstants.h"
+#include "src/core/GameOptions.h"
+#include "src/tools/RaceTable.h"
 #include "src/tools/solve/DifficultyPlot.h"
 #include "src/tools/solve/ForkPool.h"
 #include "src/tools/solve/LevelSolver.h"
@@ -30,6 +32,7 @@ struct SolveOptions {
     std::string table;
     std::string plot;
     std::string assets;
+    std::string solutions = DefaultSolutionsDir();  // the shipped replays the races are measured with
     int jobs = 0;
     int sample = 160;
     int maxSwipes = 3;
@@ -184,6 +187,10 @@ int SolveAll(const SolveOptions& o) {
         if (!table.parent_path().empty()) std::filesystem::create_directories(table.parent_path(), ec);
         std::ofstream page(table);
         page << solve::DifficultyTable(levels, link, o.sample, (unsigned long long)o.seed);
+        // The races against the shipped solutions (the ones check-levels plays), not the solver's.
+        std::vector<int> numbers;
+        for (const LevelDifficulty& d : levels) numbers.push_back(d.level);
+        page << LevelTools::RaceSection(LevelTools::MeasureRaces(o.assets, o.solutions, numbers, workers));
         page.close();
         if (!page) {
             std::fprintf(stderr, "solve: cannot write the table %s\n", o.table.c_str());
@@ -213,6 +220,7 @@ int RunSolveCommand(int argc, char** argv) {
     cli.add_option("--table", o.table, "With --all: write the difficulty table (Markdown) here");
     cli.add_option("--plot", o.plot, "With --all: the difficulty plot (PNG; default: beside the table)");
     cli.add_option("--assets", o.assets, "Assets folder (default: the build's)");
+    cli.add_option("--solutions", o.solutions, "With --table: the level replays the races are measured with");
     cli.add_option("--jobs", o.jobs, "Worker processes (default: one per hardware thread)");
     cli.add_option("--sample", o.sample, "Single swipes in the difficulty sample")->check(CLI::PositiveNumber);
     cli.add_option("--max-swipes", o.maxSwipes, "Longest swipe sequence to search")->check(CLI::Range(1, 3));

@@ -169,6 +169,10 @@ TEST(BotSausage, TheNamePlateShowsANameFromItsPoolOrNothing) {
         const Vec3 centre = level.Sausage("Bot")->GetBodyCenterTransform()->position();
         EXPECT_GT(nick->transform().position().y, centre.y + 1) << "above the bot";
         EXPECT_NEAR(nick->transform().position().x, centre.x, 1e-4f);
+        engine::GameObject* label = engine::GameObject::Find("Name");
+        level.game->Defeat();
+        level.Frame();
+        EXPECT_FALSE(label->activeInHierarchy()) << "the plate does not stay over the end screen";
     }
     {
         Level level(WithBot({-5, 0.5f, 0}, {{4, 12, 0}}, kNoSwipes, {{"_names", engine::Json::array()}}));
