@@ -15,6 +15,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "src/bonus/FortunaDeal.h"
 #include "src/bonus/FortuneItem.h"
+#include "src/mechanics/minigames/SpinSausageController.h"
 
 namespace Tavro::Engine {
 
@@ -65,6 +66,7 @@ private:
     engine::Curve _stopSpeedCurve = engine::Curve::Linear(0, 1, 1, 0);
     engine::Ref<engine::ParticleSystem> _confetti;
     engine::Ref<engine::GameObject> _collider;
+    engine::Ref<SpinSausageController> _sausage;  // the face in the hub: idle, cheering the spin, won
     float _speed = 0;
     std::vector<FortuneItem*> _items;
 
