@@ -185,8 +185,8 @@ def gauge():
 def check_mark():
     return node("Check Mark", (0, 6.4, -1.6), id="check", active=False, children=[
         node("Disc", rotation=[90, 0, 0], components=[mesh("Cylinder", (1.8, 0.2, 1.8), "CheckGreen", segments=32)]),
-        node("Short", (-0.28, -0.08, -0.15), rotation=[0, 0, 45], components=[mesh("Box", (0.55, 0.2, 0.1), "CheckTick")]),
-        node("Long", (0.18, 0.08, -0.15), rotation=[0, 0, -50], components=[mesh("Box", (0.95, 0.2, 0.1), "CheckTick")]),
+        node("Short", (-0.3, -0.06, -0.15), rotation=[0, 0, -45], components=[mesh("Box", (0.55, 0.2, 0.1), "CheckTick")]),
+        node("Long", (0.14, 0.06, -0.15), rotation=[0, 0, 48], components=[mesh("Box", (0.95, 0.2, 0.1), "CheckTick")]),
     ])
 
 
