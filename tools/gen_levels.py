@@ -465,17 +465,17 @@ LAYOUTS = [
     # it and it bats the sausage up and over, while parachuting crates and balls come down
     # faster and faster over the pit.
     {"platforms": [((-8.6, -4), (8, 1.6)), ((9.2, -6), (6, 1.6))],
-     "paddles": [(0, None, 18, 1.6)], "blocks": [((0, -18.6), (1.2, 3))],
+     "paddles": [(0, None, -18, 1.6)], "blocks": [((0, -18.6), (1.2, 3))],
      "parachutes": ((0, 22), 4.5, -19, {"_minSpeed": 3, "_maxSpeed": 7, "_accelerationTime": 30,
                                          "_minSpawnInterval": 2.0, "_maxSpawnInterval": 0.9,
                                          "_rotateAmplitude": 0.4, "_rotateSpeed": 2}),
      "sausage": (-8.4, 0), "fork": (9.6, 1), "stars": [(-3, -8), (4, 2)]},
-    # 32: pop-it: the start is tucked under a low roof, and the fork waits high on the right.
-    # Drop onto the pop-it board (its dimples pop, now and then for coins), then fling up to
-    # the fork from there.
-    {"platforms": [((-9.2, -12), (7, 1.6)), ((-8.4, -6.4), (9.2, 1.0)), ((9.2, -4), (6, 1.6))],
-     "popits": [(1.5, None)],
-     "sausage": (-9.0, 0), "fork": (9.4, 2), "stars": [(1.5, -15), (6, -6)]},
+    # 32: pop-it: a pop-it board lies on the floor between the start ledge and the fork; a
+    # fling that falls short lands on its dimples (they pop, now and then for coins) and the
+    # sausage flings again from there.
+    {"platforms": [((-8.6, -4), (8, 1.6))],
+     "popits": [(0.5, None)],
+     "sausage": (-8.4, 0), "fork": (10.2, None), "stars": [(0.5, -15), (6, -9)]},
     # 33: the grill: the fork hides behind a door that opens only for a cooked sausage. Land
     # on the grill, leave it once the gauge is in the green (not too late: in the red it
     # burns), and the door swings up; then fling to the fork.
