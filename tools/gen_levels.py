@@ -466,8 +466,8 @@ LAYOUTS = [
     # faster and faster over the pit.
     {"platforms": [((-8.6, -4), (8, 1.6)), ((9.2, -6), (6, 1.6))],
      "paddles": [(0, None, -18, 1.6)], "blocks": [((0, -18.6), (1.2, 3))],
-     "parachutes": ((0, 22), 4.5, -19, {"_minSpeed": 3, "_maxSpeed": 7, "_accelerationTime": 30,
-                                         "_minSpawnInterval": 2.0, "_maxSpawnInterval": 0.9,
+     "parachutes": ((0, 30), 4.0, -19, {"_minSpeed": 2.5, "_maxSpeed": 7, "_accelerationTime": 30,
+                                         "_minSpawnInterval": 2.5, "_maxSpawnInterval": 1.0,
                                          "_rotateAmplitude": 0.4, "_rotateSpeed": 2}),
      "sausage": (-8.4, 0), "fork": (9.6, 1), "stars": [(-3, -8), (4, 2)]},
     # 32: pop-it: a pop-it board lies on the floor between the start ledge and the fork; a

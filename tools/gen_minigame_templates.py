@@ -206,7 +206,7 @@ def grill(width=9.0):
     bars = [node("Bar %d" % i, (x, 2.95, 0), components=[mesh("Box", (0.22, 0.22, 3.2), "GrillBar", bevel=0.1)])
             for i, x in enumerate([-width / 2 + 0.5 + k * (width - 1) / 8 for k in range(9)])]
     return node("Grill", components=[
-        {"type": "CookingObject", "_cookTime": 3.0, "_freezingTime": 2, "_canKillPlayer": True,
+        {"type": "CookingObject", "_cookTime": 4.0, "_freezingTime": 2, "_canKillPlayer": True,
          "_killPlayerParticles": "smoke", "_uiCanvasRoot": "gauge", "_cookingBar": "gauge",
          "_uiCheckMark": "check", "_cookedPlayerColor": "#9C4A2A"},
         {"type": "BoxCollider", "isTrigger": True, "center": [0, 3.9, 0], "size": [width, 1.8, 3.6]}], children=[

@@ -32,6 +32,7 @@ void PingPongGame::Start() {
         Debug::LogWarning("PingPongGame on " + gameObject().name + " has nothing to spawn");
         return;
     }
+    _random = engine::RandomStream(engine::Random::Seed() ^ SALT);
     StartRoutine(Spawning());
 }
 
@@ -43,10 +44,10 @@ engine::Routine PingPongGame::Spawning() {
 }
 
 void PingPongGame::Spawn() {
-    float a = engine::Random::value();
-    while (std::fabs(a - _previosPosition) < MIN_SPAWN_GAP) a = engine::Random::value();
+    float a = _random.Range(0.0f, 1.0f);
+    while (std::fabs(a - _previosPosition) < MIN_SPAWN_GAP) a = _random.Range(0.0f, 1.0f);
     _previosPosition = a;
-    const engine::Template& t = _spawnObjects[std::size_t(engine::Random::Range(0, int(_spawnObjects.size())))];
+    const engine::Template& t = _spawnObjects[std::size_t(_random.Range(0, int(_spawnObjects.size())))];
     Vec3 at = engine::math::Lerp(LeftPosition(), RightPosition(), a);
     engine::GameObject* g = engine::Instantiate(t, at, engine::Quat(1, 0, 0, 0), transform().parent());
     PingPongParachute* p = g ? g->GetComponent<PingPongParachute>() : nullptr;
@@ -57,7 +58,7 @@ void PingPongGame::Spawn() {
     }
     p->Init(1 - _time);
     _spawnedObjects.emplace_back(p);
-    _spawnedObjectRotationOffset.push_back(float(engine::Random::Range(0, 90)));
+    _spawnedObjectRotationOffset.push_back(float(_random.Range(0, 90)));
 }
 
 void PingPongGame::FixedUpdate() {

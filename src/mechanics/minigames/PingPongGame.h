@@ -2,7 +2,9 @@
 // as the game goes on. Progress runs from 0 to 1 over `_accelerationTime` unscaled seconds;
 // a curve turns it into the blend between the slow, sparse start and the fast, dense end.
 // Loads appear along a line `_width` either side of the spawner, never two in a row closer
-// than a fifth of the line, swing as they fall and land below `_minY`.
+// than a fifth of the line, swing as they fall and land below `_minY`. The spawner draws
+// from its own source, started from the run's seed, so a level drops the same loads however
+// it was reached (a jump, a playthrough from level 1, a restart).
 #pragma once
 
 #include <vector>
@@ -10,6 +12,7 @@
 #include "engine/anim/Curve.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/Random.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/data/FieldsFwd.h"
@@ -57,4 +60,6 @@ private:
     std::vector<float> _spawnedObjectRotationOffset;
     float _time = 0;
     float _previosPosition = 0;
+    static constexpr std::uint64_t SALT = 0x70696e67u;  // its own sequence, apart from the run's
+    engine::RandomStream _random;
 };
