@@ -481,7 +481,7 @@ LAYOUTS = [
     # burns), and the door swings up; then fling to the fork.
     {"platforms": [((-8.6, -4), (8, 1.6))],
      "doors": [((6.4, 26), -46)],
-     "grills": [(-2.0, None, 1, {})],
+     "grills": [(-0.5, None, 1, {})],
      "sausage": (-8.4, 0), "fork": (10, None), "stars": [(-3, -8), (9.6, -6)]},
 ]
 

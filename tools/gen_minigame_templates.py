@@ -209,8 +209,7 @@ def grill(width=9.0):
         {"type": "CookingObject", "_cookTime": 4.0, "_freezingTime": 2, "_canKillPlayer": True,
          "_killPlayerParticles": "smoke", "_uiCanvasRoot": "gauge", "_cookingBar": "gauge",
          "_uiCheckMark": "check", "_cookedPlayerColor": "#9C4A2A"},
-        # A little wider than the grate: a sausage lying over its rim still cooks.
-        {"type": "BoxCollider", "isTrigger": True, "center": [0, 3.9, 0], "size": [width + 1.6, 2.2, 3.6]}], children=[
+        {"type": "BoxCollider", "isTrigger": True, "center": [0, 3.9, 0], "size": [width, 1.8, 3.6]}], children=[
         node("Bowl", (0, 1.5, 0), components=[mesh("Box", (width, 2.6, 3.4), "GrillBody", bevel=0.9),
                                               {"type": "BoxCollider", "size": [width, 2.6, 3.4]}]),
         node("Coals", (0, 2.75, 0), components=[mesh("Box", (width - 0.8, 0.3, 3.0), "Coals", bevel=0.12)]),
