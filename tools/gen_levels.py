@@ -207,6 +207,35 @@ def near_misses(entries):
     return out
 
 
+def minigames(layout):
+    """The mini-games: a ping-pong field (paddles over a surface, tilted by an angle and lifted by a height, and a
+    spawner of parachuting loads high over the pit), a pop-it board lying on a surface, and a
+    grill whose cooked event swings a door (by number) out of the way."""
+    kids = []
+    for i, (x, on, angle, lift) in enumerate(layout.get("paddles", [])):
+        p = instance("Paddle", "Paddle" if i == 0 else "Paddle %d" % (i + 1), (x, surface(layout, on) + lift, 0), 1)
+        if angle:
+            p["transform"]["rotation"] = [0, 0, angle]
+        kids.append(p)
+    if "parachutes" in layout:
+        (x, y), width, land, fields = layout["parachutes"]
+        spawner = {"type": "PingPongGame", "_width": width, "_minY": land - y,
+                   "_spawnObjects": ["templates/ParachuteCrate.json", "templates/ParachuteBall.json"]}
+        spawner.update(fields)
+        kids.append({"name": "Parachutes", "transform": {"position": [x, y, 0]}, "components": [spawner]})
+    for i, (x, on) in enumerate(layout.get("popits", [])):
+        kids.append(instance("Popit", "Popit" if i == 0 else "Popit %d" % (i + 1), (x, surface(layout, on), 0), 1.2))
+    for i, (x, on, door, fields) in enumerate(layout.get("grills", [])):
+        g = instance("Grill", "Grill" if i == 0 else "Grill %d" % (i + 1), (x, surface(layout, on), 0), 1)
+        cook = dict(fields)
+        if door:
+            cook["_onCookedEvent"] = [{"target": "door%d" % door, "component": "RotateObject", "method": "Rotate",
+                                       "arg": 90}]
+        g["overrides"] = {"": {"components": {"CookingObject": cook}}}
+        kids.append(g)
+    return kids
+
+
 def level(layout):
     kids = frame()
     for i, (centre, size) in enumerate(layout["platforms"]):
@@ -250,6 +279,7 @@ def level(layout):
     kids += turrets(layout.get("cannons", []), "Cannon")
     kids += turrets(layout.get("crossbows", []), "Crossbow", 2.2)
     kids += near_misses(layout.get("near_misses", []))
+    kids += minigames(layout)
     for i, pos in enumerate(layout.get("stars", [])):
         kids.append(instance("Star", "Star" if i == 0 else "Star %d" % (i + 1), (pos[0], pos[1], 0), 1.5))
     kids += challenge(layout)
@@ -637,6 +667,28 @@ LAYOUTS = [
      "bots": [(8.2, 2, 0), (-8.2, 3, 1)], "bot_swipes": ((1.0, 1.3), (0.7, 1.0)),
      "routes": [[(4, 14), ("split", [[(-4, 14), (-2, 6)], [(0, 12)]]), (8.6, 4.5), (8.6, -1.5)],
                 [(-5, -10), ("split", [[(-2, -2)], [(-6, 6), (2, 4)]]), (8.6, 4.5), (8.6, -1.5)]]},
+    # 46: ping-pong: a paddle on a stand in the pit leans towards the fork's high ledge; drop onto
+    # it and it bats the sausage up and over, while parachuting crates and balls come down
+    # faster and faster over the pit.
+    {"platforms": [((-8.6, -4), (8, 1.6)), ((9.2, -6), (6, 1.6))],
+     "paddles": [(0, None, -18, 1.6)], "blocks": [((0, -18.6), (1.2, 3))],
+     "parachutes": ((0, 30), 4.0, -19, {"_minSpeed": 2.5, "_maxSpeed": 7, "_accelerationTime": 30,
+                                         "_minSpawnInterval": 2.5, "_maxSpawnInterval": 1.0,
+                                         "_rotateAmplitude": 0.4, "_rotateSpeed": 2}),
+     "sausage": (-8.4, 0), "fork": (9.6, 1), "stars": [(-3, -8), (4, 2)]},
+    # 47: pop-it: a pop-it board lies on the floor between the start ledge and the fork; a
+    # fling that falls short lands on its dimples (they pop, now and then for coins) and the
+    # sausage flings again from there.
+    {"platforms": [((-8.6, -4), (8, 1.6))],
+     "popits": [(0.5, None)],
+     "sausage": (-8.4, 0), "fork": (10.2, None), "stars": [(0.5, -15), (6, -9)]},
+    # 48: the grill: the fork hides behind a door that opens only for a cooked sausage. Land
+    # on the grill, leave it once the gauge is in the green (not too late: in the red it
+    # burns), and the door swings up; then fling to the fork.
+    {"platforms": [((-8.6, -4), (8, 1.6))],
+     "doors": [((6.4, 26), -46)],
+     "grills": [(-0.5, None, 1, {})],
+     "sausage": (-8.4, 0), "fork": (10, None), "stars": [(-3, -8), (9.6, -6)]},
 ]
 
 

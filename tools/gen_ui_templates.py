@@ -1142,6 +1142,16 @@ def fortune_segment(k, count, radius):
          "_giftBlock": p + "_gift", "_blink": p + "_blink", "_back": p + "_back"}], [container])
 
 
+def spin_sausage():
+    """The hub's face comes alive: its smile and pupils idle, cheer the spin and celebrate
+    the stop (animations/bonus/SpinMouth*.json)."""
+    return [{"type": "Animation", "clips": ["animations/bonus/SpinMouth%s.json" % k for k in ("Idle", "Happy", "Win")],
+             "playAutomatically": False},
+            {"type": "SpinSausageController", "MouthAnimation": "fw_hub",
+             "MouthIdleAnimations": ["SpinMouthIdle"], "MouthHappyAnimations": ["SpinMouthHappy"],
+             "MouthWinAnimations": ["SpinMouthWin"]}]
+
+
 def fortune_wheel_scene():
     """The fortune wheel scene: its own canvas under the UI one, a pastel backdrop, the
     wheel of segments turning behind a pointer at the top, and a sausage face in the hub."""
@@ -1151,7 +1161,7 @@ def fortune_wheel_scene():
                    size=(1000, 1000)) for k in range(count)]
     wheel = node("Wheel", rt(pos=(0, 10), size=(1000, 1000)), [
         {"type": "FortunaController", "_pointerOffset": 0, "_highSpeed": 480, "_duration": 1.5, "_endSpeedTail": 0.35,
-         "_stopAlignment": 0.99, "_uiConfetti": "fw_confetti",
+         "_stopAlignment": 0.99, "_uiConfetti": "fw_confetti", "_sausage": "fw_hub",
          # The scene's own feel: a quick ease into top speed, a long soft slow-down that
          # still turns at its end (the tail), and an approach that brakes late.
          "_startSpeedCurve": curve_keys([(0, 0), (0.6, 0.85), (1, 1)]),
@@ -1160,12 +1170,12 @@ def fortune_wheel_scene():
         node("Rim", rt(size=(1000, 1000)), [image(GOLD_RIM, radius=500, band=0)]),
         node("Face", rt(size=(940, 940)), [image("#FFF6E6", radius=470, band=0)])] + spokes +
         [fortune_segment(k, count, radius) for k in range(count)])
-    hub = node("Hub", rt(pos=(0, 10), size=(250, 250)), [image("#D9735B", radius=125, band=14)], [
+    hub = node("Hub", rt(pos=(0, 10), size=(250, 250)), [image("#D9735B", radius=125, band=14)] + spin_sausage(), [
         node("Eye L", rt(pos=(-50, 26), size=(70, 70)), [image(WHITE, radius=35, band=0)],
              [dot("Pupil", (8, -6), 34)]),
         node("Eye R", rt(pos=(50, 26), size=(70, 70)), [image(WHITE, radius=35, band=0)],
              [dot("Pupil", (8, -6), 34)]),
-        icon("Smile", arc(0, -24, 40, 200, 340, 12), 10, INK, size=(250, 250))])
+        icon("Smile", arc(0, -24, 40, 200, 340, 12), 10, INK, size=(250, 250))], id="fw_hub")
     pointer = node("Pointer", rt(pos=(0, 540), size=(140, 140)), [], [
         icon("Shade", [(-46, 50), (0, -40), (46, 50), (-46, 50)], 36, GOLD_RIM, size=(140, 140)),
         icon("Tip", [(-40, 54), (0, -30), (40, 54), (-40, 54)], 22, "#E46D4F", size=(140, 140))])

@@ -45,6 +45,7 @@ void FortunaController::Spin(Complete complete, FortuneItem* item) {
     _speed = 0;
     _t = 0;
     _phase = Phase::SpeedUp;
+    if (_sausage) _sausage->PlayHappy();
 }
 
 void FortunaController::SpinRandom(Complete complete) {
@@ -153,6 +154,7 @@ void FortunaController::Stop() {
     if (_uiConfetti) _uiConfetti->Play();
     FortuneItem* target = _target.Get();
     target->Blink(0.5f);
+    if (_sausage) _sausage->PlayWin();
     if (IFeedbackService* feedback = Services::Feedback()) feedback->Haptic(FeedbackHapticTypes::HeavyImpact);
     Complete complete = std::move(_complete);
     _complete = nullptr;
@@ -164,6 +166,6 @@ void FortunaController::Stop() {
 void Tavro::Engine::FortunaController::fields(engine::Fields& f) {
     f("_highSpeed", _highSpeed)("_duration", _duration)("_startTime", _startTime)("_endTime", _endTime);
     f("_endSpeedTail", _endSpeedTail)("_confetti", _confetti)("_uiConfetti", _uiConfetti)("_collider", _collider);
-    f("_pointerOffset", _pointerOffset)("_stopAlignment", _stopAlignment);
+    f("_pointerOffset", _pointerOffset)("_stopAlignment", _stopAlignment)("_sausage", _sausage);
     f("_startSpeedCurve", _startSpeedCurve)("_endSpeedCurve", _endSpeedCurve)("_stopSpeedCurve", _stopSpeedCurve);
 }

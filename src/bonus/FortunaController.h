@@ -17,6 +17,8 @@
 #include "src/bonus/FortuneItem.h"
 #include "src/ui/bonus/ConfettiBurst.h"
 
+#include "src/mechanics/minigames/SpinSausageController.h"
+
 namespace Tavro::Engine {
 
 class FortunaController final : public engine::Component {
@@ -69,6 +71,7 @@ private:
     engine::Ref<engine::ParticleSystem> _confetti;  // a 3D wheel's burst
     engine::Ref<ConfettiBurst> _uiConfetti;         // a wheel drawn on a canvas throws paper bits
     engine::Ref<engine::GameObject> _collider;
+    engine::Ref<SpinSausageController> _sausage;  // the face in the hub: idle, cheering the spin, won
     float _speed = 0;
     std::vector<FortuneItem*> _items;
 

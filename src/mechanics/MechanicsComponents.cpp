@@ -17,6 +17,7 @@
 
 #include "src/mechanics/time/TimeMechanics.h"
 #include "src/mechanics/turrets/TurretMechanics.h"
+#include "src/mechanics/minigames/MinigameMechanics.h"
 
 void RegisterMechanicsComponents() {
     auto& r = engine::ComponentRegistry::Instance();
@@ -37,4 +38,6 @@ void RegisterMechanicsComponents() {
     RegisterTimeMechanics();
     RegisterTurretMechanics();
     RegisterPaintMechanics();
+
+    RegisterMinigameMechanics();
 }

@@ -25,6 +25,7 @@
 #include "src/core/storage/Storage.h"
 #include "src/game/SceneService.h"
 #include "src/game/localisation/LocalisationSingleton.h"
+#include "src/mechanics/minigames/SoundHit.h"
 #include "src/platform/device/SystemLanguage.h"
 #include "src/player/sausage/PlayerController.h"
 #include "src/ui/debug/DebugUI.h"
@@ -95,6 +96,7 @@ struct Pristine {
         PlayerController::SausageSizeChangedByDebug = false;
         DebugUI::SausageSize = 1;
         StartLabel::SceneName.clear();
+        SoundHit::time = -1e9f;
         engine::Random::InitState(1);
         GameplayEvents::Clear();  // a test's handlers must not outlive what they point at
     }
