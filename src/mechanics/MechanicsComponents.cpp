@@ -16,6 +16,7 @@
 
 #include "src/mechanics/time/TimeMechanics.h"
 #include "src/mechanics/turrets/TurretMechanics.h"
+#include "src/mechanics/power/PowerMechanics.h"
 
 void RegisterMechanicsComponents() {
     auto& r = engine::ComponentRegistry::Instance();
@@ -35,4 +36,5 @@ void RegisterMechanicsComponents() {
 
     RegisterTimeMechanics();
     RegisterTurretMechanics();
+    RegisterPowerMechanics();
 }
