@@ -21,8 +21,8 @@ MATERIALS = {
     "PadShrink": {"color": "#3C7BEA", "colors": {"_TopColor": "#8DB6FF", "_SpecColor": "#FFFFFF"}, "glossiness": 0.6},
     "PadNone": {"color": "#8A8F99", "colors": {"_TopColor": "#B7BCC4", "_SpecColor": "#FFFFFF"}, "glossiness": 0.3},
     "PadBase": {"color": "#4A4E58", "colors": {"_TopColor": "#6A6F7A"}, "glossiness": 0.3},
-    "ArrowGrow": {"color": "#B8FFC4", "unlit": True},
-    "ArrowShrink": {"color": "#C4DAFF", "unlit": True},
+    "ArrowGrow": {"color": "#22C84A", "colors": {"_TopColor": "#9CFFB0"}, "glossiness": 0.5},
+    "ArrowShrink": {"color": "#2A66F0", "colors": {"_TopColor": "#9CC0FF"}, "glossiness": 0.5},
     "PadOff": {"color": "#D8DCE2", "unlit": True},
 }
 
@@ -96,11 +96,11 @@ def arrows(name, up, material, id_):
     turn = 0 if up else 180
     for i, x in enumerate((-0.75, 0.75)):
         kids.append(node("Arrow %d" % (i + 1), [], [
-            node("Shaft", [mesh("Box", (0.22, 0.5, 0.12), material, bevel=0.05)], pos=(0, -0.2, 0)),
-            node("Head", [mesh("Cone", (0.62, 0.42, 0.62), material, 3)], pos=(0, 0.22, 0))],
+            node("Shaft", [mesh("Box", (0.34, 0.8, 0.2), material, bevel=0.08)], pos=(0, -0.3, 0)),
+            node("Head", [mesh("Cone", (0.95, 0.6, 0.95), material, 3)], pos=(0, 0.36, 0))],
             pos=(x, 0, 0), rot=(0, 0, turn)))
     return node(name, [{"type": "Animation", "clip": "animations/mechanics/HintPulse.json", "playAutomatically": True}],
-                kids, pos=(0, 1.1, -1.3), id_=id_)
+                kids, pos=(0, 1.5, -1.4), id_=id_)
 
 
 def size_pad():
