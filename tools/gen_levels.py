@@ -485,25 +485,19 @@ LAYOUTS = [
      "bombs": [(1, -17.5), (1, -13), (1, -8.5), (1, -4), (1, 0.5), (1, 5), (1, 9.5), (1, 14)],
      "power_balls": [(-2.6, 1), (-3.8, 2), (-1.4, 2), (-3.2, 3.2), (-2.0, 3.2)],
      "sausage": (-8.4, 0), "fork": (8.6, 1), "stars": [(-5, 1), (5, -2)]},
-    # 33: the sausage starts under the ledge; a floor portal throws it up onto the ledge
-    # into a slow-motion bubble, where the fling past the spinning bar is timed.
-    {"platforms": [((-8.6, -4), (8, 1.6)), ((8.6, -13), (8, 1.6))], "blocks": [((-0.6, -12.4), (1.2, 15.2))],
-     "portals": [((-2.6, -19.3), 90, (-8.6, -2.3), 90, "teal")],
-     "spinners": [((2.2, -1), 70)], "time_bubbles": [((-8.4, -0.4), 3.8, 0.25)],
-     "sausage": (-8.4, None), "fork": (8.6, 1), "saws": [(3.5, -18), (7.5, -18)], "stars": [(-6, -12), (4, 2)]},
-    # 34: a pool with saws on its floor between the ledges, and a cannon on the right wall
+    # 33: a pool with saws on its floor between the ledges, and a cannon on the right wall
     # that knocks a floating sausage about: fling from the water between its shots.
     {"platforms": [((-8.6, -4), (8, 1.6)), ((9.7, -9), (5.8, 1.6))],
      "blocks": [((-5.2, -15), (1.6, 10)), ((7.6, -15), (1.6, 10))],
      "pools": [((1.2, -15.2), (11.2, 9.6), {"_noizePower": 0.3, "_maxPushingForce": 9})],
      "cannons": [((11.6, 9.5), 2.5)],
      "sausage": (-8.4, 0), "fork": (10, 1), "saws": [(-1.5, -18.5), (4, -18.5)], "stars": [(-2, -6), (6, -5)]},
-    # 35: the portal pit of the split room, with a crossbow on the right wall that shoots at
+    # 34: the portal pit of the split room, with a crossbow on the right wall that shoots at
     # the sausage whenever it sees it: the fling into the pit must go before the sword does.
     {"platforms": [((-8.6, -4), (8, 1.6)), ((8, 6), (9, 1.2))], "blocks": [((2, 4), (1.6, 48))],
      "portals": [((-1.7, -19.3), 90, (8, 5.0), 270, "violet")], "crossbows": [((-11.4, 10), 2.5)],
      "sausage": (-8.4, 0), "fork": (8, None), "stars": [(-2, -9), (8, -1)]},
-    # 36: the trampoline pillar under the high ledge, with a cannon on the right wall that
+    # 35: the trampoline pillar under the high ledge, with a cannon on the right wall that
     # knocks the sausage about as it climbs: bounce up to the fork before a ball catches it.
     {"platforms": [((-8.6, -14.8), (8, 1.6)), ((0.2, -15), (6.4, 10)), ((9.6, -8.8), (5.6, 1.6))],
      "sausage": (-8.4, 0), "fork": (9.8, 2), "trampolines": [(0.2, 1, 0)], "cannons": [((11.6, 8), 2.0)],
