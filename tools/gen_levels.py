@@ -72,6 +72,11 @@ def hazards(layout):
         c = instance("Crate", "Crate" if i == 0 else "Crate %d" % (i + 1), (pos[0], pos[1], 0), 1.6)
         c["overrides"] = {"": {"components": {"DestroyableObject": {"_destroyDelay": delay}}}}
         kids.append(c)
+    for i, pos in enumerate(layout.get("sturdy_crates", [])):
+        # A crate nothing knocks open: only a powered sausage bursts in.
+        c = instance("Crate", "Sturdy Crate" if i == 0 else "Sturdy Crate %d" % (i + 1), (pos[0], pos[1], 0), 1.6)
+        c["overrides"] = {"": {"components": {"DestroyableObject": {"_destoryByAll": False}}}}
+        kids.append(c)
     for i, pos in enumerate(layout.get("weights", [])):
         kids.append(instance("HangingWeight", "Hanging Weight" if i == 0 else "Hanging Weight %d" % (i + 1),
                              (pos[0], pos[1], 0), 1.6))
@@ -236,6 +241,42 @@ def minigames(layout):
     return kids
 
 
+def size_pads(layout):
+    # Size pads on a platform (or the floor): (x, platform, size given, flips after use).
+    out = []
+    for i, (x, on, gives, flips) in enumerate(layout.get("size_pads", [])):
+        pad = instance("SizePad", "Size Pad" if i == 0 else "Size Pad %d" % (i + 1), (x, surface(layout, on), 0), 1.2)
+        pad["overrides"] = {"": {"components": {"SizeObject": {"_currentType": gives, "_switchEffectAfterApply": flips}}}}
+        out.append(pad)
+    return out
+
+
+POWER_GLOW = {"type": "ParticleSystem", "_duration": 1, "_looping": True, "_playOnAwake": False, "_startLifetime": 0.6,
+              "_startSpeed": 1.2, "_startSpeedRandom": 0.6, "_startSize": 0.45, "_startColor": "#FFFFFFFF",
+              "_endColor": "#FFFFFF00", "_gravity": -0.1, "_burstCount": 0, "_rateOverTime": 40,
+              "_maxParticles": 300, "_shapeRadius": 1.2, "_spread": 180, "_shape": "Star", "_rotationSpeed": 180,
+              "_sizeOverLifetime": [[0, 0.3], [0.3, 1.0], [1, 0.0]], "_colors": ["#FFD54F", "#FFB81F", "#FFFFFF"]}
+
+
+def power_mode(layout, kids):
+    # Power balls ((x, y)); the sausage gets power mode and the HUD's bar floats over it.
+    balls = layout.get("power_balls", [])
+    if not balls:
+        return
+    sausage = next(k for k in kids if k["name"] == "Sausage")
+    warn = dict(POWER_GLOW, _rateOverTime=14, _colors=["#FF5A3C", "#FFFFFF"], _startSize=0.6)
+    sausage["children"] = [{"name": "Power Glow", "id": "power_glow", "components": [POWER_GLOW]},
+                           {"name": "Power Ending", "id": "power_ending", "components": [warn]}]
+    sausage["components"] = [{"type": "PowerSausage", "_mouthTransform": "mouth",
+                              "_powerScaleTransforms": ["eyeL", "eyeR"], "_powerPupilColor": "#FF8A00",
+                              "_powerParticles": "power_glow", "_endPowerParticles": "power_ending",
+                              "_powerTime": layout.get("power_time", 30)}]
+    pos = sausage["transform"]["position"]
+    kids.append(instance("ui/PowerBar", "Power Bar", (pos[0], pos[1] + 3.2, 0), 1))
+    for i, (x, y) in enumerate(balls):
+        kids.append(instance("PowerBall", "Power Ball" if i == 0 else "Power Ball %d" % (i + 1), (x, y, 0), 1.6))
+
+
 def level(layout):
     kids = frame()
     for i, (centre, size) in enumerate(layout["platforms"]):
@@ -280,6 +321,8 @@ def level(layout):
     kids += turrets(layout.get("crossbows", []), "Crossbow", 2.2)
     kids += near_misses(layout.get("near_misses", []))
     kids += minigames(layout)
+    kids += size_pads(layout)
+    power_mode(layout, kids)
     for i, pos in enumerate(layout.get("stars", [])):
         kids.append(instance("Star", "Star" if i == 0 else "Star %d" % (i + 1), (pos[0], pos[1], 0), 1.5))
     kids += challenge(layout)
@@ -689,6 +732,34 @@ LAYOUTS = [
      "doors": [((6.4, 26), -46)],
      "grills": [(-0.5, None, 1, {})],
      "sausage": (-8.4, 0), "fork": (10, None), "stars": [(-3, -8), (9.6, -6)]},
+    # 49: a sturdy crate sits on the fork's prongs; nothing knocks it open but a powered
+    # sausage. Fling through the cluster of five power balls over the pit and burst in.
+    {"platforms": [((-8.6, -4), (8, 1.6)), ((8.6, -13), (8, 1.6))],
+     "sturdy_crates": [(8.6, 3.2)], "power_balls": [(-1, 3), (0.2, 4), (-2.2, 4), (-0.4, 5.2), (-1.6, 5.2)],
+     "sausage": (-8.4, 0), "fork": (8.6, 1), "saws": [(0, -18), (4.5, -18)], "stars": [(3, 2)]},
+    # 50: a column of bombs from the floor to the ceiling splits the room. Fling through the
+    # five power balls before it and on through the bombs while powered.
+    {"platforms": [((-8.6, -4), (8, 1.6)), ((8.6, -13), (8, 1.6))],
+     "bombs": [(1, -17.5), (1, -13), (1, -8.5), (1, -4), (1, 0.5), (1, 5), (1, 9.5), (1, 14)],
+     "power_balls": [(-2.6, 1), (-3.8, 2), (-1.4, 2), (-3.2, 3.2), (-2.0, 3.2)],
+     "sausage": (-8.4, 0), "fork": (8.6, 1), "stars": [(-5, 1), (5, -2)]},
+    # 51: a pool with saws on its floor between the ledges, and a cannon on the right wall
+    # that knocks a floating sausage about: fling from the water between its shots.
+    {"platforms": [((-8.6, -4), (8, 1.6)), ((9.7, -9), (5.8, 1.6))],
+     "blocks": [((-5.2, -15), (1.6, 10)), ((7.6, -15), (1.6, 10))],
+     "pools": [((1.2, -15.2), (11.2, 9.6), {"_noizePower": 0.3, "_maxPushingForce": 9})],
+     "cannons": [((11.6, 9.5), 2.5)],
+     "sausage": (-8.4, 0), "fork": (10, 1), "saws": [(-1.5, -18.5), (4, -18.5)], "stars": [(-2, -6), (6, -5)]},
+    # 52: the portal pit of the split room, with a crossbow on the right wall that shoots at
+    # the sausage whenever it sees it: the fling into the pit must go before the sword does.
+    {"platforms": [((-8.6, -4), (8, 1.6)), ((8, 6), (9, 1.2))], "blocks": [((2, 4), (1.6, 48))],
+     "portals": [((-1.7, -19.3), 90, (8, 5.0), 270, "violet")], "crossbows": [((-11.4, 10), 2.5)],
+     "sausage": (-8.4, 0), "fork": (8, None), "stars": [(-2, -9), (8, -1)]},
+    # 53: the trampoline pillar under the high ledge, with a cannon on the right wall that
+    # knocks the sausage about as it climbs: bounce up to the fork before a ball catches it.
+    {"platforms": [((-8.6, -14.8), (8, 1.6)), ((0.2, -15), (6.4, 10)), ((9.6, -8.8), (5.6, 1.6))],
+     "sausage": (-8.4, 0), "fork": (9.8, 2), "trampolines": [(0.2, 1, 0)], "cannons": [((11.6, 8), 2.0)],
+     "saws": [(-3.8, -18), (5.8, -18)], "stars": [(-4, -6), (1, 0), (6, 5)]},
 ]
 
 

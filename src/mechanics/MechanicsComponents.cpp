@@ -19,6 +19,8 @@
 #include "src/mechanics/turrets/TurretMechanics.h"
 #include "src/mechanics/minigames/MinigameMechanics.h"
 
+#include "src/mechanics/power/PowerMechanics.h"
+
 void RegisterMechanicsComponents() {
     auto& r = engine::ComponentRegistry::Instance();
     r.Register<GameManagement::DeathObject>();
@@ -40,4 +42,6 @@ void RegisterMechanicsComponents() {
     RegisterPaintMechanics();
 
     RegisterMinigameMechanics();
+
+    RegisterPowerMechanics();
 }

@@ -126,9 +126,14 @@ TEST(Portals, ASausageGoesThroughWholeTurnedAndInThePlane) {
 }
 
 TEST(Portals, ASausageFallingInIsSentOnceAndAnExitOnlyPortalSendsNothing) {
-    for (bool onlyOut : {false, true}) {
+    enum class Entry { Linked, OnlyOut, NoPartner };
+    for (Entry kind : {Entry::Linked, Entry::OnlyOut, Entry::NoPartner}) {
+        SCOPED_TRACE(int(kind));
+        const bool onlyOut = kind != Entry::Linked;
+        engine::Json fields = {{"_onlyOut", kind == Entry::OnlyOut}};
+        if (kind == Entry::NoPartner) fields["_connectedPortal"] = nullptr;
         // The sausage drops flat onto a floor portal; the exit faces left, high on the left.
-        Level level = PortalLevel({-1.2f, 0.6f, 0}, 90, {-4, 9, 0}, 180, {{"_onlyOut", onlyOut}}, {-1.2f, 4, 0});
+        Level level = PortalLevel({-1.2f, 0.6f, 0}, 90, {-4, 9, 0}, 180, fields, {-1.2f, 4, 0});
         level.Begin();
         PlayerController& s = *level.Sausage();
         int jumps = 0;

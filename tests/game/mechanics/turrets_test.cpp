@@ -7,6 +7,7 @@
 
 #include <cmath>
 
+#include "engine/core/FindObjects.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "src/core/Debug.h"
@@ -148,6 +149,22 @@ TEST(FlyingSword, PassesThroughASausageThatCannotBeSpearedAndEndsAloneAfterEight
         for (auto& p : s.BodyParts()) EXPECT_FALSE(p->isKinematic());
     }
     {
+        // A bot in the way waits for its driver's swipes, not the player's: never speared.
+        Level level([](engine::Json& doc) {
+            for (auto& o : doc["objects"])
+                if (o.value("name", "") == "Sausage")
+                    o["overrides"] = {{"", {{"components", {{"PlayerController", {{"_isBot", true}}}}}}}};
+            doc["objects"].push_back(Sword(kMiddle + Vec3(-4, 0.3f, 0)));
+        });
+        level.Begin();
+        PlayerController& bot = *level.Sausage();
+        auto* sword = Find<FlyingSword>("Sword");
+        level.Frames(90);
+        EXPECT_FALSE(sword && sword->HavePlayer());
+        EXPECT_FALSE(bot.OnSword);
+        for (auto& p : bot.BodyParts()) EXPECT_FALSE(p->isKinematic());
+    }
+    {
         // High above everything: it meets nothing.
         Level level([](engine::Json& doc) { doc["objects"].push_back(Sword({-6, 30, 0})); });
         level.Begin();
@@ -176,6 +193,21 @@ TEST(Crossbow, LoadsASwordAndShootsItAtTheSausageItSees) {
     ASSERT_TRUE(level.RunUntil([&] { return s.OnSword; }, 180));
     Debug::OnLog.Unsubscribe(token);
     EXPECT_NE(std::find_if(lines.begin(), lines.end(), [](const std::string& l) { return l.find("Play anim") != std::string::npos; }), lines.end());
+}
+
+TEST(Crossbow, AFiringFrameWithoutALoadedSwordShootsNothing) {
+    Level level([](engine::Json& doc) {
+        doc["objects"].push_back(Instance("Crossbow", "Crossbow", kMiddle + Vec3(-6, 0.6f, 0),
+                                          {{"", {{"components", {{"Crossbow", {{"_delay", 100}}}}}}}}));
+    });
+    level.Begin();
+    auto* bow = Find<Crossbow>("Crossbow");
+    ASSERT_EQ(bow->LastSword(), nullptr);
+    bow->Fire();
+    level.Frames(30);
+    EXPECT_EQ(bow->LastSword(), nullptr);
+    EXPECT_EQ(engine::FindObjectOfType<FlyingSword>(), nullptr);
+    EXPECT_FALSE(level.Sausage()->OnSword);
 }
 
 TEST(Turrets, CountTheirFirstWaitFromTheLevelsStartHoweverLongTheGameRanBefore) {
