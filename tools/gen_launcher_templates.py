@@ -12,6 +12,8 @@ import json
 import math
 import os
 
+from template_parts import node
+
 MATERIALS = {
     "JellyBase": {"color": "#3FA66A", "colors": {"_TopColor": "#6FD08F", "_SpecColor": "#FFFFFF"}, "glossiness": 0.6},
     "Jelly": {"color": "#5CCB7ECC", "colors": {"_TopColor": "#9CF0AECC", "_SpecColor": "#FFFFFF"},
@@ -96,23 +98,6 @@ def mesh(kind, size, material, segments=None, bevel=None):
     return m
 
 
-def node(name, pos=None, components=None, children=None, rotation=None, scale=None, **extra):
-    n = {"name": name}
-    n.update(extra)
-    t = {}
-    if pos is not None:
-        t["position"] = [round(v, 4) for v in pos]
-    if rotation is not None:
-        t["rotation"] = rotation
-    if scale is not None:
-        t["scale"] = scale
-    if t:
-        n["transform"] = t
-    if components:
-        n["components"] = components
-    if children:
-        n["children"] = children
-    return n
 
 
 def eye(prefix, pos, rotation, size=1.0):

@@ -11,6 +11,8 @@ import json
 import math
 import os
 
+from template_parts import node
+
 MATERIALS = {
     # Ping-pong: a red rubber paddle on a wooden blade; striped canopies over wooden loads.
     "Rubber": {"color": "#E8574C", "colors": {"_TopColor": "#FF8A78", "_SpecColor": "#FFFFFF"}, "glossiness": 0.55},
@@ -62,23 +64,6 @@ def mesh(kind, size, material, bevel=None, segments=None):
     return m
 
 
-def node(name, pos=None, components=None, children=None, rotation=None, scale=None, **extra):
-    n = {"name": name}
-    n.update(extra)
-    t = {}
-    if pos is not None:
-        t["position"] = [round(v, 4) for v in pos]
-    if rotation is not None:
-        t["rotation"] = rotation
-    if scale is not None:
-        t["scale"] = scale
-    if t:
-        n["transform"] = t
-    if components:
-        n["components"] = components
-    if children:
-        n["children"] = children
-    return n
 
 
 # ---- ping-pong -----------------------------------------------------------------------------
