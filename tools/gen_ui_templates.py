@@ -616,8 +616,7 @@ def multiplier_row():
         node("End L", rt(amin=(0, 0.5), pos=(-35, 0), size=(26, 26)), [image("#FFFFFFC0", radius=13, band=4)]),
         node("End R", rt(amin=(1, 0.5), pos=(35, 0), size=(26, 26)), [image("#FFFFFFC0", radius=13, band=4)])],
         id="vic_track")
-    # Low enough that the track clears the roadmap's location bar above it.
-    return node("Multipliers", rt(pos=(0, -40), size=(ROW_W, 140)),
+    return node("Multipliers", rt(pos=(0, 20), size=(ROW_W, 140)),
                 [{"type": "MultiplierBoxUI", "_arrow": "vic_arrow", "_lineAreaRect": "vic_track"}],
                 [track] + boxes + [multiplier_arrow()], id="vic_row")
 
