@@ -10,8 +10,9 @@ the location's body colour. DudeController turns the head after the mood clips h
 
 Run from the repository root: python3 tools/gen_onlooker.py
 """
-import json
 import os
+
+from template_parts import write
 
 MOODS_DIR = "animations/onlooker"
 # Body, top highlight per location: soft tones that sit in the room without outshining the
@@ -176,14 +177,6 @@ def colours():
                     curves.append(curve(part, "%s.%s" % (prop, ch), [(0, v), (1, v)]))
         out[name] = clip(name, 1.0, curves)
     return out
-
-
-def write(path, doc):
-    full = os.path.join("assets", path)
-    os.makedirs(os.path.dirname(full), exist_ok=True)
-    with open(full, "w") as f:
-        json.dump(doc, f, indent=1)
-        f.write("\n")
 
 
 def main():

@@ -4,9 +4,10 @@ templates/PowerBall.json, templates/SizePad.json, materials/power/*.json.
 
 Run from the repository root: python3 tools/gen_power_templates.py
 """
-import json
 import math
 import os
+
+from template_parts import write
 
 MATERIALS = {
     # The power ball: a hot orange core in a golden glow.
@@ -127,14 +128,6 @@ def size_pad():
                                    _playOnAwake=False, _burstCount=24, _startSpeed=3, _spread=40)],
              pos=(0, 0.4, -1.2), id_="pad_shrink_fx"),
     ])
-
-
-def write(path, doc):
-    full = os.path.join("assets", path)
-    os.makedirs(os.path.dirname(full), exist_ok=True)
-    with open(full, "w") as f:
-        json.dump(doc, f, indent=1)
-        f.write("\n")
 
 
 def main():

@@ -20,3 +20,14 @@ def node(name, pos=None, components=None, children=None, rotation=None, scale=No
     if children:
         n["children"] = children
     return n
+
+
+def write(path, doc, indent=1):
+    """Writes a JSON asset under assets/ (run from the repository root), making its folder."""
+    import json
+    import os
+    full = os.path.join("assets", path)
+    os.makedirs(os.path.dirname(full), exist_ok=True)
+    with open(full, "w") as f:
+        json.dump(doc, f, indent=indent)
+        f.write("\n")
