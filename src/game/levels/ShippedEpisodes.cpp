@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/data/Assets.h"
 #include "src/core/Debug.h"
 #include "src/core/storage/JsonRecord.h"
+#include "src/game/levels/ShippedRecord.h"
 
 namespace GameManagement::ShippedEpisodes {
 
@@ -19,22 +19,11 @@ struct EpisodesFile {
 };
 
 std::vector<int> ReadLengths() {
-    if (!engine::Assets::Exists(FILE)) {
-        Debug::LogWarning(std::string("Level episodes: no ") + FILE + "; the level order is one episode");
-        return {};
-    }
     EpisodesFile file;
-    try {
-        const JsonRecord::Json j = JsonRecord::Json::parse(engine::Assets::ReadText(FILE));
-        std::vector<std::string> problems;
-        if (j.is_object()) JsonRecord::ReadRecord(j, file, true, &problems);
-        else problems.push_back("not a JSON object");
-        for (const std::string& p : problems) Debug::LogWarning(std::string("Level episodes: ") + FILE + ": " + p);
-    } catch (const std::exception& e) {
-        Debug::LogWarning(std::string("Level episodes: ") + FILE + " not read (" + e.what() +
-                          "); the level order is one episode");
-        return {};
-    }
+    auto read = [&file](const engine::Json& j, std::vector<std::string>& problems) {
+        JsonRecord::ReadRecord(j, file, true, &problems);
+    };
+    if (!ShippedRecord::Read(FILE, "Level episodes", "the level order is one episode", read)) return {};
     return file.EpisodeLengths;
 }
 }  // namespace

@@ -3,8 +3,8 @@
 #include <optional>
 
 #include "engine/data/Assets.h"
-#include "src/core/Debug.h"
 #include "src/core/storage/JsonRecord.h"
+#include "src/game/levels/ShippedRecord.h"
 
 namespace GameManagement::ShippedLevelEvents {
 
@@ -16,23 +16,16 @@ struct EventsFile {
         v("OrderOfEvents", OrderOfEvents);
     }
 };
+ShippedRecord::Reader Reader(EventsFile& file) {
+    return [&file](const engine::Json& j, std::vector<std::string>& problems) {
+        JsonRecord::ReadRecord(j, file, true, &problems);
+    };
+}
 }  // namespace
 
 std::vector<LevelEvent> Parse(const std::string& text, const std::string& source) {
     EventsFile file;
-    try {
-        const JsonRecord::Json j = JsonRecord::Json::parse(text);
-        if (!j.is_object()) {
-            Debug::LogWarning("Level events: " + source + " is not a JSON object; no events");
-            return {};
-        }
-        std::vector<std::string> problems;
-        JsonRecord::ReadRecord(j, file, true, &problems);
-        for (const std::string& p : problems) Debug::LogWarning("Level events: " + source + ": " + p);
-    } catch (const std::exception& e) {
-        Debug::LogWarning("Level events: " + source + " not read (" + e.what() + "); no events");
-        return {};
-    }
+    if (!ShippedRecord::Parse(text, source, "Level events", "no events", Reader(file))) return {};
     return file.OrderOfEvents;
 }
 
@@ -42,15 +35,10 @@ const std::vector<LevelEvent>& Events() {
     static std::optional<std::vector<LevelEvent>> events;
     if (!events || root != engine::Assets::Root()) {
         root = engine::Assets::Root();
+        EventsFile file;
         events.emplace();
-        if (!engine::Assets::Exists(FILE))
-            Debug::LogWarning(std::string("Level events: no ") + FILE + "; the level order has no events");
-        else
-            try {
-                *events = Parse(engine::Assets::ReadText(FILE), FILE);
-            } catch (const std::exception& e) {
-                Debug::LogWarning(std::string("Level events: ") + FILE + " not read (" + e.what() + "); no events");
-            }
+        if (ShippedRecord::Read(FILE, "Level events", "the level order has no events", Reader(file)))
+            *events = std::move(file.OrderOfEvents);
     }
     return *events;
 }
