@@ -66,6 +66,26 @@ void Report(benchmark::State& state, std::int64_t steps, const Outcome& a, const
     state.counters["touches"] = a.touches;
 }
 
+// Times whole episodes of one kind of rope (building and tearing down the scene untimed),
+// then plays one more to see whether two runs end in the same state.
+template <class Scene>
+void RunEpisodes(benchmark::State& state) {
+    std::int64_t steps = 0;
+    Outcome first;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto scene = std::make_unique<Scene>();
+        state.ResumeTiming();
+        first = scene->Run();
+        steps += EPISODE_STEPS;
+        state.PauseTiming();
+        scene.reset();
+        state.ResumeTiming();
+    }
+    Outcome second = Scene().Run();
+    Report(state, steps, first, second);
+}
+
 // ---- The game's rope: engine::Rope in a World ---------------------------------------------
 
 class TouchCounter final : public engine::Component {
@@ -135,22 +155,7 @@ struct EngineRope {
     }
 };
 
-void BM_RopeEngineChain(benchmark::State& state) {
-    std::int64_t steps = 0;
-    Outcome first, second;
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto scene = std::make_unique<EngineRope>();
-        state.ResumeTiming();
-        first = scene->Run();
-        steps += EPISODE_STEPS;
-        state.PauseTiming();
-        scene.reset();
-        state.ResumeTiming();
-    }
-    second = EngineRope().Run();
-    Report(state, steps, first, second);
-}
+void BM_RopeEngineChain(benchmark::State& state) { RunEpisodes<EngineRope>(state); }
 BENCHMARK(BM_RopeEngineChain)->Unit(benchmark::kMillisecond);
 
 // ---- The same chain as plain Bullet ------------------------------------------------------
@@ -244,22 +249,7 @@ struct BulletChain {
     }
 };
 
-void BM_RopePlainBulletChain(benchmark::State& state) {
-    std::int64_t steps = 0;
-    Outcome first;
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto scene = std::make_unique<BulletChain>();
-        state.ResumeTiming();
-        first = scene->Run();
-        steps += EPISODE_STEPS;
-        state.PauseTiming();
-        scene.reset();
-        state.ResumeTiming();
-    }
-    Outcome second = BulletChain().Run();
-    Report(state, steps, first, second);
-}
+void BM_RopePlainBulletChain(benchmark::State& state) { RunEpisodes<BulletChain>(state); }
 BENCHMARK(BM_RopePlainBulletChain)->Unit(benchmark::kMillisecond);
 
 // ---- Bullet soft-body rope ---------------------------------------------------------------
@@ -339,22 +329,7 @@ struct SoftRope {
     }
 };
 
-void BM_RopeBulletSoftBody(benchmark::State& state) {
-    std::int64_t steps = 0;
-    Outcome first;
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto scene = std::make_unique<SoftRope>();
-        state.ResumeTiming();
-        first = scene->Run();
-        steps += EPISODE_STEPS;
-        state.PauseTiming();
-        scene.reset();
-        state.ResumeTiming();
-    }
-    Outcome second = SoftRope().Run();
-    Report(state, steps, first, second);
-}
+void BM_RopeBulletSoftBody(benchmark::State& state) { RunEpisodes<SoftRope>(state); }
 BENCHMARK(BM_RopeBulletSoftBody)->Unit(benchmark::kMillisecond);
 
 }  // namespace
