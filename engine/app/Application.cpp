@@ -141,10 +141,18 @@ bool Application::Step() {
     _platform->WaitForNextFrame();
 
     if (_quit) return false;
+    if (ScreenshotIsTheOnlyStop() && _frame >= _options.screenshotFrame) return false;
     if (_options.frames >= 0 && _frame >= _options.frames) return false;
     if (_options.seconds >= 0 && Time::State().time >= _options.seconds) return false;
     if (_options.untilOutcome && _outcomeAt >= 0 && Time::State().unscaledTime >= _outcomeAt + 1.0) return false;
     return true;
+}
+
+// A headless run asked only for a picture of frame N ends there: with no other limit it would
+// otherwise play on for ever with nobody to close it (a window is closed by its player).
+bool Application::ScreenshotIsTheOnlyStop() const {
+    return _options.headless && !_options.screenshotFile.empty() && _options.screenshotFrame >= 0 &&
+           _options.frames < 0 && _options.seconds < 0 && !_options.untilOutcome;
 }
 
 int Application::Run() {

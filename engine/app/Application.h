@@ -69,6 +69,8 @@ public:
     const FrameTimes& frameTimes() const { return _frameTimes; }
 
 private:
+    bool ScreenshotIsTheOnlyStop() const;
+
     AppOptions _options;
     std::unique_ptr<World> _world;
     std::unique_ptr<Platform> _platform;
