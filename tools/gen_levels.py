@@ -760,6 +760,13 @@ LAYOUTS = [
     {"platforms": [((-8.6, -14.8), (8, 1.6)), ((0.2, -15), (6.4, 10)), ((9.6, -8.8), (5.6, 1.6))],
      "sausage": (-8.4, 0), "fork": (9.8, 2), "trampolines": [(0.2, 1, 0)], "cannons": [((11.6, 8), 2.0)],
      "saws": [(-3.8, -18), (5.8, -18)], "stars": [(-4, -6), (1, 0), (6, 5)]},
+    # 54: a boss: the gatekeeper. A door from the ceiling to the floor shuts the fork off; the
+    # red button that swings it up lies on the floor between a saw and a bomb, under a bar
+    # spinning over the start. Drop onto the button, then fling over the saw to the fork.
+    {"platforms": [((-8.6, -4), (8, 1.6))],
+     "doors": [((2.2, 26), -46)], "buttons": [(-1.5, None, 1, 90)],
+     "spinners": [((-6, 9), 50)], "bombs": [(-1.5, 10)],
+     "sausage": (-8.4, 0), "fork": (8.6, None), "saws": [(5, -18.5)], "stars": [(-4, -12), (6, -8)]},
 ]
 
 

@@ -75,16 +75,24 @@ std::vector<AfterVictoryStep> GameService::AfterVictorySteps() {
                      },
                      StepHandBack::VictoryScreenButton});
 
-    // The chest room while three keys are held (it spends them), once per won level: a
-    // player who leaves it with keys left would otherwise be sent back into it for ever.
+    // The chest room while three keys are held (it spends them), once per won level. A
+    // player who leaves it with three or more keys unspent has declined it: it comes back
+    // only once a new key is held (more than were left), not after every level.
     auto chestAt = std::make_shared<int>(0);
     steps.push_back({"chest room",
                      [level, chestAt] {
-                         return Storage::Data().Keys >= 3 && *chestAt != level() && Services::ChestGame();
+                         const StorageData& d = Storage::Data();
+                         return d.Keys >= 3 && d.Keys > d.ChestLeftWithKeys && *chestAt != level() &&
+                                Services::ChestGame();
                      },
                      [level, chestAt](HandBack back) {
                          *chestAt = level();
-                         Services::ChestGame()->OpenChestGame(std::move(back));
+                         Services::ChestGame()->OpenChestGame([back = std::move(back)] {
+                             StorageData& d = Storage::Data();
+                             d.ChestLeftWithKeys = d.Keys >= 3 ? d.Keys : 0;
+                             Storage::Save();
+                             if (back) back();
+                         });
                      },
                      StepHandBack::WalkOn});
 

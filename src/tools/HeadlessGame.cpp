@@ -24,6 +24,7 @@
 #include "src/core/storage/Storage.h"
 #include "src/platform/device/SystemLanguage.h"
 #include "src/platform/haptics/Haptics.h"
+#include "src/player/camera/IGameCameras.h"
 
 namespace LevelTools {
 
@@ -205,7 +206,14 @@ bool HeadlessGame::LevelPlayable() {
     IInputService* input = Services::Input();
     IGameService* game = Services::Game();
     return scene && scene->BuildIndex() >= EngineConstants::START_LEVEL_INDEX && input && input->Enabled() &&
-           game && !game->IsGameOver();
+           game && !game->IsGameOver() && !IntroductionPlaying();
+}
+
+bool HeadlessGame::IntroductionPlaying() {
+    // The long-level camera shows the fork first and the sausage ignores touches meanwhile:
+    // a level's solution starts once the introduction is over.
+    IGameCameras* cameras = GameCamerasRegistry::Current();
+    return cameras && cameras->IsCameraTransition();
 }
 
 }  // namespace LevelTools

@@ -61,8 +61,10 @@ public:
     /// Whether queued events are still to come.
     bool HasQueuedInput() const;
 
-    /// A level is loaded, started and takes touches.
+    /// A level is loaded, started and takes touches (its introduction, if any, is over).
     static bool LevelPlayable();
+    /// The long-level introduction of a boss or challenge level is playing.
+    static bool IntroductionPlaying();
 
 private:
     class Feeder;

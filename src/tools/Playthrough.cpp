@@ -98,18 +98,23 @@ int WaitingLevel() {
 bool WalkToNextLevel(HeadlessGame& game, int left, std::vector<std::string>& met, bool bonus) {
     std::int64_t lastPress = -kPressGap;
     int sceneAtPress = -1;
+    bool overlayAtPress = false;
     for (std::int64_t waited = 0; waited < kLeaveFrames; ++waited) {
         const int level = WaitingLevel();
         const std::int64_t now = game.app().frame();
         ISceneService* scenes = Services::Scene();
         const int sceneNow = scenes ? scenes->BuildIndex() : -1;
         // A press is given time to open what it opens (the shop over the level) first; a
-        // press that loaded another level has done what it does, and that level's own
-        // movers are already under way: its solution starts on the frame it became playable.
-        if (level != 0 && level != left && (now - lastPress >= kPressGap || sceneNow != sceneAtPress)) return true;
+        // press that loaded another level, or closed the advert over its start, has done
+        // what it does, and that level's own movers are under way (or were held by the
+        // advert): its solution starts on the frame it became playable.
+        const bool closedOverlay = overlayAtPress && !PublisherOverlayShown();
+        if (level != 0 && level != left && (now - lastPress >= kPressGap || sceneNow != sceneAtPress || closedOverlay))
+            return true;
         if (!game.HasQueuedInput() && now - lastPress >= kPressGap && PressFreeWay(game, met, bonus)) {
             lastPress = now;
             sceneAtPress = sceneNow;
+            overlayAtPress = PublisherOverlayShown();
         }
         game.Step();
     }

@@ -37,6 +37,9 @@ struct StorageData {
     int LastContentNotificationCheckLevel = 0;
     std::vector<std::string> ContentNotificationsList;
     int LevelReached = 0;  // the furthest saved level number, kept while an earlier level is replayed
+    // Keys held when the chest room was last left with three or more unspent (0: not so
+    // left): the room is offered again only once more keys than that are held.
+    int ChestLeftWithKeys = 0;
 
     template <class V>
     void visit(V& v) {
@@ -68,5 +71,6 @@ struct StorageData {
         v("LastContentNotificationCheckLevel", LastContentNotificationCheckLevel);
         v("ContentNotificationsList", ContentNotificationsList);
         v("LevelReached", LevelReached);
+        v("ChestLeftWithKeys", ChestLeftWithKeys);
     }
 };

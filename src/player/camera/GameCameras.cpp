@@ -1,5 +1,6 @@
 #include "src/player/camera/GameCameras.h"
 
+#include "engine/core/FindObjects.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -24,6 +25,9 @@ void GameCameras::Start() {
         if (const LevelEvent* e = levels->GetEventByLevel(Tavro::Storage::Storage::Data().Level))
             _longLevelCameraTransition = e->Type == LevelEventType::Boss || e->Type == LevelEventType::Challenge;
     }
+    // The fork starts the introduction once the physics has settled; touches wait for it
+    // from now on, so no swipe begins in the frames before the camera cuts to the fork.
+    if (_longLevelCameraTransition && engine::FindObjectOfType<ForkController>()) _isCameraTransition = true;
     if (_mainCamera) _brain = _mainCamera->gameObject().GetComponent<engine::CameraBrain>();
     SetBlend(_blendTime);
     for (int i = 1; i <= 3; ++i)
@@ -76,18 +80,35 @@ void GameCameras::InitLongLevelCamera(ForkController* fork) {
     StartRoutine(LongLevelIntroduction());
 }
 
+engine::Routine GameCameras::HoldLevel(float seconds) {
+    for (float elapsed = 0; elapsed < seconds; elapsed += engine::Time::unscaledDeltaTime()) {
+        // Kept at a standstill however the level's start sets its own time scale meanwhile.
+        if (engine::Time::timeScale() != 0) {
+            _heldTimeScale = engine::Time::timeScale();
+            engine::Time::SetTimeScale(0);
+        }
+        co_await engine::NextFrame();
+    }
+}
+
 engine::Routine GameCameras::LongLevelIntroduction() {
     const GameSettings& s = Configs::Game.Get();
     _isCameraTransition = true;
+    // The level stands still while the camera shows the fork (the sausage cannot be touched,
+    // so nothing may hurt it or move on meanwhile); the blends run on real time.
+    const bool brainIgnoredTimeScale = _brain && _brain->ignoreTimeScale;
+    if (_brain) _brain->ignoreTimeScale = true;
     SetBlend(0);
     SetCameraActive(GameCamera::LongLevelTransition);
-    co_await engine::RealSeconds(s.LongLevelStartTransitionDelay);
+    co_await HoldLevel(s.LongLevelStartTransitionDelay);
     SetBlend(s.LongLevelTransitionTime);
     PlayerController* player = PlayerController::Instance;
     bool small = player && player->CurrentSizeType != SizeType::Default;
     SetCameraActive(small ? GameCamera::SmallSausage : GameCamera::Default);
-    co_await engine::RealSeconds(0.8f * s.LongLevelTransitionTime);
+    co_await HoldLevel(0.8f * s.LongLevelTransitionTime);
     SetBlend(_blendTime);
+    if (_brain) _brain->ignoreTimeScale = brainIgnoredTimeScale;
+    if (engine::Time::timeScale() == 0) engine::Time::SetTimeScale(_heldTimeScale);
     _isCameraTransition = false;
 }
 

@@ -42,6 +42,7 @@ private:
     void Start() override;
     void FixedUpdate() override;
     engine::Routine LongLevelIntroduction();
+    engine::Routine HoldLevel(float seconds);  // real seconds with the level's clock held
     engine::VirtualCamera* Cam(GameCamera id) const;
     void SetBlend(float seconds);
 
@@ -52,5 +53,6 @@ private:
     engine::Ref<CameraLook> _gameCameraLook;
     bool _longLevelCameraTransition = false;
     bool _isCameraTransition = false;
+    float _heldTimeScale = 1;  // the time scale the introduction gives back
     engine::Ref<engine::CameraBrain> _brain;
 };

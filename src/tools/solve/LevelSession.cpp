@@ -24,6 +24,7 @@
 #include "src/mechanics/challenge/ChallengeController.h"
 #include "src/platform/device/SystemLanguage.h"
 #include "src/platform/haptics/Haptics.h"
+#include "src/player/camera/IGameCameras.h"
 #include "src/player/sausage/PlayerController.h"
 
 namespace solve {
@@ -55,11 +56,18 @@ private:
     engine::HeadlessRenderPlatform _inner;
 };
 
+// The long-level introduction of a boss or challenge level ignores touches: a search
+// starts its swipes once it is over.
+bool IntroductionPlaying() {
+    IGameCameras* cameras = GameCamerasRegistry::Current();
+    return cameras && cameras->IsCameraTransition();
+}
+
 bool LevelReady() {
     ISceneService* scene = Services::Scene();
     return scene && scene->BuildIndex() >= EngineConstants::START_LEVEL_INDEX && Services::Input() &&
            Services::Input()->Enabled() && GameManagement::GameService::Instance &&
-           !GameManagement::GameService::Instance->IsGameOver();
+           !GameManagement::GameService::Instance->IsGameOver() && !IntroductionPlaying();
 }
 
 constexpr int kBootFrameLimit = 3000;

@@ -126,6 +126,41 @@ TEST_F(VictoryFlow, EachBonusThatAppliesIsOfferedInOrderAndTheMissingOnesArePass
     }
 }
 
+TEST_F(VictoryFlow, AChestRoomLeftWithThreeKeysUnspentComesBackOnlyOnceANewKeyIsHeld) {
+    chest = Add<FakeChestRoom>("Chest");
+    struct Win {
+        int keysAtWin, keysLeft;  // held after the win; left when the room closes
+        bool offered;
+    } wins[] = {
+        {3, 3, true},   // opened and left at once: declined
+        {3, 3, false},  // the levels after: not offered again
+        {3, 3, false},
+        {4, 1, true},   // a key picked up: offered, and three chests opened
+        {3, 3, true},   // left with fewer than three: the plain rule again
+        {3, 3, false},
+        {5, 5, true},   // keys from the room's advert, kept: declined at five
+        {5, 5, false},
+        {6, 6, true},
+    };
+    int level = kLevel;
+    for (const Win& w : wins) {
+        SCOPED_TRACE("the win at level " + std::to_string(level));
+        journal.clear();
+        Storage::Data().Level = level;
+        game->Init();
+        Storage::Data().Keys = w.keysAtWin;
+        game->OnNoThanksButton();
+        if (chest->close) {
+            Storage::Data().Keys = w.keysLeft;
+            std::exchange(chest->close, nullptr)();
+        }
+        const Journal expected = w.offered ? Journal{"chest", "next"} : Journal{"next"};
+        EXPECT_EQ(journal, expected);
+        EXPECT_EQ(Storage::Data().Keys, w.offered ? w.keysLeft : w.keysAtWin) << "keys are only spent in the room";
+        ++level;
+    }
+}
+
 TEST_F(VictoryFlow, TheWheelIsRecordedBeforeItOpensSoAnInstantCloseDoesNotReopenIt) {
     levels->fortuneLevels = {kLevel};
     wheel = Add<FakeWheel>("Wheel");

@@ -27,7 +27,7 @@ const char* kDefaultText =
     R"("ShopButtonTutorialCompleted":false,"RateUsIsShown":false,"FirstFortunaSpin":true,"FirstChestRoomOpen":true,)"
     R"("LevelCompletes":[],"KeyCollectedAtLevel":[],"OfferShownAtLevel":[],"FortuneShownAtLevel":[],)"
     R"("Inventory":{"list":[]},"PromotionsShown":[],"Shop":{"list":[]},"ShopTutorialComplete":false,)"
-    R"("LastContentNotificationCheckLevel":0,"ContentNotificationsList":[],"LevelReached":0})";
+    R"("LastContentNotificationCheckLevel":0,"ContentNotificationsList":[],"LevelReached":0,"ChestLeftWithKeys":0})";
 
 std::vector<std::string> AsideFiles(const TempDataDir& dir, const std::string& kind) {
     std::vector<std::string> found;
