@@ -313,23 +313,23 @@ def read_table(path):
 
 
 def spread(seq, group, gap):
-    """Moves a member of `group` later until it is at least `gap` places after the previous
-    member (it keeps its place when nothing later fits)."""
-    seq = list(seq)
-    i, last = 0, None
-    while i < len(seq):
-        if seq[i] in group:
-            if last is not None and i - last < gap:
-                target = min(last + gap, len(seq) - 1)
-                # Never onto or past another member that still has to be placed.
-                while target > i and any(seq[k] in group for k in range(i + 1, target + 1)):
-                    target -= 1
-                if target > i:
-                    seq.insert(target, seq.pop(i))
-                    continue
-            last = i
-        i += 1
-    return seq
+    """`seq` with each member of `group` at least `gap` places after the one before: a member
+    that comes too soon waits, in its turn, until enough others have gone by (the ones left
+    over at the end go last)."""
+    out, waiting, last = [], [], None
+
+    def ready():
+        return last is None or len(out) - last >= gap
+
+    for lvl in seq:
+        if lvl in group:
+            waiting.append(lvl)
+        else:
+            out.append(lvl)
+        while waiting and ready():
+            out.append(waiting.pop(0))
+            last = len(out) - 1
+    return out + waiting
 
 
 def propose(rows, layouts, events):
@@ -349,12 +349,12 @@ def propose(rows, layouts, events):
     for lvl in list(range(1, HAND_MADE + 1)) + opening:
         seen.update(rows[lvl]["mechanics"])
     # A level that brings a new mechanic comes two places early: the one after it is easier.
-    introducers, i, floor = set(), 0, 0
+    introducers, i, floor = {}, 0, 0
     while i < len(main):
         lvl = main[i]
         new = set(rows[lvl]["mechanics"]) - seen
         if new and lvl not in introducers:
-            introducers.add(lvl)
+            introducers[lvl] = sorted(new)
             seen |= new
             target = max(floor, i - 2)
             main.insert(target, main.pop(i))
@@ -388,7 +388,7 @@ def print_proposal(order, rows, introducers, groups):
         r = rows[lvl]
         note = []
         if lvl in introducers:
-            note.append("new: " + ", ".join(r["mechanics"]))
+            note.append("new: " + ", ".join(introducers[lvl]))
         for name, group in groups.items():
             if lvl in group:
                 note.append(name)
