@@ -356,7 +356,7 @@ def propose(rows, layouts, events):
         if new and lvl not in introducers:
             introducers[lvl] = sorted(new)
             seen |= new
-            target = max(floor, i - 2)
+            target = min(i, max(floor, i - 2))  # never later than it is
             main.insert(target, main.pop(i))
             floor = target + 2  # the dip after it stays a dip
             i = target + 1
