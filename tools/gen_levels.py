@@ -479,250 +479,196 @@ def chaser(x, speed, kids):
 
 
 LAYOUTS = [
-
-    # 4: a wall splits the room; a violet portal in the pit on the left sends the sausage
-    # out of its twin under the ledge on the right, falling onto the fork.
-    {"platforms": [((-8.6, -4), (8, 1.6)), ((8, 6), (9, 1.2))], "blocks": [((2, 4), (1.6, 48))],
-     "portals": [((-1.7, -19.3), 90, (8, 5.0), 270, "violet")],
-     "sausage": (-8.4, 0), "fork": (8, None), "stars": [(-2, -9), (8, -1)]},
-    # 5: a slide: the start ledge leads onto a ramp down to the right, over a saw, and a
+    # 4: a high ledge on each side and a saw spinning in the pit between them.
+    {"platforms": [((-8.6, -4), (8, 1.6)), ((8.6, -13), (8, 1.6))],
+     "sausage": (-8.4, 0), "fork": (8.6, 1), "saws": [(0, -15)], "stars": [(-4, 1), (1, 2), (5, 0)]},
+    # 5: a wall in the middle of the room; the fork waits on the floor behind it.
+    {"platforms": [((-8, -14), (7, 1.6))], "blocks": [((0, -12), (1.6, 16))],
+     "sausage": (-8.5, 0), "fork": (7, None), "stars": [(-3, 0), (2, 2), (6, -6)]},
+    # 6: the fork on a pedestal in the middle with a saw on each side of it below.
+    {"platforms": [((-8.6, -2), (8, 1.6)), ((3, -14), (5, 1.6))],
+     "sausage": (-8.4, 0), "fork": (3, 1), "saws": [(-3, -18), (9.5, -18)], "stars": [(-5, 3), (-1, 2)]},
+    # 7: the way is reversed: the sausage starts low on the right, the fork waits on a high
+    # ledge on the left, a saw guards the floor under it.
+    {"platforms": [((8.6, -9), (8, 1.6)), ((-8.6, -13), (8, 1.6))],
+     "sausage": (8.0, 0), "fork": (-8.6, 1), "saws": [(-1, -18)], "stars": [(4, -2), (0, 0), (-4, -1)],
+     "keys": [(-2, 0)]},  # a key level sits where RemoteConfig's KeysLevels shows a key
+    # 8: a slide: the start ledge leads onto a ramp down to the right, over a saw, and a
     # block stands before the fork.
     {"platforms": [((-8.6, -2), (8, 1.6))], "ramps": [((-2, -9), (9, 1.2), -25)],
      "blocks": [((3.5, -16), (1.6, 8))],
      "sausage": (-8.6, 0), "fork": (8.5, None), "saws": [(0, -18)], "stars": [(-2, -3), (3, -8), (7, -6)]},
-    # 6: the portal pit of the split room, with a crossbow on the right wall that shoots at
-    # the sausage whenever it sees it: the fling into the pit must go before the sword does.
-    {"platforms": [((-8.6, -4), (8, 1.6)), ((8, 6), (9, 1.2))], "blocks": [((2, 4), (1.6, 48))],
-     "portals": [((-1.7, -19.3), 90, (8, 5.0), 270, "violet")], "crossbows": [((-11.4, 10), 2.5)],
-     "sausage": (-8.4, 0), "fork": (8, None), "stars": [(-2, -9), (8, -1)]},
-    # 7: knives stand in the pit below; a crate rests on the fork's prongs across the room.
+    # 9: a narrow window between two blocks hanging from above and standing below, and the
+    # fork behind it.
+    {"platforms": [((-8.6, -12), (8, 1.6))], "blocks": [((1, -17), (1.6, 6)), ((1, 11), (1.6, 26))],
+     "sausage": (-8.4, 0), "fork": (9, None), "saws": [(8, 10)], "stars": [(-3, -6), (1, -8), (5, -7)]},
+    # 10: steps down to the right: the fork on the lowest one, saws on the floor under the
+    # middle step.
+    {"platforms": [((-8.6, -4), (8, 1.6)), ((0, -9), (5, 1.6)), ((9, -13), (6, 1.6))],
+     "sausage": (-8.6, 0), "fork": (9, 2), "saws": [(-2, -18), (4.5, -18)], "stars": [(-4, 0), (0, -1), (4, -3)]},
+    # 11: a roof over the start: the sausage must fling low and long under it, across a
+    # floor of saws, to the fork at the far end.
+    {"platforms": [((-8.6, -10), (8, 1.6)), ((-6, -2), (14, 1.2))],
+     "sausage": (-8.4, 0), "fork": (9, None), "saws": [(-3, -18), (3, -18)], "stars": [(-3, -8), (2, -9), (6, -10)]},
+    # 12: the fork on a middle pillar, saws on both sides of its foot.
+    {"platforms": [((-8.6, -7), (8, 1.6)), ((3, -15), (3, 8))],
+     "sausage": (-8.6, 0), "fork": (3, 1), "saws": [(-1.5, -18), (9, -18)], "stars": [(-5, -2), (-2, -1), (0, 1)],
+     "keys": [(-3.5, 0)]},
+    # 13: a door from the top of the room to the floor hides the fork; the red button in
+    # front of it swings the door up to the right. Two swipes: onto the button, then over.
+    {"platforms": [((-8.6, -4), (8, 1.6))],
+     "doors": [((2.2, 26), -46)], "buttons": [(-1.5, None, 1, 90)],
+     "sausage": (-8.4, 0), "fork": (8.6, None), "stars": [(-4, -12), (6, -8)]},
+    # 14: a bar spins between the two ledges: the fling must be timed to pass it.
+    {"platforms": [((-8.6, -4), (8, 1.6)), ((8.6, -13), (8, 1.6))],
+     "spinners": [((0, -1), 60)],
+     "sausage": (-8.4, 0), "fork": (8.6, 1), "stars": [(-3, 3), (4, 1)]},
+    # 15: a glass pane stands between the start ledge and the fork: fling through it (it
+    # shatters a moment after the hit) or over it.
+    {"platforms": [((-8.6, -4), (8, 1.6))],
+     "glass": [((3, -7.5), 2.6)],
+     "sausage": (-8.4, 0), "fork": (8.6, None), "stars": [(-2, 0), (5, -6)]},
+    # 16: a column of bombs floats over the pit between the ledges: fling high over them.
+    {"platforms": [((-8.6, -4), (8, 1.6)), ((8.6, -13), (8, 1.6))],
+     "bombs": [(0, -14), (0, -9.5), (0, -5)],
+     "sausage": (-8.4, 0), "fork": (8.6, 1), "stars": [(-3, 3), (3, 3)]},
+    # 17: knives stand in the pit below; a crate rests on the fork's prongs across the room.
     # Drop onto the crate from above: it bursts under the sausage, which lands on the fork;
     # a fling that falls short ends among the knives.
     {"platforms": [((-5, 5), (7, 1.6)), ((8.6, -8), (8, 1.6))],
      "knives": [((-3, -17.5), 0), ((0, -17.5), 0), ((3, -17.5), 0)],
      "crates": [((9.6, 8.2), 0)],
      "sausage": (-5, 0), "fork": (9.6, 1), "stars": [(0, 11), (4, 13)], "keys": [(2, 12.5)]},
-    # 8: pop-it: a pop-it board lies on the floor between the start ledge and the fork; a
-    # fling that falls short lands on its dimples (they pop, now and then for coins) and the
-    # sausage flings again from there.
-    {"platforms": [((-8.6, -4), (8, 1.6))],
-     "popits": [(0.5, None)],
-     "sausage": (-8.4, 0), "fork": (10.2, None), "stars": [(0.5, -15), (6, -9)]},
-    # 9: a low roof over the start ledge keeps the sausage from jumping the wall; the
-    # toaster below leans towards the fork: drop in and it pops the sausage over.
-    {"platforms": [((-9.2, -12.8), (7, 1.6)), ((-7.8, -9.0), (9.6, 1.0))], "blocks": [((5.6, -15.5), (1.4, 9))],
-     "sausage": (-8.6, 0), "fork": (9.4, None), "toasters": [(-1.5, None, -10)],
-     "stars": [(-1.5, -13), (2.5, -3), (7.5, -5)]},
-    # 10: the fork on a pedestal in the middle with a saw on each side of it below.
-    {"platforms": [((-8.6, -2), (8, 1.6)), ((3, -14), (5, 1.6))],
-     "sausage": (-8.4, 0), "fork": (3, 1), "saws": [(-3, -18), (9.5, -18)], "stars": [(-5, 3), (-1, 2)]},
-    # 11: a challenge: a basketball hoop on the right; drop into it from above and it dunks
-    # the sausage down through its net.
-    {"platforms": [((-8.6, -4), (8, 1.6)), ((8.6, -16), (8, 1.6))],
-     "sausage": (-8.4, 0), "hoops": [((6, -5), 2.2)], "stars": [(0, 6)]},
-    # 12: the fork on a middle pillar, saws on both sides of its foot.
-    {"platforms": [((-8.6, -7), (8, 1.6)), ((3, -15), (3, 8))],
-     "sausage": (-8.6, 0), "fork": (3, 1), "saws": [(-1.5, -18), (9, -18)], "stars": [(-5, -2), (-2, -1), (0, 1)],
-     "keys": [(-3.5, 0)]},
-
-    # 13: two bots race the player across the pit, one from the low ledge under the start and
-    # one from the shelf at the top, while a saw on wheels follows the player along the floor.
-    {"platforms": [((-8.6, -4), (8, 1.6)), ((8.6, -13), (8, 1.6)), ((-9.6, -13), (6, 1.2)), ((-9, 6), (7, 1.2))],
-     "sausage": (-8.4, 0), "fork": (8.6, 1), "stars": [(-2, 3), (3, 2)],
-     "bots": [(-8.0, 2), (-8.4, 3)], "bot_swipes": ((0.55, 0.85), (0.55, 0.95)),
-     "route": [(-3, -8), ("split", [[(0, -6)], [(1, -10), (3, -7)]]), (6, -4), (8.6, 4.5), (8.6, -1.5)],
-     "chaser": (0, 3)},
-    # 14: a high ledge on each side and a saw spinning in the pit between them.
+    # 18: a homing bomb wakes up under the ceiling and chases the sausage: get onto the fork
+    # before it arrives (waiting is fatal).
     {"platforms": [((-8.6, -4), (8, 1.6)), ((8.6, -13), (8, 1.6))],
-     "sausage": (-8.4, 0), "fork": (8.6, 1), "saws": [(0, -15)], "stars": [(-4, 1), (1, 2), (5, 0)]},
-    # 15: steps down to the right: the fork on the lowest one, saws on the floor under the
-    # middle step.
-    {"platforms": [((-8.6, -4), (8, 1.6)), ((0, -9), (5, 1.6)), ((9, -13), (6, 1.6))],
-     "sausage": (-8.6, 0), "fork": (9, 2), "saws": [(-2, -18), (4.5, -18)], "stars": [(-4, 0), (0, -1), (4, -3)]},
-    # 16: a homing bomb wakes up under the ceiling and chases the sausage; a glass pane
-    # stands before the fork and knives wait in the pit: fling through the glass onto the
-    # fork before the bomb arrives.
-    {"platforms": [((-8.6, -4), (8, 1.6)), ((8.6, -13), (8, 1.6))],
-     "homing": [((-2, 16), 180)], "glass": [((5.6, -9), 1.6)],
-     "knives": [((-2, -17.5), 0), ((1, -17.5), 0), ((4, -17.5), 0)],
-     "sausage": (-8.4, 0), "fork": (9.2, 1), "stars": [(-3, 1), (3, -2)]},
-    # 17: the way is reversed: the sausage starts low on the right, the fork waits on a high
-    # ledge on the left, a saw guards the floor under it.
-    {"platforms": [((8.6, -9), (8, 1.6)), ((-8.6, -13), (8, 1.6))],
-     "sausage": (8.0, 0), "fork": (-8.6, 1), "saws": [(-1, -18)], "stars": [(4, -2), (0, 0), (-4, -1)],
-     "keys": [(-2, 0)]},  # a key level sits where RemoteConfig's KeysLevels shows a key
-    # 18: an iron weight hangs on a rope right over the fork, with a saw beside the rope.
+     "homing": [((4, 16), 180)],
+     "sausage": (-8.4, 0), "fork": (8.6, 1), "stars": [(-3, 1), (3, 0)]},
+    # 19: an iron weight hangs on a rope right over the fork, with a saw beside the rope.
     # Knock the weight so that its rope swings into the saw: the rope is cut, the weight drops
     # away and the fork is free to land on.
     {"platforms": [((-8.6, -8), (8, 1.6)), ((6, -14), (6, 1.6))],
      "weights": [(6, 12.4)], "saws": [(9.5, 8.5)],
      "sausage": (-8.4, 0), "fork": (6, 1), "stars": [(-3, 0), (1, -4)]},
-    # 19: a column of bombs floats over the pit between the ledges: fling high over them.
-    {"platforms": [((-8.6, -4), (8, 1.6)), ((8.6, -13), (8, 1.6))],
-     "bombs": [(0, -14), (0, -9.5), (0, -5)],
-     "sausage": (-8.4, 0), "fork": (8.6, 1), "stars": [(-3, 3), (3, 3)]},
-    # 20: a challenge: a target board floats high in the middle of the room inside a funnel
-    # that pulls a sausage flung near it onto the board.
-    {"platforms": [((-8.6, -4), (8, 1.6)), ((8.6, -13), (8, 1.6))],
-     "sausage": (-8.4, 0), "funnels": [((2, 7), 1.6)], "targets": [(2, 7)], "stars": [(-3, 4)]},
-    # 21: one bot races from the floor under the start; a pillar stands in its way and its
-    # route forks over it, close by or from further back, under the player's flight, then
-    # drops onto the fork from above.
-    {"platforms": [((-8.6, -4), (8, 1.6)), ((8.6, -13), (8, 1.6))], "blocks": [((0, -14), (2, 12))],
-     "sausage": (-8.4, 0), "fork": (8.6, 1), "stars": [(-1, 4), (4, 1)],
-     "bots": [(-8.0, None)], "bot_swipes": ((0.85, 1.05), (0.7, 1.0)),
-     "route": [(-7, -14), ("split", [[(-3, -6), (3, -5)], [(-3, -11), (3, -3)]]), (8.6, 4.5), (8.6, -1.5)]},
-    # 22: a cannon high on the left wall knocks the sausage about whenever it sees it: the
-    # start is hidden under a roof, and the fling out must carry over the saws to the fork
-    # in one go, before a ball catches up.
-    {"platforms": [((-8, -14), (7, 1.6)), ((-8.1, -5.5), (8.6, 1.2))],
-     "cannons": [((-11.6, 8), 2.0)],
-     "sausage": (-8.5, 0), "fork": (7.5, None), "saws": [(0, -18), (3.6, -18)], "stars": [(-1, -6), (3, -7)]},
-    # 23: a pool between the ledges with saws on its floor: a fling that falls short lands in
+
+    # 20: the fork's ledge is higher than a fling from the start reaches; the jelly
+    # trampoline on the pillar between bounces the sausage up to it.
+    {"platforms": [((-8.6, -14.8), (8, 1.6)), ((0.2, -15), (6.4, 10)), ((9.6, -8.8), (5.6, 1.6))],
+     "sausage": (-8.4, 0), "fork": (9.8, 2), "trampolines": [(0.2, 1, 0)],
+     "saws": [(-3.8, -18), (5.8, -18)], "stars": [(-4, -6), (1, 0), (6, 5)]},
+    # 21: a low roof over the start ledge keeps the sausage from jumping the wall; the
+    # toaster below leans towards the fork: drop in and it pops the sausage over.
+    {"platforms": [((-9.2, -12.8), (7, 1.6)), ((-7.8, -9.0), (9.6, 1.0))], "blocks": [((5.6, -15.5), (1.4, 9))],
+     "sausage": (-8.6, 0), "fork": (9.4, None), "toasters": [(-1.5, None, -10)],
+     "stars": [(-1.5, -13), (2.5, -3), (7.5, -5)]},
+    # 22: a fan in the floor blows a column of air up to the fork's high shelf: fall into
+    # the air, ride it up, then swipe off onto the shelf. Saws wait below.
+    {"platforms": [((-8.6, -10), (8, 1.6)), ((9.2, -6.5), (6, 1.6))],
+     "sausage": (-8.4, 0), "fork": (9.4, 1), "fans": [(1, None, 0)],
+     "saws": [(-6, -18), (8, -18)], "stars": [(1, -12), (1, -6), (5, 2)]},
+    # 23: a balloon with a bar floats over the pit: jump onto the bar, ride up, and let go
+    # over the fork's high ledge before the saw under the ceiling pops the balloon.
+    {"platforms": [((-8.6, -10), (8, 1.6)), ((9.2, -2), (6, 1.6))],
+     "sausage": (-8.4, 0), "fork": (9.4, 1), "balloons": [((-0.5, -2), 14)],
+     "saws": [(-0.5, 16), (0, -18), (7, -18)], "stars": [(-4, 3), (4, 9)]},
+
+    # 24: a wall splits the room; a violet portal in the pit on the left sends the sausage
+    # out of its twin under the ledge on the right, falling onto the fork.
+    {"platforms": [((-8.6, -4), (8, 1.6)), ((8, 6), (9, 1.2))], "blocks": [((2, 4), (1.6, 48))],
+     "portals": [((-1.7, -19.3), 90, (8, 5.0), 270, "violet")],
+     "sausage": (-8.4, 0), "fork": (8, None), "stars": [(-2, -9), (8, -1)]},
+    # 25: a wall portal: down into the floor portal on the right, and out of the left wall
+    # heading right: thrown too softly, the sausage meets the saw; just right, the fork.
+    {"platforms": [((8.6, -12), (8, 1.6))], "blocks": [((2, 4), (1.6, 48))],
+     "portals": [((5.2, -19.3), 90, (-11.5, 0), 0, "teal")],
+     "sausage": (8.6, 0), "fork": (-3, None), "saws": [(-7.5, -18.5)], "stars": [(4.5, -15), (-7, -3)]},
+    # 26: a pool between the ledges with saws on its floor: a fling that falls short lands in
     # the water, which holds the sausage up off the saws (to fling again); one that carries
     # reaches the fork.
     {"platforms": [((-8.6, -4), (8, 1.6)), ((9.7, -9), (5.8, 1.6))],
      "blocks": [((-5.2, -15), (1.6, 10)), ((7.6, -15), (1.6, 10))],
      "pools": [((1.2, -15.2), (11.2, 9.6), {"_noizePower": 0.3, "_maxPushingForce": 9})],
      "sausage": (-8.4, 0), "fork": (10, 1), "saws": [(-1.5, -18.5), (4, -18.5)], "stars": [(-2, -6), (6, -5)]},
-    # 24: a narrow window between two blocks hanging from above and standing below, and the
-    # fork behind it.
-    {"platforms": [((-8.6, -12), (8, 1.6))], "blocks": [((1, -17), (1.6, 6)), ((1, 11), (1.6, 26))],
-     "sausage": (-8.4, 0), "fork": (9, None), "saws": [(8, 10)], "stars": [(-3, -6), (1, -8), (5, -7)]},
 
-    # 25: the sausage starts inside a slow-motion bubble; a bar spins between the two ledges
+    # 27: the sausage starts inside a slow-motion bubble; a bar spins between the two ledges
     # and slow time lets the fling be timed through it (the swipe out pops the bubble).
     {"platforms": [((-8.6, -4), (8, 1.6)), ((8.6, -13), (8, 1.6))],
      "spinners": [((0, -1), 70)], "time_bubbles": [((-8.0, -1.0), 3.8, 0.25)],
      "sausage": (-8.4, 0), "fork": (8.6, 1), "saws": [(0, -18)], "stars": [(-3, 4), (4, 2)]},
-    # 26: a homing bomb wakes up under the ceiling and chases the sausage: get onto the fork
-    # before it arrives (waiting is fatal).
-    {"platforms": [((-8.6, -4), (8, 1.6)), ((8.6, -13), (8, 1.6))],
-     "homing": [((4, 16), 180)],
-     "sausage": (-8.4, 0), "fork": (8.6, 1), "stars": [(-3, 1), (3, 0)]},
-    # 27: a challenge: a parcel floats over the gap; fling through it to pick it up and land
-    # on the green stand on the right ledge to deliver it.
-    {"platforms": [((-8.6, -4), (8, 1.6)), ((8.6, -13), (8, 1.6))],
-     "sausage": (-8.4, 0), "parcels": [(0, 3)], "places": [(8.6, 1)], "stars": [(4, 4)]},
-    # 28: three bots share a route whose forks nest: low or high over the pillar, and the high
-    # way splits again round the shelf; the fork waits on the low ledge at the right.
-    {"platforms": [((-8.6, -4), (8, 1.6)), ((8.6, -13), (8, 1.6)), ((-1, 9), (5, 1.2)), ((-9.6, -14), (6, 1.2)),
-                   ((-9.6, -8.6), (6, 1.2))],
-     "blocks": [((0, -14), (2, 12))],
-     "sausage": (-8.4, 0), "fork": (8.6, 1), "stars": [(-4, 4), (4, 1)],
-     "bots": [(-8.2, 3), (-6.0, None), (-8.2, 4)], "bot_swipes": ((0.55, 0.85), (0.7, 1.0)),
-     "route": [(-7, -14), ("split", [[(-3, -4), (3, -4)],
-                                     [(-5, 5), ("split", [[(-4, 13), (3, 13)], [(2, 5)]])]]),
-               (8.6, 4.5), (8.6, -1.5)]},
-    # 29: a roof over the start: the sausage must fling low and long under it, across a
-    # floor of saws, to the fork at the far end.
-    {"platforms": [((-8.6, -10), (8, 1.6)), ((-6, -2), (14, 1.2))],
-     "sausage": (-8.4, 0), "fork": (9, None), "saws": [(-3, -18), (3, -18)], "stars": [(-3, -8), (2, -9), (6, -10)]},
-    # 30: a crossbow on the right wall shoots a flying sword at the sausage as soon as it sees
+    # 28: a cannon high on the left wall knocks the sausage about whenever it sees it: the
+    # start is hidden under a roof, and the fling out must carry over the saws to the fork
+    # in one go, before a ball catches up.
+    {"platforms": [((-8, -14), (7, 1.6)), ((-8.1, -5.5), (8.6, 1.2))],
+     "cannons": [((-11.6, 8), 2.0)],
+     "sausage": (-8.5, 0), "fork": (7.5, None), "saws": [(0, -18), (3.6, -18)], "stars": [(-1, -6), (3, -7)]},
+    # 29: a crossbow on the right wall shoots a flying sword at the sausage as soon as it sees
     # it; a speared sausage is carried off to the far wall and must pull back along the blade
     # to get free. The fling to the fork has to go before the sword arrives.
     {"platforms": [((-8.6, -10), (8, 1.6)), ((8.6, -13), (8, 1.6))],
      "crossbows": [((11.4, 9), 3.0)],
      "sausage": (-8.4, 0), "fork": (8.6, 1), "saws": [(0, -18)], "stars": [(-3, -3), (3, -4)]},
-    # 31: a sturdy crate sits on the fork's prongs; nothing knocks it open but a powered
-    # sausage. Fling through the cluster of five power balls over the pit and burst in.
-    {"platforms": [((-8.6, -4), (8, 1.6)), ((8.6, -13), (8, 1.6))],
-     "sturdy_crates": [(8.6, 3.2)], "power_balls": [(-1, 3), (0.2, 4), (-2.2, 4), (-0.4, 5.2), (-1.6, 5.2)],
-     "sausage": (-8.4, 0), "fork": (8.6, 1), "saws": [(0, -18), (4.5, -18)], "stars": [(3, 2)]},
-    # 32: a wall in the middle of the room; the fork waits on the floor behind it.
-    {"platforms": [((-8, -14), (7, 1.6))], "blocks": [((0, -12), (1.6, 16))],
-     "sausage": (-8.5, 0), "fork": (7, None), "stars": [(-3, 0), (2, 2), (6, -6)]},
 
-    # 33: the fork's ledge is higher than a fling from the start reaches; the jelly
-    # trampoline on the pillar between bounces the sausage up to it.
-    {"platforms": [((-8.6, -14.8), (8, 1.6)), ((0.2, -15), (6.4, 10)), ((9.6, -8.8), (5.6, 1.6))],
-     "sausage": (-8.4, 0), "fork": (9.8, 2), "trampolines": [(0.2, 1, 0)],
-     "saws": [(-3.8, -18), (5.8, -18)], "stars": [(-4, -6), (1, 0), (6, 5)]},
-    # 34: a challenge: billiards. A ball waits on the table below the start ledge, left of a
+    # 30: two bots race the player across the pit, one from the low ledge under the start and
+    # one from the shelf at the top, while a saw on wheels follows the player along the floor.
+    {"platforms": [((-8.6, -4), (8, 1.6)), ((8.6, -13), (8, 1.6)), ((-9.6, -13), (6, 1.2)), ((-9, 6), (7, 1.2))],
+     "sausage": (-8.4, 0), "fork": (8.6, 1), "stars": [(-2, 3), (3, 2)],
+     "bots": [(-8.0, 2), (-8.4, 3)], "bot_swipes": ((0.55, 0.85), (0.55, 0.95)),
+     "route": [(-3, -8), ("split", [[(0, -6)], [(1, -10), (3, -7)]]), (6, -4), (8.6, 4.5), (8.6, -1.5)],
+     "chaser": (0, 3)},
+
+    # 31: a challenge: three target boards hang along the way across the room; one long
+    # fling through all three wins (no fork).
+    {"platforms": [((-8.6, -4), (8, 1.6)), ((8.6, -13), (8, 1.6))],
+     "sausage": (-8.4, 0), "targets": [(-2, 6), (4, 5), (9, -6)], "stars": [(1, 7)]},
+    # 32: a challenge: a basketball hoop on the right; drop into it from above and it dunks
+    # the sausage down through its net.
+    {"platforms": [((-8.6, -4), (8, 1.6)), ((8.6, -16), (8, 1.6))],
+     "sausage": (-8.4, 0), "hoops": [((6, -5), 2.2)], "stars": [(0, 6)]},
+    # 33: a challenge: billiards. A ball waits on the table below the start ledge, left of a
     # pocket let into the table: land behind it and roll it in.
     {"platforms": [((-8.6, -4), (8, 1.6)), ((-5.3, -12), (13, 1.6)), ((9.4, -12), (6.8, 1.6))],
      "sausage": (-8.4, 0), "balls": [((-1.0, -10.24), "Red")], "pockets": [(3.6, 1)],
      "stars": [(-3, 0)]},
-    # 35: a pool with saws on its floor between the ledges, and a cannon on the right wall
-    # that knocks a floating sausage about: fling from the water between its shots.
-    {"platforms": [((-8.6, -4), (8, 1.6)), ((9.7, -9), (5.8, 1.6))],
-     "blocks": [((-5.2, -15), (1.6, 10)), ((7.6, -15), (1.6, 10))],
-     "pools": [((1.2, -15.2), (11.2, 9.6), {"_noizePower": 0.3, "_maxPushingForce": 9})],
-     "cannons": [((11.6, 9.5), 2.5)],
-     "sausage": (-8.4, 0), "fork": (10, 1), "saws": [(-1.5, -18.5), (4, -18.5)], "stars": [(-2, -6), (6, -5)]},
-    # 36: two bots from the floor under the start, each on its own route over the pillar (one
-    # low, one high round the top); the player starts on the right.
-    {"platforms": [((8.6, -4), (8, 1.6)), ((-8.6, -13), (8, 1.6)), ((9.6, -13), (6, 1.2))],
-     "blocks": [((0, -14), (2, 12))],
-     "sausage": (8.4, 0), "fork": (-8.6, 1), "stars": [(1, 4), (-4, 1)],
-     "bots": [(5.0, None, 0), (8.2, 2, 1)], "bot_swipes": ((0.75, 1.0), (0.7, 1.0)),
-     "routes": [[(7, -14), ("split", [[(3, -4)], [(4, -8), (-3, -4)]]), (-8.6, 4.5), (-8.6, -1.5)],
-                [(10, -12), ("split", [[(5, 6), (-2, 7)], [(2, 10)]]), (-8.6, 4.5), (-8.6, -1.5)]]},
-    # 37: ping-pong: a paddle on a stand in the pit leans towards the fork's high ledge; drop onto
-    # it and it bats the sausage up and over, while parachuting crates and balls come down
-    # faster and faster over the pit.
-    {"platforms": [((-8.6, -4), (8, 1.6)), ((9.2, -6), (6, 1.6))],
-     "paddles": [(0, None, -18, 1.6)], "blocks": [((0, -18.6), (1.2, 3))],
-     "parachutes": ((0, 30), 4.0, -19, {"_minSpeed": 2.5, "_maxSpeed": 7, "_accelerationTime": 30,
-                                         "_minSpawnInterval": 2.5, "_maxSpawnInterval": 1.0,
-                                         "_rotateAmplitude": 0.4, "_rotateSpeed": 2}),
-     "sausage": (-8.4, 0), "fork": (9.6, 1), "stars": [(-3, -8), (4, 2)]},
-    # 38: a glass pane stands between the start ledge and the fork: fling through it (it
-    # shatters a moment after the hit) or over it.
-    {"platforms": [((-8.6, -4), (8, 1.6))],
-     "glass": [((3, -7.5), 2.6)],
-     "sausage": (-8.4, 0), "fork": (8.6, None), "stars": [(-2, 0), (5, -6)]},
-    # 39: a bar spins in the gap and a glass pane stands before the fork: time the fling
-    # through the bar and burst through the glass; knives wait in the pit.
+    # 34: a challenge: a target board floats high in the middle of the room inside a funnel
+    # that pulls a sausage flung near it onto the board.
     {"platforms": [((-8.6, -4), (8, 1.6)), ((8.6, -13), (8, 1.6))],
-     "spinners": [((0, -2), 75)], "glass": [((5.6, -9), 1.6)],
-     "knives": [((-2, -17.5), 0), ((1, -17.5), 0), ((4, -17.5), 0)],
-     "sausage": (-8.4, 0), "fork": (9.2, 1), "stars": [(-3, 2), (3, -3)]},
-    # 40: a wall portal: down into the floor portal on the right, and out of the left wall
-    # heading right: thrown too softly, the sausage meets the saw; just right, the fork.
-    {"platforms": [((8.6, -12), (8, 1.6))], "blocks": [((2, 4), (1.6, 48))],
-     "portals": [((5.2, -19.3), 90, (-11.5, 0), 0, "teal")],
-     "sausage": (8.6, 0), "fork": (-3, None), "saws": [(-7.5, -18.5)], "stars": [(4.5, -15), (-7, -3)]},
-
-    # 41: a challenge: three target boards hang along the way across the room; one long
-    # fling through all three wins (no fork).
+     "sausage": (-8.4, 0), "funnels": [((2, 7), 1.6)], "targets": [(2, 7)], "stars": [(-3, 4)]},
+    # 35: a challenge: a parcel floats over the gap; fling through it to pick it up and land
+    # on the green stand on the right ledge to deliver it.
     {"platforms": [((-8.6, -4), (8, 1.6)), ((8.6, -13), (8, 1.6))],
-     "sausage": (-8.4, 0), "targets": [(-2, 6), (4, 5), (9, -6)], "stars": [(1, 7)]},
-    # 42: a bar spins in the gap between the ledges under a saw; the fling must be timed
+     "sausage": (-8.4, 0), "parcels": [(0, 3)], "places": [(8.6, 1)], "stars": [(4, 4)]},
+    # 36: a bar spins in the gap between the ledges under a saw; the fling must be timed
     # through the bar and pass under the saw (a close pass is praised as a near miss).
     {"platforms": [((-8.6, -4), (8, 1.6)), ((8.6, -13), (8, 1.6))],
      "spinners": [((0, -3), 90)], "saws": [(0, 7), (-1, -18), (4, -18)],
      "near_misses": [((0, 7), 6, 4.5)],
      "sausage": (-8.4, 0), "fork": (8.6, 1), "stars": [(-3, 2), (4, 0)]},
-    # 43: knives stand in the pit and a crate rests on the fork's prongs across the room; a
+    # 37: knives stand in the pit and a crate rests on the fork's prongs across the room; a
     # bar spins over the gap. Time the drop onto the crate past the bar: the crate bursts and
     # the sausage lands on the fork.
     {"platforms": [((-5, 5), (7, 1.6)), ((8.6, -8), (8, 1.6))],
      "knives": [((-3, -17.5), 0), ((0, -17.5), 0), ((3, -17.5), 0)],
      "crates": [((9.6, 8.2), 0)], "spinners": [((4, 10), 50)],
      "sausage": (-5, 0), "fork": (9.6, 1), "stars": [(0, 12), (4, 3)]},
-    # 44: two bots on their own routes: one from the shelf at the top right, which must climb
-    # left round the high ledge first, one from the low ledge at the left, over a saw.
-    {"platforms": [((-8.6, -4), (8, 1.6)), ((8.6, -13), (8, 1.6)), ((9, 8), (7, 1.2)), ((-9.6, -13), (6, 1.2))],
-     "sausage": (-8.4, 0), "fork": (8.6, 1), "saws": [(0, -18.5)], "stars": [(-2, 3), (3, 2)],
-     "bots": [(8.2, 2, 0), (-8.2, 3, 1)], "bot_swipes": ((1.0, 1.3), (0.7, 1.0)),
-     "routes": [[(4, 14), ("split", [[(-4, 14), (-2, 6)], [(0, 12)]]), (8.6, 4.5), (8.6, -1.5)],
-                [(-5, -10), ("split", [[(-2, -2)], [(-6, 6), (2, 4)]]), (8.6, 4.5), (8.6, -1.5)]]},
-    # 45: a bar spins between the two ledges: the fling must be timed to pass it.
+    # 38: a bar spins in the gap and a glass pane stands before the fork: time the fling
+    # through the bar and burst through the glass; knives wait in the pit.
     {"platforms": [((-8.6, -4), (8, 1.6)), ((8.6, -13), (8, 1.6))],
-     "spinners": [((0, -1), 60)],
-     "sausage": (-8.4, 0), "fork": (8.6, 1), "stars": [(-3, 3), (4, 1)]},
-    # 46: a door from the top of the room to the floor hides the fork; the red button in
-    # front of it swings the door up to the right. Two swipes: onto the button, then over.
-    {"platforms": [((-8.6, -4), (8, 1.6))],
-     "doors": [((2.2, 26), -46)], "buttons": [(-1.5, None, 1, 90)],
-     "sausage": (-8.4, 0), "fork": (8.6, None), "stars": [(-4, -12), (6, -8)]},
-    # 47: the fork's ledge is out of reach from the start; the trampoline on the pillar
+     "spinners": [((0, -2), 75)], "glass": [((5.6, -9), 1.6)],
+     "knives": [((-2, -17.5), 0), ((1, -17.5), 0), ((4, -17.5), 0)],
+     "sausage": (-8.4, 0), "fork": (9.2, 1), "stars": [(-3, 2), (3, -3)]},
+    # 39: the fork's ledge is out of reach from the start; the trampoline on the pillar
     # bounces the sausage up to it, past a bar that spins over the pillar: time the drop.
     {"platforms": [((-8.6, -14.8), (8, 1.6)), ((0.2, -15), (6.4, 10)), ((9.6, -8.8), (5.6, 1.6))],
      "sausage": (-8.4, 0), "fork": (9.8, 2), "trampolines": [(0.2, 1, 0)], "spinners": [((0.2, 0), 60)],
      "saws": [(-3.8, -18), (5.8, -18)], "stars": [(-4, -6), (4, 4)]},
-    # 48: a paint slide: the sausage rests on a painted ledge (a red patch under it), drops
+    # 40: a homing bomb wakes up under the ceiling and chases the sausage; a glass pane
+    # stands before the fork and knives wait in the pit: fling through the glass onto the
+    # fork before the bomb arrives.
+    {"platforms": [((-8.6, -4), (8, 1.6)), ((8.6, -13), (8, 1.6))],
+     "homing": [((-2, 16), 180)], "glass": [((5.6, -9), 1.6)],
+     "knives": [((-2, -17.5), 0), ((1, -17.5), 0), ((4, -17.5), 0)],
+     "sausage": (-8.4, 0), "fork": (9.2, 1), "stars": [(-3, 1), (3, -2)]},
+    # 41: a paint slide: the sausage rests on a painted ledge (a red patch under it), drops
     # onto a long painted ramp and slides down it, under a block hanging from above that
     # stops a fling straight to the fork, leaving a red stripe; off the ramp's lip
     # the game slows down for the jump onto the fork (slow until a part nears the fork or
@@ -732,34 +678,88 @@ LAYOUTS = [
      "sausage": (-8.6, 0), "fork": (9.5, None), "saws": [(-4, -18), (3, -18)], "stars": [(-3, 3), (2, -1)],
      "paint": [("Platform 1", "#E0483E"), ("Ramp 1", "#E0483E")],
      "slow_zones": [((7.2, -4.5), (3.4, 4))], "slow_ends": [((9.5, -7.5), (4, 2)), ((0, -18.5), (25, 3))]},
-    # 49: the trampoline pillar under the high ledge, with a cannon on the right wall that
-    # knocks the sausage about as it climbs: bounce up to the fork before a ball catches it.
-    {"platforms": [((-8.6, -14.8), (8, 1.6)), ((0.2, -15), (6.4, 10)), ((9.6, -8.8), (5.6, 1.6))],
-     "sausage": (-8.4, 0), "fork": (9.8, 2), "trampolines": [(0.2, 1, 0)], "cannons": [((11.6, 8), 2.0)],
-     "saws": [(-3.8, -18), (5.8, -18)], "stars": [(-4, -6), (1, 0), (6, 5)]},
-    # 50: the grill: the fork hides behind a door that opens only for a cooked sausage. Land
+    # 42: one bot races from the floor under the start; a pillar stands in its way and its
+    # route forks over it, close by or from further back, under the player's flight, then
+    # drops onto the fork from above.
+    {"platforms": [((-8.6, -4), (8, 1.6)), ((8.6, -13), (8, 1.6))], "blocks": [((0, -14), (2, 12))],
+     "sausage": (-8.4, 0), "fork": (8.6, 1), "stars": [(-1, 4), (4, 1)],
+     "bots": [(-8.0, None)], "bot_swipes": ((0.85, 1.05), (0.7, 1.0)),
+     "route": [(-7, -14), ("split", [[(-3, -6), (3, -5)], [(-3, -11), (3, -3)]]), (8.6, 4.5), (8.6, -1.5)]},
+    # 43: two bots from the floor under the start, each on its own route over the pillar (one
+    # low, one high round the top); the player starts on the right.
+    {"platforms": [((8.6, -4), (8, 1.6)), ((-8.6, -13), (8, 1.6)), ((9.6, -13), (6, 1.2))],
+     "blocks": [((0, -14), (2, 12))],
+     "sausage": (8.4, 0), "fork": (-8.6, 1), "stars": [(1, 4), (-4, 1)],
+     "bots": [(5.0, None, 0), (8.2, 2, 1)], "bot_swipes": ((0.75, 1.0), (0.7, 1.0)),
+     "routes": [[(7, -14), ("split", [[(3, -4)], [(4, -8), (-3, -4)]]), (-8.6, 4.5), (-8.6, -1.5)],
+                [(10, -12), ("split", [[(5, 6), (-2, 7)], [(2, 10)]]), (-8.6, 4.5), (-8.6, -1.5)]]},
+    # 44: three bots share a route whose forks nest: low or high over the pillar, and the high
+    # way splits again round the shelf; the fork waits on the low ledge at the right.
+    {"platforms": [((-8.6, -4), (8, 1.6)), ((8.6, -13), (8, 1.6)), ((-1, 9), (5, 1.2)), ((-9.6, -14), (6, 1.2)),
+                   ((-9.6, -8.6), (6, 1.2))],
+     "blocks": [((0, -14), (2, 12))],
+     "sausage": (-8.4, 0), "fork": (8.6, 1), "stars": [(-4, 4), (4, 1)],
+     "bots": [(-8.2, 3), (-6.0, None), (-8.2, 4)], "bot_swipes": ((0.55, 0.85), (0.7, 1.0)),
+     "route": [(-7, -14), ("split", [[(-3, -4), (3, -4)],
+                                     [(-5, 5), ("split", [[(-4, 13), (3, 13)], [(2, 5)]])]]),
+               (8.6, 4.5), (8.6, -1.5)]},
+    # 45: two bots on their own routes: one from the shelf at the top right, which must climb
+    # left round the high ledge first, one from the low ledge at the left, over a saw.
+    {"platforms": [((-8.6, -4), (8, 1.6)), ((8.6, -13), (8, 1.6)), ((9, 8), (7, 1.2)), ((-9.6, -13), (6, 1.2))],
+     "sausage": (-8.4, 0), "fork": (8.6, 1), "saws": [(0, -18.5)], "stars": [(-2, 3), (3, 2)],
+     "bots": [(8.2, 2, 0), (-8.2, 3, 1)], "bot_swipes": ((1.0, 1.3), (0.7, 1.0)),
+     "routes": [[(4, 14), ("split", [[(-4, 14), (-2, 6)], [(0, 12)]]), (8.6, 4.5), (8.6, -1.5)],
+                [(-5, -10), ("split", [[(-2, -2)], [(-6, 6), (2, 4)]]), (8.6, 4.5), (8.6, -1.5)]]},
+    # 46: ping-pong: a paddle on a stand in the pit leans towards the fork's high ledge; drop onto
+    # it and it bats the sausage up and over, while parachuting crates and balls come down
+    # faster and faster over the pit.
+    {"platforms": [((-8.6, -4), (8, 1.6)), ((9.2, -6), (6, 1.6))],
+     "paddles": [(0, None, -18, 1.6)], "blocks": [((0, -18.6), (1.2, 3))],
+     "parachutes": ((0, 30), 4.0, -19, {"_minSpeed": 2.5, "_maxSpeed": 7, "_accelerationTime": 30,
+                                         "_minSpawnInterval": 2.5, "_maxSpawnInterval": 1.0,
+                                         "_rotateAmplitude": 0.4, "_rotateSpeed": 2}),
+     "sausage": (-8.4, 0), "fork": (9.6, 1), "stars": [(-3, -8), (4, 2)]},
+    # 47: pop-it: a pop-it board lies on the floor between the start ledge and the fork; a
+    # fling that falls short lands on its dimples (they pop, now and then for coins) and the
+    # sausage flings again from there.
+    {"platforms": [((-8.6, -4), (8, 1.6))],
+     "popits": [(0.5, None)],
+     "sausage": (-8.4, 0), "fork": (10.2, None), "stars": [(0.5, -15), (6, -9)]},
+    # 48: the grill: the fork hides behind a door that opens only for a cooked sausage. Land
     # on the grill, leave it once the gauge is in the green (not too late: in the red it
     # burns), and the door swings up; then fling to the fork.
     {"platforms": [((-8.6, -4), (8, 1.6))],
      "doors": [((6.4, 26), -46)],
      "grills": [(-0.5, None, 1, {})],
      "sausage": (-8.4, 0), "fork": (10, None), "stars": [(-3, -8), (9.6, -6)]},
-    # 51: a balloon with a bar floats over the pit: jump onto the bar, ride up, and let go
-    # over the fork's high ledge before the saw under the ceiling pops the balloon.
-    {"platforms": [((-8.6, -10), (8, 1.6)), ((9.2, -2), (6, 1.6))],
-     "sausage": (-8.4, 0), "fork": (9.4, 1), "balloons": [((-0.5, -2), 14)],
-     "saws": [(-0.5, 16), (0, -18), (7, -18)], "stars": [(-4, 3), (4, 9)]},
-    # 52: a fan in the floor blows a column of air up to the fork's high shelf: fall into
-    # the air, ride it up, then swipe off onto the shelf. Saws wait below.
-    {"platforms": [((-8.6, -10), (8, 1.6)), ((9.2, -6.5), (6, 1.6))],
-     "sausage": (-8.4, 0), "fork": (9.4, 1), "fans": [(1, None, 0)],
-     "saws": [(-6, -18), (8, -18)], "stars": [(1, -12), (1, -6), (5, 2)]},
-    # 53: a column of bombs from the floor to the ceiling splits the room. Fling through the
+    # 49: a sturdy crate sits on the fork's prongs; nothing knocks it open but a powered
+    # sausage. Fling through the cluster of five power balls over the pit and burst in.
+    {"platforms": [((-8.6, -4), (8, 1.6)), ((8.6, -13), (8, 1.6))],
+     "sturdy_crates": [(8.6, 3.2)], "power_balls": [(-1, 3), (0.2, 4), (-2.2, 4), (-0.4, 5.2), (-1.6, 5.2)],
+     "sausage": (-8.4, 0), "fork": (8.6, 1), "saws": [(0, -18), (4.5, -18)], "stars": [(3, 2)]},
+    # 50: a column of bombs from the floor to the ceiling splits the room. Fling through the
     # five power balls before it and on through the bombs while powered.
     {"platforms": [((-8.6, -4), (8, 1.6)), ((8.6, -13), (8, 1.6))],
      "bombs": [(1, -17.5), (1, -13), (1, -8.5), (1, -4), (1, 0.5), (1, 5), (1, 9.5), (1, 14)],
      "power_balls": [(-2.6, 1), (-3.8, 2), (-1.4, 2), (-3.2, 3.2), (-2.0, 3.2)],
      "sausage": (-8.4, 0), "fork": (8.6, 1), "stars": [(-5, 1), (5, -2)]},
+    # 51: a pool with saws on its floor between the ledges, and a cannon on the right wall
+    # that knocks a floating sausage about: fling from the water between its shots.
+    {"platforms": [((-8.6, -4), (8, 1.6)), ((9.7, -9), (5.8, 1.6))],
+     "blocks": [((-5.2, -15), (1.6, 10)), ((7.6, -15), (1.6, 10))],
+     "pools": [((1.2, -15.2), (11.2, 9.6), {"_noizePower": 0.3, "_maxPushingForce": 9})],
+     "cannons": [((11.6, 9.5), 2.5)],
+     "sausage": (-8.4, 0), "fork": (10, 1), "saws": [(-1.5, -18.5), (4, -18.5)], "stars": [(-2, -6), (6, -5)]},
+    # 52: the portal pit of the split room, with a crossbow on the right wall that shoots at
+    # the sausage whenever it sees it: the fling into the pit must go before the sword does.
+    {"platforms": [((-8.6, -4), (8, 1.6)), ((8, 6), (9, 1.2))], "blocks": [((2, 4), (1.6, 48))],
+     "portals": [((-1.7, -19.3), 90, (8, 5.0), 270, "violet")], "crossbows": [((-11.4, 10), 2.5)],
+     "sausage": (-8.4, 0), "fork": (8, None), "stars": [(-2, -9), (8, -1)]},
+    # 53: the trampoline pillar under the high ledge, with a cannon on the right wall that
+    # knocks the sausage about as it climbs: bounce up to the fork before a ball catches it.
+    {"platforms": [((-8.6, -14.8), (8, 1.6)), ((0.2, -15), (6.4, 10)), ((9.6, -8.8), (5.6, 1.6))],
+     "sausage": (-8.4, 0), "fork": (9.8, 2), "trampolines": [(0.2, 1, 0)], "cannons": [((11.6, 8), 2.0)],
+     "saws": [(-3.8, -18), (5.8, -18)], "stars": [(-4, -6), (1, 0), (6, 5)]},
 ]
 
 
