@@ -492,7 +492,7 @@ LAYOUTS = [
     # ledge on the left, a saw guards the floor under it.
     {"platforms": [((8.6, -9), (8, 1.6)), ((-8.6, -13), (8, 1.6))],
      "sausage": (8.0, 0), "fork": (-8.6, 1), "saws": [(-1, -18)], "stars": [(4, -2), (0, 0), (-4, -1)],
-     "keys": [(-2, 0)]},  # the level order gives levels 7, 12 and 17 a key: the chest room by 17
+     "keys": [(-2, 0)]},  # a key level sits where RemoteConfig's KeysLevels shows a key
     # 8: a slide: the start ledge leads onto a ramp down to the right, over a saw, and a
     # block stands before the fork.
     {"platforms": [((-8.6, -2), (8, 1.6))], "ramps": [((-2, -9), (9, 1.2), -25)],

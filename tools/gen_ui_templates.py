@@ -552,6 +552,7 @@ MULTS = [2, 3, 5, 3, 2]
 BOX_W, BOX_H, BOX_GAP = 172, 130, 12
 ROW_W = len(MULTS) * BOX_W + (len(MULTS) - 1) * BOX_GAP
 TRACK_Y = 150  # the track's height above the row's centre line (the boxes' tops are at 65)
+ROW_Y = -60  # the row's centre under the screen's middle
 
 
 def arrow_run_clip():
@@ -616,7 +617,8 @@ def multiplier_row():
         node("End L", rt(amin=(0, 0.5), pos=(-35, 0), size=(26, 26)), [image("#FFFFFFC0", radius=13, band=4)]),
         node("End R", rt(amin=(1, 0.5), pos=(35, 0), size=(26, 26)), [image("#FFFFFFC0", radius=13, band=4)])],
         id="vic_track")
-    return node("Multipliers", rt(pos=(0, 20), size=(ROW_W, 140)),
+    # Low enough that the arrow's knob on the track stays under the roadmap's location bar.
+    return node("Multipliers", rt(pos=(0, ROW_Y), size=(ROW_W, 140)),
                 [{"type": "MultiplierBoxUI", "_arrow": "vic_arrow", "_lineAreaRect": "vic_track"}],
                 [track] + boxes + [multiplier_arrow()], id="vic_row")
 
@@ -675,7 +677,7 @@ def victory_ui():
     # "No thanks" stands apart: with nothing to multiply, or when the game waits on this
     # screen, it stays as a plain continue while the row and the claim are gone.
     choices = node("Choices", rt(**STRETCH), [], [row], id="vic_choices")
-    multiplied = node("Multiplied", rt(pos=(0, 20), size=(380, 170)), [image(ACCENT, radius=60, band=10)], [
+    multiplied = node("Multiplied", rt(pos=(0, ROW_Y), size=(380, 170)), [image(ACCENT, radius=60, band=10)], [
         node("Text", rt(**STRETCH), [text("×{0}", 110, best=(50, 110)), shadow(0.35, -6)], id="vic_multiplied")],
         id="vic_multiplied_block", active=False)
     shop = node("Shop", rt(pos=(0, -660), size=(380, 140)),
@@ -2126,8 +2128,8 @@ def roadmap(nodes=10):
              [text("EPISODE {0}", 64, best=(30, 64)), shadow(0.35, -5)], id="rm_finish_text"),
         node("Tick", rt(amin=(1, 0.5), pos=(-80, 4), size=(90, 90)), [image(GREEN, radius=45, band=0)],
              [icon("Tick", [(-20, 0), (-6, -15), (22, 15)], 11, WHITE, size=(90, 90))])], id="rm_finish", active=False)
-    # The bar rests (anchored y 0) under the coins, clear of the multiplier row; it slides up into place.
-    bar = node("Bar", rt(size=(560, 52)), [image("#FFFFFF66", radius=26, band=0)], [
+    # The bar rests (anchored y 0) under the coins, clear of the multiplier row; it fades in as it rises.
+    bar = node("Bar", rt(size=(560, 52)), [image("#FFFFFF66", radius=26, band=0), {"type": "CanvasGroup"}], [
         node("Fill", rt(pos=(0, 0), size=(540, 36)), [dict(image(GREEN, radius=18, band=0), imageType="Filled",
                                                            fillMethod="Horizontal", fillAmount=0)], id="rm_bar_fill"),
         node("Percent", rt(**STRETCH), [text("0%", 36, best=(26, 36)), shadow(0.4, -3)], id="rm_bar_text"),
@@ -2147,6 +2149,77 @@ def roadmap(nodes=10):
         "_bossIcon": "rm_boss", "_challengeIcon": "rm_challenge", "_mechanicIcon": "rm_mechanic", "_minWidth": 250}],
         [road, finish, node("Bar Place", rt(pos=(0, -295), size=(560, 52)), [], [bar]), icons], id="vic_roadmap",
         active=False)
+
+
+# ---- Mechanic icons: the roadmap node of a level that brings a new mechanic --------------
+# One 104-unit white disc per mechanic (as the generic node) with a pictogram of the thing
+# the level shows; GameSettings' UnlockMechanics[].Icon names the file.
+ICON_RED = "#E46D4F"
+ICON_METAL = "#8E93A6"
+ICON_VIOLET = "#8A5CF6"
+ICON_WATER = "#4FA3E0"
+
+
+def poly(name, pts, thick, color=INK):
+    return icon(name, pts, thick, color, size=(104, 104))
+
+
+def ring(name, r, color, thick=8, pos=(0, 0)):
+    return node(name, rt(pos=pos, size=(104, 104)), [line(arc(0, 0, r, 0, 360, 32), thick, color)])
+
+
+def disc(name, pos, d, color):
+    return dot(name, pos, d, color)
+
+
+def mechanic_pictograms():
+    teeth = []
+    for i in range(16):
+        a = math.radians(i * 22.5)
+        r = 34 if i % 2 == 0 else 24
+        teeth.append((r * math.cos(a), r * math.sin(a)))
+    teeth.append(teeth[0])
+    return {
+        "Saw": [poly("Teeth", teeth, 8, ICON_METAL), disc("Hub", (0, 0), 18, INK)],
+        "Button": [node("Base", rt(pos=(0, -18), size=(64, 16)), [image(INK, radius=8, band=0)]),
+                   node("Dome", rt(pos=(0, -4), size=(44, 30)), [image(ICON_RED, radius=15, band=0)])],
+        "SpinningBar": [node("Bar", rt(size=(72, 16)), [image(ORANGE, radius=8, band=0)]),
+                        disc("Hub", (0, 0), 20, INK),
+                        poly("Turn", arc(0, 0, 36, 30, 150, 12), 6, ACCENT)],
+        "Glass": [node("Pane", rt(size=(44, 68)), [image("#BFE3F2", radius=6, band=0)]),
+                  poly("Crack", [(-10, 22), (2, 4), (-6, -6), (8, -24)], 5, WHITE)],
+        "Bomb": [disc("Body", (-4, -6), 54, INK), poly("Fuse", [(12, 16), (20, 28), (30, 30)], 6, ICON_METAL),
+                 disc("Spark", (32, 32), 14, ORANGE)],
+        "Knife": [poly("Blade", [(-6, -30), (-6, 22), (10, 34), (10, -30), (-6, -30)], 6, ICON_METAL),
+                  node("Handle", rt(pos=(2, -36), size=(20, 22)), [image(INK, radius=6, band=0)])],
+        "HomingBomb": [disc("Body", (-8, -8), 48, INK),
+                       poly("Chase", [(14, 22), (32, 32), (26, 14), (32, 32)], 7, ICON_RED)],
+        "Rope": [poly("Rope", [(0, 38), (0, -6)], 5, "#B98A6A"),
+                 node("Weight", rt(pos=(0, -20), size=(40, 32)), [image(INK, radius=6, band=0)])],
+        "Trampoline": [poly("Mat", arc(0, 10, 44, 200, 340, 12), 8, ICON_RED),
+                       poly("Legs", [(-34, -6), (-40, -30), (-40, -30), (40, -30), (34, -6)], 6, INK)],
+        "Toaster": [node("Body", rt(pos=(0, -10), size=(64, 44)), [image(ICON_METAL, radius=12, band=0)]),
+                    node("Slot", rt(pos=(0, 4), size=(40, 8)), [image(INK, radius=4, band=0)]),
+                    node("Toast", rt(pos=(0, 24), size=(34, 26)), [image("#E0A45C", radius=8, band=0)])],
+        "Fan": [poly("Blade %d" % k, [(0, 0), (30 * math.cos(math.radians(a)), 30 * math.sin(math.radians(a)))], 16,
+                     "#6FA8DC") for k, a in enumerate((90, 210, 330))] + [disc("Hub", (0, 0), 16, INK)],
+        "Balloon": [node("Balloon", rt(pos=(0, 10), size=(46, 56)), [image(ICON_RED, radius=23, band=0)]),
+                    poly("String", [(0, -18), (-6, -30), (4, -40)], 4, INK)],
+        "Portal": [ring("Violet", 16, ICON_VIOLET, 8, pos=(-18, 0)), ring("Orange", 16, ORANGE, 8, pos=(18, 0))],
+        "Water": [poly("Wave %d" % k, [(x, y0 + 6 * math.sin(math.radians(x * 9))) for x in range(-34, 35, 4)], 7,
+                       ICON_WATER) for k, y0 in enumerate((10, -8))],
+        "SlowMotion": [ring("Face", 30, ACCENT, 7), poly("Hands", [(0, 18), (0, 0), (14, -8)], 6, INK)],
+        "Cannon": [poly("Barrel", [(-24, -10), (24, 14)], 20, INK), disc("Wheel", (-12, -22), 24, ICON_METAL)],
+        "Crossbow": [poly("Bow", arc(8, 0, 34, 120, 240, 12), 7, "#B98A6A"),
+                     poly("Bolt", [(-30, 0), (34, 0), (24, 8), (34, 0), (24, -8)], 5, INK)],
+        "Bots": [poly("Pole", [(-20, -36), (-20, 34)], 6, INK),
+                 node("Flag", rt(pos=(4, 18), size=(44, 30)), [image(GREEN, radius=4, band=0)])],
+    }
+
+
+def mechanic_icons():
+    return {name: node("%s Icon" % name, rt(size=(104, 104)), [image(WHITE, radius=52, band=6)], parts)
+            for name, parts in mechanic_pictograms().items()}
 
 
 def line_comp(color, thick):
@@ -2379,6 +2452,8 @@ if __name__ == "__main__":
     write("scenes/03_UI.json", ui_scene())
     write("scenes/01_Splash.json", splash_scene())
     write("animations/ui/RoadmapCheck.json", roadmap_check_clip())
+    for name, doc in mechanic_icons().items():
+        write("templates/ui/mechanics/%s.json" % name, doc)
     write("templates/ui/LevelRow.json", level_row_template())
     write("templates/ui/LevelsMenuUI.json", levels_menu_ui())
     write("templates/ui/DebugUI.json", debug_ui())

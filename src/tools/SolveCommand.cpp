@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <thread>
 
 #include <CLI/CLI.hpp>
@@ -15,6 +16,7 @@
 #include "src/tools/RaceTable.h"
 #include "src/tools/solve/DifficultyPlot.h"
 #include "src/tools/solve/ForkPool.h"
+#include "src/tools/solve/LevelMechanics.h"
 #include "src/tools/solve/LevelSolver.h"
 #include "src/tools/solve/ReplayCheck.h"
 
@@ -77,6 +79,8 @@ LevelDifficulty SolveAndWrite(const SolveOptions& o, int level, const std::strin
     d.samplePlausible = s.samplePlausible;
     d.winFrame = s.run.winFrame;
     d.seconds = s.seconds;
+    d.laterWins = s.laterWins;
+    d.laterTries = s.laterTries;
     if (!s.booted) {
         std::printf("level %d: the level did not load\n", level);
         return d;
@@ -103,6 +107,9 @@ LevelDifficulty SolveAndWrite(const SolveOptions& o, int level, const std::strin
         d.verified = fromStart.rfind("result: victory", 0) == 0;
         if (report) {
             for (const solve::SwipePlan& plan : s.plans) std::printf("  swipe: %s\n", solve::Describe(plan).c_str());
+            std::printf("  played later by %d to %d frames: %d of %d still win%s\n", solve::kTimingDelays[0],
+                        solve::kTimingDelays[std::size(solve::kTimingDelays) - 1], s.laterWins, s.laterTries,
+                        s.laterTries - s.laterWins >= 2 ? " (a timed win)" : "");
             std::printf("level %d: won with %d swipe%s at frame %lld; wrote %s\n", level, s.swipes,
                         s.swipes == 1 ? "" : "s", (long long)s.run.winFrame, out.c_str());
             std::printf("  searched:        %s\n  from the start:  %s\n", s.run.resultLine.c_str(),
@@ -118,8 +125,9 @@ LevelDifficulty SolveAndWrite(const SolveOptions& o, int level, const std::strin
 
 std::string Encode(const LevelDifficulty& d) {
     char text[200];
-    std::snprintf(text, sizeof text, "%d %d %d %d %d %lld %.3f %d %d", d.level, int(d.solved), d.swipes,
-                  d.sampleWins, d.samplePlausible, d.winFrame, d.seconds, int(d.verified), int(d.sameAsSearch));
+    std::snprintf(text, sizeof text, "%d %d %d %d %d %lld %.3f %d %d %d %d", d.level, int(d.solved), d.swipes,
+                  d.sampleWins, d.samplePlausible, d.winFrame, d.seconds, int(d.verified), int(d.sameAsSearch),
+                  d.laterWins, d.laterTries);
     return text;
 }
 
@@ -127,8 +135,9 @@ LevelDifficulty Decode(const std::string& text, int level) {
     LevelDifficulty d;
     d.level = level;
     int solved = 0, verified = 0, same = 0;
-    if (std::sscanf(text.c_str(), "%d %d %d %d %d %lld %lf %d %d", &d.level, &solved, &d.swipes, &d.sampleWins,
-                    &d.samplePlausible, &d.winFrame, &d.seconds, &verified, &same) == 9) {
+    if (std::sscanf(text.c_str(), "%d %d %d %d %d %lld %lf %d %d %d %d", &d.level, &solved, &d.swipes,
+                    &d.sampleWins, &d.samplePlausible, &d.winFrame, &d.seconds, &verified, &same, &d.laterWins,
+                    &d.laterTries) == 11) {
         d.solved = solved != 0;
         d.verified = verified != 0;
         d.sameAsSearch = same != 0;
@@ -161,6 +170,9 @@ int SolveAll(const SolveOptions& o) {
     });
     for (int level = 1; level <= count; ++level) {
         LevelDifficulty d = Decode(texts[std::size_t(level - 1)], level);
+        const solve::LevelMechanics contents = solve::ReadLevelMechanics(assets, level);
+        d.mechanics = contents.mechanics;
+        d.hook = contents.hook;
         if (o.out.empty()) std::filesystem::remove(outFor(level));
         std::printf("level %d: %s, %.1f %% of the sample wins, %s (%.1f s)\n", level,
                     d.solved ? (std::to_string(d.swipes) + (d.swipes == 1 ? " swipe" : " swipes")).c_str()

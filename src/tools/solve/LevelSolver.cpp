@@ -189,6 +189,16 @@ Solution SolveLevel(const SolveSettings& settings) {
         })[0]);
         solution.solved = solution.run.won;
         solution.swipes = solution.run.swipesPlayed;
+        // Only later: earlier, the camera's introduction may still drop the touch.
+        Jobs later;
+        for (int delay : kTimingDelays) {
+            later.push_back(solution.plans);
+            later.back()[0].wait += delay;
+        }
+        for (const SwipeRun& r : evaluate(later)) {
+            solution.laterTries += 1;
+            solution.laterWins += r.won ? 1 : 0;
+        }
     }
     solution.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     return solution;

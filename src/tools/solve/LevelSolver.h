@@ -43,11 +43,18 @@ struct Solution {
     double bootSeconds = 0;        // wall time of booting to the ready frame (once)
     std::int64_t readyFrame = 0;
     std::int64_t framesPlayed = 0; // frames the candidates ran after the ready frame, in all
+    // The solution played again with its first swipe later by each of kTimingDelays: how many
+    // of those still win. A level whose win needs the moment (a mover, a chaser) loses some.
+    int laterWins = 0;
+    int laterTries = 0;
 
     double WinShare() const { return samplePlausible > 0 ? double(sampleWins) / samplePlausible : 0; }
     /// The replay file: header line, then one line per pointer event.
     std::string ReplayText() const;
 };
+
+/// Frames the timing check delays the solution's first swipe by.
+inline constexpr int kTimingDelays[] = {5, 10, 20, 40};
 
 Solution SolveLevel(const SolveSettings& settings);
 

@@ -46,15 +46,26 @@ void RoadmapItemUI::Init(int level, bool check) {
 void RoadmapItemUI::Init(engine::GameObject* icon, bool check, bool isNew) {
     Awake();
     ClearIcon();
+    ShowIcon(_icon && icon ? engine::Instantiate(*icon, &_icon->transform()) : nullptr, check, isNew);
+    if (_shownIcon) _shownIcon->name = icon->name;
+}
+
+void RoadmapItemUI::Init(const engine::Template& icon, engine::GameObject* fallback, bool check, bool isNew) {
+    Awake();
+    ClearIcon();
+    engine::GameObject* shown = _icon && icon ? engine::Instantiate(icon, &_icon->transform()) : nullptr;
+    if (!shown) {
+        Init(fallback, check, isNew);
+        return;
+    }
+    ShowIcon(shown, check, isNew);
+}
+
+void RoadmapItemUI::ShowIcon(engine::GameObject* shown, bool check, bool isNew) {
     Show(_textMesh, false);
     Show(_back, false);
-    if (_icon && icon) {
-        _shownIcon = engine::Instantiate(*icon, &_icon->transform());
-        if (_shownIcon) {
-            _shownIcon->name = icon->name;
-            _shownIcon->SetActive(true);
-        }
-    }
+    _shownIcon = shown;
+    if (_shownIcon) _shownIcon->SetActive(true);
     Show(_icon.Get(), true);
     Show(_new.Get(), isNew);
     SetCheck(check, false);

@@ -7,6 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/data/SceneFile.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
@@ -19,6 +20,9 @@ public:
     void Init(int level, bool check);
     /// A node that shows `icon` (a copy of the template object) in place of the number.
     void Init(engine::GameObject* icon, bool check, bool isNew);
+    /// The same with a copy of the template file `icon`; `fallback` when the file is missing
+    /// or broken (Instantiate logs why).
+    void Init(const engine::Template& icon, engine::GameObject* fallback, bool check, bool isNew);
     /// Ticks the node (the tick hides the badge and the number); `animated` plays the tick's pop.
     void SetCheck(bool check, bool animated);
     static void SetAlpha(engine::ui::Image* image, float alpha);
@@ -30,6 +34,7 @@ public:
 private:
     void Awake() override;
     void ClearIcon();
+    void ShowIcon(engine::GameObject* shown, bool check, bool isNew);
 
     engine::Ref<engine::ui::Text> _textMesh;
     engine::Ref<engine::ui::Image> _check;

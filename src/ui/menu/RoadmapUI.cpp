@@ -5,7 +5,9 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/data/FieldCodecs.h"
+#include "engine/data/SceneFile.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "src/core/Format.h"
 #include "src/core/Services.h"
 #include "src/core/config/Configs.h"
@@ -14,11 +16,12 @@
 #include "src/ui/menu/RoadmapPlan.h"
 
 namespace {
-bool MechanicKnown(MechanicType type) {
+const UnlockMechanicData* MechanicEntry(MechanicType type) {
     for (const UnlockMechanicData& m : Configs::Game.Get().UnlockMechanics)
-        if (m.Type == type) return true;
-    return false;
+        if (m.Type == type) return &m;
+    return nullptr;
 }
+bool MechanicKnown(MechanicType type) { return MechanicEntry(type) != nullptr; }
 }  // namespace
 
 const std::vector<engine::Ref<RoadmapItemUI>>& RoadmapUI::items() {
@@ -59,7 +62,13 @@ void RoadmapUI::Layout() {
         switch (Roadmap::LookFor(event, event && MechanicKnown(event->Mechanic()))) {
             case Roadmap::NodeLook::Boss: item->Init(_bossIcon.Get(), ticked, false); break;
             case Roadmap::NodeLook::Challenge: item->Init(_challengeIcon.Get(), ticked, false); break;
-            case Roadmap::NodeLook::Mechanic: item->Init(_mechanicIcon.Get(), ticked, true); break;
+            case Roadmap::NodeLook::Mechanic: {
+                // The mechanic's own icon; the generic one when it names none.
+                const UnlockMechanicData* m = MechanicEntry(event->Mechanic());
+                if (m && !m->Icon.empty()) item->Init(engine::Template{m->Icon}, _mechanicIcon.Get(), ticked, true);
+                else item->Init(_mechanicIcon.Get(), ticked, true);
+                break;
+            }
             case Roadmap::NodeLook::Number: item->Init(level, ticked); break;
         }
         if (i == episode.StageIndex) StartRoutine(CheckLater(engine::Ref<RoadmapItemUI>(item)));
@@ -78,6 +87,7 @@ void RoadmapUI::Layout() {
         _bar->gameObject().SetActive(bar.shown);
         if (bar.shown) {
             _bar->SetAnchoredPosition({_bar->anchoredPosition().x, BAR_LOW_Y});
+            SetBarAlpha(0);
             SetBarProgress(bar.start);
             StartRoutine(RunBar(bar.start, bar.target));
         }
@@ -104,6 +114,11 @@ engine::Routine RoadmapUI::FinishLater(int episodeIndex) {
     if (_finish) _finish->SetActive(true);
 }
 
+void RoadmapUI::SetBarAlpha(float alpha) {
+    if (!_bar) return;
+    if (auto* group = _bar->gameObject().GetComponent<engine::ui::CanvasGroup>()) group->SetAlpha(alpha);
+}
+
 void RoadmapUI::SetBarProgress(float progress) {
     if (_barFillImage) _barFillImage->SetFillAmount(progress);
     if (_barProgressTextMesh) _barProgressTextMesh->SetText(Format("{0}%", Roadmap::Percent(progress)));
@@ -116,8 +131,10 @@ engine::Routine RoadmapUI::RunBar(float start, float target) {
         t += engine::Time::deltaTime();
         const float k = std::min(t / BAR_SLIDE, 1.0f);
         _bar->SetAnchoredPosition({_bar->anchoredPosition().x, BAR_LOW_Y * (1 - k)});
+        SetBarAlpha(k);
         co_await engine::NextFrame();
     }
+    SetBarAlpha(1);
     t = 0;
     while (t < BAR_FILL) {
         t += engine::Time::deltaTime();

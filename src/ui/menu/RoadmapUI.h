@@ -26,13 +26,17 @@ public:
     /// Delay before the stage just won is ticked, and before the banner of a finished episode.
     static constexpr float CHECK_DELAY = 1.0f;
     static constexpr float FINISH_DELAY = 4.0f;
-    /// The bar waits, slides up from BAR_LOW_Y, then fills (each step in game seconds).
-    static constexpr float BAR_DELAY = 1.5f, BAR_SLIDE = 1.0f, BAR_FILL = 1.0f, BAR_LOW_Y = -110.0f;
+    /// The bar waits, fades in rising from BAR_LOW_Y, then fills (each step in game seconds).
+    /// A short rise: the multiplier arrow's knob is just under the bar's resting place, and
+    /// a longer one would cross it.
+    static constexpr float BAR_DELAY = 1.5f, BAR_SLIDE = 1.0f, BAR_FILL = 1.0f, BAR_LOW_Y = -10.0f;
 
     /// The stage nodes, in hierarchy order (found on first use).
     const std::vector<engine::Ref<RoadmapItemUI>>& items();
     /// Fill and "{0}%" text of the location bar.
     void SetBarProgress(float progress);
+    /// The bar's opacity through its CanvasGroup (none: always opaque).
+    void SetBarAlpha(float alpha);
     float BarProgress() const { return _barFillImage ? _barFillImage->fillAmount() : 0.0f; }
     bool BarShown() const { return _bar && _bar->gameObject().activeSelf(); }
     bool FinishShown() const { return _finish && _finish->activeSelf(); }

@@ -90,6 +90,8 @@ TEST(Configs, TheShippedAssetsLoadCleanlyWithPlayableValues) {
         EXPECT_TRUE(known(e.LocalizationID)) << e.LocalizationID;
         EXPECT_FALSE(e.Prefab.empty()) << e.Name;
         if (!e.Prefab.empty()) EXPECT_TRUE(engine::Assets::Exists(e.Prefab)) << e.Prefab;
+        EXPECT_FALSE(e.Icon.empty()) << e.Name << ": the roadmap's node icon";
+        if (!e.Icon.empty()) EXPECT_TRUE(engine::Assets::Exists(e.Icon)) << e.Icon;
     }
     EXPECT_FALSE(log.Has("could not be read"));
 }

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <vector>
 
+#include "src/core/config/Configs.h"
 #include "src/core/storage/Storage.h"
 #include "src/game/levels/EpisodeInfo.h"
 #include "src/game/levels/LevelMapping.h"
@@ -180,6 +181,30 @@ TEST_F(MenuScreens, RoadmapTicksTheStageJustWonAfterASecondWithIconsForSpecialSt
     Frames(60 * 4);
     EXPECT_NEAR(road->BarProgress(), 2.0f / 6.0f, 1e-4);
     EXPECT_FALSE(road->FinishShown());
+}
+
+TEST_F(MenuScreens, AMechanicStageShowsItsOwnIconOrTheGenericOneWhenItsFileIsMissing) {
+    const std::vector<UnlockMechanicData> shipped = Configs::Game.Get().UnlockMechanics;
+    UnlockMechanicData saw, fan, glass;
+    saw.Type = MechanicType::Saw;
+    saw.Icon = "templates/ui/mechanics/Saw.json";
+    fan.Type = MechanicType::Fan;
+    fan.Icon = "templates/ui/mechanics/NoSuchIcon.json";
+    glass.Type = MechanicType::Glass;  // names no icon
+    Configs::Game.Get().UnlockMechanics = {saw, fan, glass};
+    levels->data.OrderOfEvents = {{2, LevelEventType::Mechanic, "Saw"},
+                                  {3, LevelEventType::Mechanic, "Fan"},
+                                  {4, LevelEventType::Mechanic, "Glass"}};
+    RoadmapUI* road = ShowRoadmap(0, 5);
+    Configs::Game.Get().UnlockMechanics = shipped;
+    ASSERT_NE(road, nullptr);
+    const auto& nodes = road->items();
+    ASSERT_NE(nodes[1]->ShownIcon(), nullptr);
+    EXPECT_EQ(nodes[1]->ShownIcon()->name, "Saw Icon");
+    for (int i : {2, 3}) {
+        ASSERT_NE(nodes[std::size_t(i)]->ShownIcon(), nullptr) << "node " << i;
+        EXPECT_EQ(nodes[std::size_t(i)]->ShownIcon()->name, "Mechanic") << "node " << i;
+    }
 }
 
 TEST_F(MenuScreens, TheLastStageWonGivesWayToTheEpisodeBanner) {

@@ -85,18 +85,19 @@ TEST_F(ScreensLook, HudOverTheLevelAndTheVictoryScreen) {
     EXPECT_GT(Distance(claim, Color::Hex(0xFF9F2E)), 0.3f) << "claim button offered without an advert";
     EXPECT_LT(std::max({claim.r, claim.g, claim.b}) - std::min({claim.r, claim.g, claim.b}), 0.1f)
         << "claim button greyed";
-    // The arrow's knob sits on the track (150 above the row's middle line, 20 above the
-    // screen's middle) at the place of the run, between the first and last box centres.
+    // The arrow's knob sits on the track (150 above the row's middle line, which is 60 under
+    // the screen's middle so that the knob stays under the roadmap's location bar) at the
+    // place of the run, between the first and last box centres.
     const float run = Services::UI()->Get<VictoryUI>()->MultiplierBox->Position();
-    const int knobX = X(86 + 86 + run * 736), knobY = Y(960 - 170);
+    const int knobX = X(86 + 86 + run * 736), knobY = Y(960 - 90);
     const Color red = Color::Hex(0xF25C54);
     EXPECT_LT(Distance(MeanColor(victory, knobX, knobY), red), 0.1f) << "arrow knob at " << knobX;
-    EXPECT_LT(Distance(MeanColor(victory, knobX, Y(960 - 110), 1), red), 0.1f) << "its point under it";
-    EXPECT_GT(Distance(MeanColor(victory, knobX, Y(960 - 20)), red), 0.3f)
+    EXPECT_LT(Distance(MeanColor(victory, knobX, Y(960 - 30), 1), red), 0.1f) << "its point under it";
+    EXPECT_GT(Distance(MeanColor(victory, knobX, Y(960 + 60)), red), 0.3f)
         << "the arrow stays above the boxes";
     // The x5 box in the accent colour, middle of the multiplier row.
-    EXPECT_LT(Distance(MeanColor(victory, 270 - 35, 490 + 25), Color::Hex(0x6FC3A5)), 0.08f) << "x5 box";
-    EXPECT_LT(Distance(MeanColor(victory, 270 - 184 - 35, 490 + 25), Color::Hex(0xFFFFFF)), 0.06f)
+    EXPECT_LT(Distance(MeanColor(victory, 270 - 35, 450 + 25), Color::Hex(0x6FC3A5)), 0.08f) << "x5 box";
+    EXPECT_LT(Distance(MeanColor(victory, 270 - 184 - 35, 450 + 25), Color::Hex(0xFFFFFF)), 0.06f)
         << "x3 box";
     // The 40 % dim: nothing of the level behind it stays as light as the backdrop.
     for (auto [x, y] : {std::pair{12, 700}, std::pair{528, 200}, std::pair{528, 800}})
