@@ -30,6 +30,7 @@ World::~World() {
         if (!g->transform().parent()) Destroy(g.get());
     Sweep();
     _components.clear();
+    _componentTypeIds.clear();
     PhaseListsStale();
     _objects.clear();
     _systems.clear();
@@ -216,8 +217,20 @@ const std::vector<Component*>& World::ComponentsOfType(const void* key, TypeTest
     TypeList& list = _typeLists[key];
     if (list.version != _componentsVersion) {
         list.items.clear();
-        for (Component* c : _components)
-            if (isOfType(c)) list.items.push_back(c);
+        // Whether a component is a T depends on its concrete type only: asked once a type.
+        for (std::size_t i = 0; i < _components.size(); ++i) {
+            const std::uint32_t id = _componentTypeIds[i];
+            bool is;
+            if (id == 0) {
+                is = isOfType(_components[i]);
+            } else {
+                if (id >= list.isOfType.size()) list.isOfType.resize(id + 1, -1);
+                std::int8_t& known = list.isOfType[id];
+                if (known < 0) known = isOfType(_components[i]) ? 1 : 0;
+                is = known == 1;
+            }
+            if (is) list.items.push_back(_components[i]);
+        }
         list.version = _componentsVersion;
     }
     return list.items;
@@ -225,6 +238,7 @@ const std::vector<Component*>& World::ComponentsOfType(const void* key, TypeTest
 
 void World::Attached(Component* c) {
     _components.push_back(c);
+    _componentTypeIds.push_back(c->concreteTypeId());
     PhaseListsStale();
     if (_batchDepth > 0) {
         _batchPending.push_back(c);
@@ -323,7 +337,18 @@ void World::Sweep() {
         if (t._parent && !t._parent->gameObject()._destroyQueued) std::erase(t._parent->_children, &t);
         else if (!t._parent && g->_scene) std::erase(g->_scene->_roots, g.get());
     }
-    std::erase_if(_components, [](Component* c) { return c->_destroyQueued || c->gameObject()._destroyQueued; });
+    {
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < _components.size(); ++i) {
+            Component* c = _components[i];
+            if (c->_destroyQueued || c->gameObject()._destroyQueued) continue;
+            _components[kept] = c;
+            _componentTypeIds[kept] = _componentTypeIds[i];
+            ++kept;
+        }
+        _components.resize(kept);
+        _componentTypeIds.resize(kept);
+    }
     PhaseListsStale();
     for (auto& g : _objects) {
         if (g->_destroyQueued) continue;

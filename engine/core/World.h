@@ -167,6 +167,9 @@ private:
 
     std::vector<std::unique_ptr<GameObject>> _objects;
     std::vector<Component*> _components;
+    // Each component's concrete type id, beside it in _components: a type list is made from
+    // this dense array, dereferencing only the components it takes.
+    std::vector<std::uint32_t> _componentTypeIds;
     // Per phase (FixedUpdate, Update, LateUpdate): the components in creation order that
     // were not found idle in it; rebuilt from _components when stale.
     // `runnable` indexes the items that were started, enabled and alive when it was made, so
@@ -181,6 +184,7 @@ private:
     struct TypeList {
         std::vector<Component*> items;
         std::uint64_t version = 0;
+        std::vector<std::int8_t> isOfType;  // by concrete type id: -1 not asked yet, 0 no, 1 yes
     };
     std::unordered_map<const void*, TypeList> _typeLists;
     std::uint64_t _componentsVersion = 1;  // changes whenever _components does

@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 namespace engine {
 
@@ -34,11 +33,16 @@ bool Assets::Exists(const std::string& relativePath) {
 }
 
 std::string Assets::ReadText(const std::string& relativePath) {
-    std::ifstream in(FullPath(relativePath), std::ios::binary);
+    std::ifstream in(FullPath(relativePath), std::ios::binary | std::ios::ate);
     if (!in) throw LoadError(relativePath + ": cannot open the file");
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
+    // One read into a string of the file's size: copying through a string stream grows
+    // its buffer step by step (half a megabyte of music paid for it in the level's load).
+    const std::streamoff size = in.tellg();
+    if (size < 0) throw LoadError(relativePath + ": cannot read the file");
+    std::string bytes(std::size_t(size), '\0');
+    in.seekg(0);
+    if (size > 0 && !in.read(bytes.data(), size)) throw LoadError(relativePath + ": cannot read the file");
+    return bytes;
 }
 
 void Assets::Pin(const std::string& relativePath, Json document) { Pinned()[relativePath] = std::move(document); }

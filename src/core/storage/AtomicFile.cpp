@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <random>
 
 namespace AtomicFile {
@@ -97,9 +98,44 @@ int CreateTemporary(const std::string& path, std::string& temp) {
     }
     Fail("cannot create a temporary file for", path, EEXIST);
 }
+/// What this process last wrote to a path, and the file it made there.
+struct Written {
+    std::string text;
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+};
+
+std::map<std::string, Written>& LastWritten() {
+    static std::map<std::string, Written> written;
+    return written;
+}
+
+bool SameFile(const Written& w, const struct stat& st) {
+    return S_ISREG(st.st_mode) && st.st_dev == w.device && st.st_ino == w.inode && st.st_size == w.size;
+}
+
 }  // namespace
 
 void Write(const std::string& path, const std::string& text) {
+    // The same text again over the file this process made and synced, which still holds
+    // that text (read back: a few hundred bytes cost far less than two syncs): the durable
+    // copy is already there. Saving one state twice in a frame paid two syncs a time, most
+    // of a level's load frame.
+    auto& written = LastWritten();
+    if (auto it = written.find(path); it != written.end()) {
+        struct stat st {};
+        bool same = it->second.text == text && ::lstat(path.c_str(), &st) == 0 && SameFile(it->second, st);
+        if (same) {
+            try {
+                same = Read(path, text.size() + 1) == text;
+            } catch (const IoError&) {
+                same = false;
+            }
+        }
+        if (same) return;
+        written.erase(it);
+    }
     std::string temp;
     int fd = CreateTemporary(path, temp);
     try {
@@ -121,6 +157,9 @@ void Write(const std::string& path, const std::string& text) {
         Fail("cannot replace", path, error);
     }
     SyncFolder(FolderOf(path));
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode))
+        written[path] = Written{text, st.st_dev, st.st_ino, st.st_size};
 }
 
 std::optional<std::string> Read(const std::string& path, std::size_t maxBytes) {
