@@ -195,7 +195,6 @@ void GlRenderer::EnsureFrame(int w, int h) {
     glBindRenderbuffer(GL_RENDERBUFFER, _backdropDepth);
     glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, w, h);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, _backdropDepth);
-    if (_sceneFbo) makeColor(_behindFbo, _behindColor);
     glBindTexture(GL_TEXTURE_2D, 0);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     WarmUpShaders();
@@ -243,14 +242,14 @@ void GlRenderer::WarmUpShaders() {
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
-    if (_behindFbo) {  // the see-through that bends, as DrawRefracting draws it
+    if (_sceneFbo) {  // the see-through that bends, as DrawRefracting draws it
         glUseProgram(_refract.id());
         glUniformMatrix4fv(_refract.Uniform("u_viewProjection"), 1, GL_FALSE, &identity[0][0]);
         glUniformMatrix4fv(_refract.Uniform("u_model"), 1, GL_FALSE, &identity[0][0]);
         glUniformMatrix3fv(_refract.Uniform("u_normalMatrix"), 1, GL_FALSE, &normals[0][0]);
         glUniform1i(_refract.Uniform("u_behind"), 0);
         glActiveTexture(GL_TEXTURE0);
-        glBindTexture(GL_TEXTURE_2D, _behindColor);
+        glBindTexture(GL_TEXTURE_2D, _white);  // the copy it reads is made when first needed
         glDepthMask(GL_FALSE);
         StreamDraw(speck);
         glDepthMask(GL_TRUE);
@@ -497,7 +496,7 @@ void GlRenderer::DrawPass(const CameraPass& pass, const LightSetup& light) {
     glDepthMask(GL_FALSE);
     for (const engine::DrawItem& item : pass.transparent) {
         if (cachedScenery && item.material.backdrop) continue;
-        if (item.material.refraction > 0 && !pass.target && _behindFbo) DrawRefracting(item, viewProjection);
+        if (item.material.refraction > 0 && !pass.target && _sceneFbo) DrawRefracting(item, viewProjection);
         else DrawItem(item, viewProjection);
     }
     glDepthMask(GL_TRUE);
@@ -685,6 +684,18 @@ void GlRenderer::DrawRefracting(const engine::DrawItem& item, const Mat4& viewPr
     const int bottom = std::clamp(int((y0 * 0.5f + 0.5f) * float(_frameH)) - margin, 0, _frameH);
     const int top = std::clamp(int((y1 * 0.5f + 0.5f) * float(_frameH)) + margin + 1, 0, _frameH);
     if (left >= right || bottom >= top) return;
+    if (!_behindFbo) {  // made on first use: most levels have nothing that bends
+        glGenFramebuffers(1, &_behindFbo);
+        glBindFramebuffer(GL_FRAMEBUFFER, _behindFbo);
+        glGenTextures(1, &_behindColor);
+        glBindTexture(GL_TEXTURE_2D, _behindColor);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, _frameW, _frameH, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _behindColor, 0);
+    }
     glBindFramebuffer(GL_READ_FRAMEBUFFER, _sceneFbo);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _behindFbo);
     glBlitFramebuffer(left, bottom, right, top, left, bottom, right, top, GL_COLOR_BUFFER_BIT, GL_NEAREST);
