@@ -58,15 +58,17 @@ TEST_F(SceneryCache, CachedSceneryLooksAsDrawnDirectlyAndFollowsCameraAndColours
         {"gradient recoloured", [&] { cam->SetBackgroundColor(Color::Hex(0xE6F1FF)); }},
         {"scenery moved", [&] { far->transform().SetPosition({1, 2, 40}); }},
     };
+    auto setBackdrop = [&](bool on) {
+        far->SetSharedMaterial(SceneryMaterial(far->sharedMaterial()->color, on));
+        haloMaterial->backdrop = on;
+    };
     for (const Step& step : steps) {
+        setBackdrop(true);
+        Frame();  // the cache now shows the scenery as it was
         step.change();
-        far->SetSharedMaterial(SceneryMaterial(far->sharedMaterial()->color, true));
-        Image cached = Frame();
-        cached = Frame();  // a second frame draws from the cache when nothing changed
-        far->SetSharedMaterial(SceneryMaterial(far->sharedMaterial()->color, false));
-        haloMaterial->backdrop = false;
+        Image cached = Frame();  // must not show the old picture
+        setBackdrop(false);
         Image direct = Frame();
-        haloMaterial->backdrop = true;
         EXPECT_LE(LargestDifference(cached, direct), 1) << step.what;
     }
     // And the last picture really shows the moved, recoloured box where it now is.
