@@ -172,9 +172,9 @@ def write(path, doc):
 def main():
     for scheme, tones in TONES.items():
         for tone, colour in tones.items():
-            write("assets/" + material(scheme, tone), {"color": colour, "glossiness": 0.0, "unlit": True})
+            write("assets/" + material(scheme, tone), {"color": colour, "glossiness": 0.0, "unlit": True, "backdrop": True})
             write("assets/" + material(scheme, tone, halo=True),
-                  {"color": colour + "5C", "glossiness": 0.0, "unlit": True, "transparent": True})
+                  {"color": colour + "5C", "glossiness": 0.0, "unlit": True, "transparent": True, "backdrop": True})
     os.makedirs("assets/templates/backdrop", exist_ok=True)
     for location, scheme in LOCATIONS.items():
         write("assets/templates/backdrop/%s.json" % location,

@@ -98,6 +98,8 @@ ResolvedMaterial ResolvedMaterial::From(const Material* material, const Material
         r.glossiness = material->glossiness;
         r.transparent = material->transparent;
         r.unlit = material->unlit;
+        r.refraction = material->transparent ? material->refraction : 0;
+        r.backdrop = material->backdrop;
         r.renderQueue = material->renderQueue;
     }
     return r;
@@ -111,5 +113,7 @@ void engine::Material::fields(engine::Fields& f) {
     f("glossiness", glossiness);
     f("transparent", transparent);
     f("unlit", unlit);
+    f("refraction", refraction);
+    f("backdrop", backdrop);
     f("renderQueue", renderQueue);
 }

@@ -39,6 +39,13 @@ public:
     float glossiness = 0.25f;  // 0 matte .. 1 glossy
     bool transparent = false;  // alpha-blended, drawn after opaque objects, back to front
     bool unlit = false;        // colour as is, no light
+    /// Transparent only: the picture behind is bent by up to this many pixels (at the
+    /// 540x960 frame) where the renderer has a picture of the scene to read; 0: none.
+    float refraction = 0;
+    /// Far scenery that lies behind everything else: a screen camera with a gradient
+    /// background draws it once into its cached backdrop picture with the gradient, and
+    /// again only when the camera, the colours or the scenery change.
+    bool backdrop = false;
     /// Lower queues draw first within the opaque or the transparent pass.
     int renderQueue = 0;
 
@@ -79,6 +86,8 @@ struct ResolvedMaterial {
     float glossiness = 0.25f;
     bool transparent = false;
     bool unlit = false;
+    float refraction = 0;
+    bool backdrop = false;
     int renderQueue = 0;
 
     static ResolvedMaterial From(const Material* material, const MaterialPropertyBlock* block);

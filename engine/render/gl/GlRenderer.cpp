@@ -2,6 +2,8 @@
 // passes. The 2D list is drawn by GlUi.cpp.
 #include "engine/render/gl/GlRenderer.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 
 #include "engine/core/Log.h"
@@ -33,7 +35,8 @@ GlRenderer::GlRenderer(GlOptions options) : _options(options) {
           _backdrop.Build("backdrop", kBackdropVertex, kBackdropFragment) &&
           _ui.Build("ui", kUiVertex, kUiFragment) &&
           _edgeFilter.Build("edge filter", kBackdropVertex, kEdgeFilterFragment) &&
-          _blur.Build("blur", kBackdropVertex, kBlurFragment);
+          _blur.Build("blur", kBackdropVertex, kBlurFragment) &&
+          _refract.Build("refraction", kSceneVertex, kRefractFragment);
     if (!_ok) Log::Error("the GL renderer could not build its shaders: frames stay empty");
     _loc = {_scene.Uniform("u_model"),    _scene.Uniform("u_normalMatrix"), _scene.Uniform("u_mode"),
             _scene.Uniform("u_color"),    _scene.Uniform("u_topColor"),     _scene.Uniform("u_specColor"),
@@ -92,12 +95,12 @@ GlRenderer::~GlRenderer() {
     }
     for (auto& [path, tex] : _textures)
         if (tex) glDeleteTextures(1, &tex);
-    GLuint textures[] = {_white, _atlas, _frameColor, _sceneColor, _backdropColor};
-    glDeleteTextures(5, textures);
-    GLuint renderbuffers[] = {_msColor, _msDepth, _frameDepth, _sceneDepth};
-    glDeleteRenderbuffers(4, renderbuffers);
-    GLuint fbos[] = {_msFbo, _frameFbo, _sceneFbo, _backdropFbo};
-    glDeleteFramebuffers(4, fbos);
+    GLuint textures[] = {_white, _atlas, _frameColor, _sceneColor, _backdropColor, _behindColor};
+    glDeleteTextures(6, textures);
+    GLuint renderbuffers[] = {_msColor, _msDepth, _frameDepth, _sceneDepth, _backdropDepth};
+    glDeleteRenderbuffers(5, renderbuffers);
+    GLuint fbos[] = {_msFbo, _frameFbo, _sceneFbo, _backdropFbo, _behindFbo};
+    glDeleteFramebuffers(5, fbos);
     glDeleteTextures(2, _blurColor);
     glDeleteFramebuffers(2, _blurFbo);
     GLuint buffers[] = {_streamVbo, _streamIbo, _uiVbo};
@@ -110,16 +113,18 @@ GlRenderer::~GlRenderer() {
 
 void GlRenderer::EnsureFrame(int w, int h) {
     if (w == _frameW && h == _frameH && _frameFbo) return;
-    GLuint textures[] = {_frameColor, _sceneColor, _backdropColor};
-    glDeleteTextures(3, textures);
-    GLuint renderbuffers[] = {_msColor, _msDepth, _frameDepth, _sceneDepth};
-    glDeleteRenderbuffers(4, renderbuffers);
-    GLuint fbos[] = {_msFbo, _frameFbo, _sceneFbo, _backdropFbo};
-    glDeleteFramebuffers(4, fbos);
+    GLuint textures[] = {_frameColor, _sceneColor, _backdropColor, _behindColor};
+    glDeleteTextures(4, textures);
+    GLuint renderbuffers[] = {_msColor, _msDepth, _frameDepth, _sceneDepth, _backdropDepth};
+    glDeleteRenderbuffers(5, renderbuffers);
+    GLuint fbos[] = {_msFbo, _frameFbo, _sceneFbo, _backdropFbo, _behindFbo};
+    glDeleteFramebuffers(5, fbos);
+    _backdropDepth = 0;
     _msFbo = _msColor = _msDepth = 0;
+    _behindFbo = _behindColor = 0;
     _sceneFbo = _sceneColor = _sceneDepth = 0;
     _backdropFbo = _backdropColor = 0;
-    _backdropTop = _backdropBottom = Color(-1, -1, -1, -1);
+    _backdropValid = false;
     _frameW = w;
     _frameH = h;
     _haveFrame = false;
@@ -186,6 +191,10 @@ void GlRenderer::EnsureFrame(int w, int h) {
         }
     }
     makeColor(_backdropFbo, _backdropColor);
+    glGenRenderbuffers(1, &_backdropDepth);  // the scenery's shapes hide each other
+    glBindRenderbuffer(GL_RENDERBUFFER, _backdropDepth);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, w, h);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, _backdropDepth);
     glBindTexture(GL_TEXTURE_2D, 0);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     WarmUpShaders();
@@ -233,12 +242,25 @@ void GlRenderer::WarmUpShaders() {
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
+    if (_sceneFbo) {  // the see-through that bends, as DrawRefracting draws it
+        glUseProgram(_refract.id());
+        glUniformMatrix4fv(_refract.Uniform("u_viewProjection"), 1, GL_FALSE, &identity[0][0]);
+        glUniformMatrix4fv(_refract.Uniform("u_model"), 1, GL_FALSE, &identity[0][0]);
+        glUniformMatrix3fv(_refract.Uniform("u_normalMatrix"), 1, GL_FALSE, &normals[0][0]);
+        glUniform1i(_refract.Uniform("u_behind"), 0);
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, _white);  // the copy it reads is made when first needed
+        glDepthMask(GL_FALSE);
+        StreamDraw(speck);
+        glDepthMask(GL_TRUE);
+        glBindTexture(GL_TEXTURE_2D, 0);
+    }
     glDisable(GL_DEPTH_TEST);
     // The gradient, straight and into its cache.
     DrawGradient(Color(0, 0, 0, 1), Color(0, 0, 0, 1));
     glBindFramebuffer(GL_FRAMEBUFFER, _backdropFbo);
     DrawGradient(Color(0, 0, 0, 1), Color(0, 0, 0, 1));
-    _backdropTop = _backdropBottom = Color(-1, -1, -1, -1);
+    _backdropValid = false;
     if (_sceneFbo) ApplyEdgeFilter();
     // Leave nothing of it behind.
     for (GLuint fbo : {drawFbo, _frameFbo}) {
@@ -408,40 +430,8 @@ void GlRenderer::Draw(const FramePlan& plan, const UiDrawList& ui) {
     if (_frame % 120 == 0) ReleaseUnused();
 }
 
-void GlRenderer::DrawPass(const CameraPass& pass, const LightSetup& light) {
-    int w = _frameW, h = _frameH;
-    if (pass.target) {
-        GpuTarget* t = TargetFor(pass.target);
-        glBindFramebuffer(GL_FRAMEBUFFER, t->fbo);
-        w = h = t->size;
-    } else {
-        glBindFramebuffer(GL_FRAMEBUFFER, DrawTarget());
-    }
-    glViewport(0, 0, w, h);
-    glDisable(GL_SCISSOR_TEST);
-    glDepthMask(GL_TRUE);
-    glDisable(GL_BLEND);
-    switch (pass.clear) {
-        case CameraClear::SolidColor:
-            glClearColor(pass.background.r, pass.background.g, pass.background.b, pass.background.a);
-            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-            break;
-        case CameraClear::Gradient:
-            glClear(GL_DEPTH_BUFFER_BIT);
-            glDisable(GL_DEPTH_TEST);
-            glDisable(GL_CULL_FACE);
-            if (pass.target || _msFbo) DrawGradient(pass.background, pass.backgroundBottom);
-            else DrawCachedBackdrop(pass.background, pass.backgroundBottom);
-            break;
-        case CameraClear::DepthOnly:
-            glClear(GL_DEPTH_BUFFER_BIT);
-            break;
-        case CameraClear::Nothing:
-            break;
-    }
-
+void GlRenderer::UseSceneProgram(const CameraPass& pass, const LightSetup& light, const Mat4& viewProjection) {
     glUseProgram(_scene.id());
-    Mat4 viewProjection = pass.projection * pass.view;
     glUniformMatrix4fv(_scene.Uniform("u_viewProjection"), 1, GL_FALSE, &viewProjection[0][0]);
     Vec3 dir = glm::normalize(light.direction);
     glUniform3f(_scene.Uniform("u_lightDir"), dir.x, dir.y, dir.z);
@@ -455,17 +445,60 @@ void GlRenderer::DrawPass(const CameraPass& pass, const LightSetup& light) {
     glUniform3f(_scene.Uniform("u_cameraForward"), pass.forward.x, pass.forward.y, pass.forward.z);
     const bool ortho = pass.projection[3][3] == 1.0f;
     glUniform1i(_scene.Uniform("u_orthographic"), ortho ? 1 : 0);
+}
+
+void GlRenderer::DrawPass(const CameraPass& pass, const LightSetup& light) {
+    int w = _frameW, h = _frameH;
+    if (pass.target) {
+        GpuTarget* t = TargetFor(pass.target);
+        glBindFramebuffer(GL_FRAMEBUFFER, t->fbo);
+        w = h = t->size;
+    } else {
+        glBindFramebuffer(GL_FRAMEBUFFER, DrawTarget());
+    }
+    glViewport(0, 0, w, h);
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    const Mat4 viewProjection = pass.projection * pass.view;
+    UseSceneProgram(pass, light, viewProjection);
+    // The far scenery comes with the cached gradient (and is left out below).
+    const bool cachedScenery = pass.clear == CameraClear::Gradient && !pass.target && !_msFbo;
+    switch (pass.clear) {
+        case CameraClear::SolidColor:
+            glClearColor(pass.background.r, pass.background.g, pass.background.b, pass.background.a);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            break;
+        case CameraClear::Gradient:
+            glClear(GL_DEPTH_BUFFER_BIT);
+            glDisable(GL_DEPTH_TEST);
+            glDisable(GL_CULL_FACE);
+            if (cachedScenery) DrawCachedBackdrop(pass, viewProjection, light);
+            else DrawGradient(pass.background, pass.backgroundBottom);
+            glUseProgram(_scene.id());
+            break;
+        case CameraClear::DepthOnly:
+            glClear(GL_DEPTH_BUFFER_BIT);
+            break;
+        case CameraClear::Nothing:
+            break;
+    }
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glFrontFace(GL_CW);  // our meshes face the camera clockwise (x right, y up, z away)
     glCullFace(GL_BACK);
-    for (const engine::DrawItem& item : pass.opaque) DrawItem(item, viewProjection);
+    for (const engine::DrawItem& item : pass.opaque)
+        if (!(cachedScenery && item.material.backdrop)) DrawItem(item, viewProjection);
 
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    for (const engine::DrawItem& item : pass.transparent) DrawItem(item, viewProjection);
+    for (const engine::DrawItem& item : pass.transparent) {
+        if (cachedScenery && item.material.backdrop) continue;
+        if (item.material.refraction > 0 && !pass.target && _sceneFbo) DrawRefracting(item, viewProjection);
+        else DrawItem(item, viewProjection);
+    }
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
@@ -479,16 +512,62 @@ void GlRenderer::DrawGradient(const Color& top, const Color& bottom) {
     glDrawArrays(GL_TRIANGLES, 0, 3);
 }
 
-void GlRenderer::DrawCachedBackdrop(const Color& top, const Color& bottom) {
+namespace {
+// FNV-1a over plain values: what the cached backdrop was drawn from.
+struct SceneryKey {
+    std::uint64_t value = 1469598103934665603ull;
+    template <typename T>
+    void Add(const T& v) {
+        const auto* bytes = reinterpret_cast<const unsigned char*>(&v);
+        for (std::size_t i = 0; i < sizeof(T); ++i) value = (value ^ bytes[i]) * 1099511628211ull;
+    }
+    void Add(const engine::DrawItem& item) {
+        Add(item.mesh->id);
+        Add(item.mesh->revision);
+        Add(item.model);
+        Add(item.shading);
+        const ResolvedMaterial& m = item.material;
+        Add(m.color), Add(m.topColor), Add(m.specColor), Add(m.emission), Add(m.rimColor), Add(m.glossiness);
+    }
+};
+}  // namespace
+
+void GlRenderer::DrawCachedBackdrop(const CameraPass& pass, const Mat4& viewProjection, const LightSetup& light) {
     GLint target = 0;
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
-    if (top != _backdropTop || bottom != _backdropBottom) {
+    SceneryKey key;
+    key.Add(pass.background), key.Add(pass.backgroundBottom), key.Add(viewProjection), key.Add(pass.position);
+    key.Add(pass.forward), key.Add(light.direction), key.Add(light.color), key.Add(light.intensity);
+    key.Add(light.ambientSky), key.Add(light.ambientGround);
+    for (const auto* list : {&pass.opaque, &pass.transparent})
+        for (const engine::DrawItem& item : *list)
+            if (item.material.backdrop) key.Add(item);
+    if (!_backdropValid || key.value != _backdropKey) {
         glBindFramebuffer(GL_FRAMEBUFFER, _backdropFbo);
-        DrawGradient(top, bottom);
-        _backdropTop = top;
-        _backdropBottom = bottom;
+        glClear(GL_DEPTH_BUFFER_BIT);
+        DrawGradient(pass.background, pass.backgroundBottom);
+        // The scenery as the pass would draw it: opaque front to back, then see-through.
+        glUseProgram(_scene.id());
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
+        glFrontFace(GL_CW);
+        glCullFace(GL_BACK);
+        for (const engine::DrawItem& item : pass.opaque)
+            if (item.material.backdrop) DrawItem(item, viewProjection);
+        glEnable(GL_BLEND);
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthMask(GL_FALSE);
+        for (const engine::DrawItem& item : pass.transparent)
+            if (item.material.backdrop) DrawItem(item, viewProjection);
+        glDepthMask(GL_TRUE);
+        glDisable(GL_BLEND);
+        glDisable(GL_CULL_FACE);
+        glDisable(GL_DEPTH_TEST);
+        _backdropKey = key.value;
+        _backdropValid = true;
     }
-    // A straight copy: on a software GL far cheaper than shading the gradient again.
+    // A straight copy: on a software GL far cheaper than shading the gradient and the
+    // scenery again.
     glBindFramebuffer(GL_READ_FRAMEBUFFER, _backdropFbo);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, GLuint(target));
     glBlitFramebuffer(0, 0, _frameW, _frameH, 0, 0, _frameW, _frameH, GL_COLOR_BUFFER_BIT, GL_NEAREST);
@@ -586,6 +665,65 @@ void GlRenderer::DrawItem(const engine::DrawItem& item, const Mat4&) {
         glBindVertexArray(g.vao);
         glDrawElements(GL_TRIANGLES, g.count, GL_UNSIGNED_INT, nullptr);
     }
+}
+
+void GlRenderer::DrawRefracting(const engine::DrawItem& item, const Mat4& viewProjection) {
+    // The item's rectangle on screen: only that much of the picture is copied.
+    const Mat4 toClip = viewProjection * item.model;
+    float x0 = 1, y0 = 1, x1 = -1, y1 = -1;
+    for (const Vertex& v : item.mesh->vertices) {
+        const Vec4 c = toClip * Vec4(v.position, 1);
+        if (c.w <= 1e-6f) return;  // behind the camera: not a case a flat water meets
+        x0 = std::min(x0, c.x / c.w), x1 = std::max(x1, c.x / c.w);
+        y0 = std::min(y0, c.y / c.w), y1 = std::max(y1, c.y / c.w);
+    }
+    const float strength = item.material.refraction * float(_frameH) / 960.0f;
+    const int margin = int(std::ceil(strength)) + 2;  // the reads reach this far outside
+    const int left = std::clamp(int((x0 * 0.5f + 0.5f) * float(_frameW)) - margin, 0, _frameW);
+    const int right = std::clamp(int((x1 * 0.5f + 0.5f) * float(_frameW)) + margin + 1, 0, _frameW);
+    const int bottom = std::clamp(int((y0 * 0.5f + 0.5f) * float(_frameH)) - margin, 0, _frameH);
+    const int top = std::clamp(int((y1 * 0.5f + 0.5f) * float(_frameH)) + margin + 1, 0, _frameH);
+    if (left >= right || bottom >= top) return;
+    if (!_behindFbo) {  // made on first use: most levels have nothing that bends
+        glGenFramebuffers(1, &_behindFbo);
+        glBindFramebuffer(GL_FRAMEBUFFER, _behindFbo);
+        glGenTextures(1, &_behindColor);
+        glBindTexture(GL_TEXTURE_2D, _behindColor);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, _frameW, _frameH, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _behindColor, 0);
+    }
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, _sceneFbo);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _behindFbo);
+    glBlitFramebuffer(left, bottom, right, top, left, bottom, right, top, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, _sceneFbo);
+
+    glUseProgram(_refract.id());
+    glUniformMatrix4fv(_refract.Uniform("u_viewProjection"), 1, GL_FALSE, &viewProjection[0][0]);
+    glUniformMatrix4fv(_refract.Uniform("u_model"), 1, GL_FALSE, &item.model[0][0]);
+    glUniformMatrix3fv(_refract.Uniform("u_normalMatrix"), 1, GL_FALSE, &item.normalMatrix[0][0]);
+    SetColor(_refract.Uniform("u_color"), item.material.color);
+    SetColor(_refract.Uniform("u_emission"), item.material.emission);
+    glUniform1f(_refract.Uniform("u_strength"), strength);
+    glUniform1f(_refract.Uniform("u_time"), float(double(_frame) / 60.0));
+    glUniform1i(_refract.Uniform("u_behind"), 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, _behindColor);
+    glDisable(GL_BLEND);  // the copy already holds what is behind
+    glDisable(GL_CULL_FACE);
+    if (item.dynamic) {
+        StreamDraw(*item.mesh);
+    } else {
+        GpuMesh& g = Upload(*item.mesh);
+        glBindVertexArray(g.vao);
+        glDrawElements(GL_TRIANGLES, g.count, GL_UNSIGNED_INT, nullptr);
+    }
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glEnable(GL_BLEND);
+    glUseProgram(_scene.id());
 }
 
 // ---- Read-back and presenting -----------------------------------------------------------

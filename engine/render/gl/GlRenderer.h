@@ -2,8 +2,8 @@
 // (so the window, SDL's offscreen driver and a surfaceless EGL context all work the same),
 // smooths edges with a post-process edge filter (a fraction of the cost of multisampling
 // on a software GL; multisampling remains as an option), and copies the result to the
-// window on Present. A gradient backdrop is drawn once into a cached picture and copied in
-// while its colours and the frame size stay. Needs a current GL context when made and when
+// window on Present. A gradient backdrop and the far scenery (backdrop materials) are drawn
+// once into a cached picture and copied in while the camera, the colours and the scenery stay. Needs a current GL context when made and when
 // used; private to the layer.
 #pragma once
 
@@ -69,13 +69,19 @@ private:
     GpuTarget* FindTarget(std::uint64_t id);
     void DrawPass(const CameraPass& pass, const LightSetup& light);
     void DrawItem(const engine::DrawItem& item, const Mat4& viewProjection);
+    /// A see-through item that bends what is behind it: the part of the scene picture
+    /// under it is copied, then read back a little off (kRefractFragment).
+    void DrawRefracting(const engine::DrawItem& item, const Mat4& viewProjection);
     GpuMesh& Upload(const MeshData& mesh);
     void StreamDraw(const MeshData& mesh);
     void DrawUi(const UiDrawList& ui, int width, int height);
     /// The frame buffer the scene and the UI are drawn into.
     GLuint DrawTarget() const { return _msFbo ? _msFbo : _sceneFbo ? _sceneFbo : _frameFbo; }
-    /// Copies the gradient into the bound frame buffer, redrawing the cached one on change.
-    void DrawCachedBackdrop(const Color& top, const Color& bottom);
+    /// Sets the scene program and its per-pass uniforms.
+    void UseSceneProgram(const CameraPass& pass, const LightSetup& light, const Mat4& viewProjection);
+    /// Copies the gradient and the pass's far scenery (items with a backdrop material) into
+    /// the bound frame buffer, redrawing the cached picture when what it shows changed.
+    void DrawCachedBackdrop(const CameraPass& pass, const Mat4& viewProjection, const LightSetup& light);
     void DrawGradient(const Color& top, const Color& bottom);
     void ApplyEdgeFilter();
     /// Blurs the scene picture in place (see PostBlur); needs the scene's own picture.
@@ -95,7 +101,7 @@ private:
     GlOptions _options;
     ItemLocations _loc{};
     bool _ok = false;
-    Program _scene, _backdrop, _ui, _edgeFilter, _blur;
+    Program _scene, _backdrop, _ui, _edgeFilter, _blur, _refract;
     GLuint _emptyVao = 0;
     GLuint _streamVao = 0, _streamVbo = 0, _streamIbo = 0;
     GLuint _uiVao = 0, _uiVbo = 0;
@@ -107,10 +113,13 @@ private:
     // What the edge filter reads (the scene and the UI before smoothing).
     GLuint _sceneFbo = 0, _sceneColor = 0, _sceneDepth = 0;
     // The cached gradient backdrop and the colours it was drawn with.
-    GLuint _backdropFbo = 0, _backdropColor = 0;
+    GLuint _backdropFbo = 0, _backdropColor = 0, _backdropDepth = 0;
+    // A copy of the scene picture that refracting items read (the parts under them).
+    GLuint _behindFbo = 0, _behindColor = 0;
     GLuint _blurFbo[2] = {0, 0}, _blurColor[2] = {0, 0};
     int _blurW = 0, _blurH = 0;
-    Color _backdropTop{-1, -1, -1, -1}, _backdropBottom{-1, -1, -1, -1};
+    std::uint64_t _backdropKey = 0;  // what the cached backdrop shows (a hash)
+    bool _backdropValid = false;
     int _frameW = 0, _frameH = 0;
     bool _haveFrame = false;
     std::map<std::uint64_t, GpuMesh> _meshes;

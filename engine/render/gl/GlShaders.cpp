@@ -154,6 +154,31 @@ void main() {
 }
 )";
 
+// Refraction: the picture drawn so far (a copy of it) is read a few pixels off, the
+// offset rolling with the item's world position and the time, and tinted by the colour
+// as much as its alpha says. The copy holds everything behind, so the result is written
+// as it is (no blending).
+const char* const kRefractFragment = R"(#version 330 core
+in vec3 v_normal;
+in vec3 v_world;
+in vec2 v_uv;
+in vec4 v_color;
+uniform vec4 u_color;
+uniform vec4 u_emission;
+uniform sampler2D u_behind;
+uniform float u_strength;  // pixels
+uniform float u_time;      // seconds
+out vec4 o_color;
+void main() {
+    vec4 base = u_color * v_color;
+    vec2 wobble = vec2(sin(v_world.y * 2.6 + v_world.x * 0.9 + u_time * 2.2),
+                       sin(v_world.x * 1.9 - u_time * 1.6));
+    vec2 size = vec2(textureSize(u_behind, 0));
+    vec3 behind = texture(u_behind, (gl_FragCoord.xy + wobble * u_strength) / size).rgb;
+    o_color = vec4(mix(behind, base.rgb, base.a) + u_emission.rgb * u_emission.a, 1.0);
+}
+)";
+
 const char* const kUiVertex = R"(#version 330 core
 layout(location = 0) in vec2 a_position;
 layout(location = 1) in vec2 a_local;

@@ -31,6 +31,7 @@ extern const char* const kBackdropVertex;
 extern const char* const kBackdropFragment;
 extern const char* const kEdgeFilterFragment;  // with kBackdropVertex (a full-screen triangle)
 extern const char* const kBlurFragment;        // with kBackdropVertex: one Gaussian pass
+extern const char* const kRefractFragment;    // with kSceneVertex: see-through that bends
 extern const char* const kUiVertex;
 extern const char* const kUiFragment;
 
