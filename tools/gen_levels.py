@@ -760,6 +760,13 @@ LAYOUTS = [
     {"platforms": [((-8.6, -14.8), (8, 1.6)), ((0.2, -15), (6.4, 10)), ((9.6, -8.8), (5.6, 1.6))],
      "sausage": (-8.4, 0), "fork": (9.8, 2), "trampolines": [(0.2, 1, 0)], "cannons": [((11.6, 8), 2.0)],
      "saws": [(-3.8, -18), (5.8, -18)], "stars": [(-4, -6), (1, 0), (6, 5)]},
+    # 54: a funnel: two ramps slope down towards each other over the fork, which stands on
+    # the floor under the gap between their feet. From the shelf at the top left, any fling
+    # that lands on a ramp slides down into the gap and onto the prongs.
+    {"platforms": [((-8.6, 2), (7, 1.6))],
+     "ramps": [((-3.2, -4.6), (8, 1.2), -30), ((7.2, -4.6), (8, 1.2), 30)],
+     "sausage": (-8.6, 0), "fork": (2, None), "saws": [(-9, -18), (10.5, -18)],
+     "stars": [(-3, 2), (1.5, -1), (2, -5)]},
 ]
 
 
