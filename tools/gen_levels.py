@@ -767,6 +767,11 @@ LAYOUTS = [
      "ramps": [((-3.2, -4.6), (8, 1.2), -30), ((7.2, -4.6), (8, 1.2), 30)],
      "sausage": (-8.6, 0), "fork": (2, None), "saws": [(-9, -18), (10.5, -18)],
      "stars": [(-3, 2), (1.5, -1), (2, -5)]},
+    # 55: a cup: the sausage starts on a tall post at the left; the fork waits down in a well
+    # against the right wall, a short hop away. Saws line the floor round the post.
+    {"platforms": [((-6, 0), (6, 1.6))], "blocks": [((-6, -10.4), (1.6, 18.8)), ((4.4, -16), (1.2, 8))],
+     "sausage": (-6, 0), "fork": (8.6, None), "saws": [(-10.5, -18), (-1.5, -18)],
+     "stars": [(-1, 3), (4, 0), (8, -6)]},
 ]
 
 
