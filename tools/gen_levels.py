@@ -772,6 +772,10 @@ LAYOUTS = [
     {"platforms": [((-6, 0), (6, 1.6))], "blocks": [((-6, -10.4), (1.6, 18.8)), ((4.4, -16), (1.2, 8))],
      "sausage": (-6, 0), "fork": (8.6, None), "saws": [(-10.5, -18), (-1.5, -18)],
      "stars": [(-1, 3), (4, 0), (8, -6)]},
+    # 56: a chute the other way: the sausage starts on a shelf high on the right, drops onto a
+    # long ramp sloping down to the left and slides off its foot onto the fork.
+    {"platforms": [((8.5, 6), (8, 1.6))], "ramps": [((2, -6), (15, 1.2), 20)],
+     "sausage": (6.0, 0), "fork": (-9, None), "saws": [(6, -18)], "stars": [(5, 2), (-1, -4), (-6, -10)]},
 ]
 
 
