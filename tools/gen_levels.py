@@ -776,6 +776,13 @@ LAYOUTS = [
     # long ramp sloping down to the left and slides off its foot onto the fork.
     {"platforms": [((8.5, 6), (8, 1.6))], "ramps": [((2, -6), (15, 1.2), 20)],
      "sausage": (6.0, 0), "fork": (-9, None), "saws": [(6, -18)], "stars": [(5, 2), (-1, -4), (-6, -10)]},
+    # 57: a drawbridge: a wide saw pit lies between the ledges, too wide to fling across, and
+    # a leaf stands upright at its far edge. The red button at the end of the start ledge
+    # lets the leaf down across the pit; hop onto the bridge, then on to the fork.
+    {"platforms": [((-6.5, -4), (12, 1.6)), ((10.6, -4), (4, 1.6))],
+     "doors": [((7.8, -2.4), 8.2)], "buttons": [(-1.6, 0, 1, 90)],
+     "sausage": (-8.4, 0), "fork": (10.6, 1), "saws": [(-1, -18), (4, -18), (9, -18)],
+     "stars": [(-1.6, 2), (4, 0)]},
 ]
 
 
