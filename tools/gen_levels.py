@@ -783,6 +783,13 @@ LAYOUTS = [
      "doors": [((7.8, -2.4), 8.2)], "buttons": [(-1.6, 0, 1, 90)],
      "sausage": (-8.4, 0), "fork": (10.6, 1), "saws": [(-1, -18), (4, -18), (9, -18)],
      "stars": [(-1.6, 2), (4, 0)]},
+    # 58: a shaft with two gates: the sausage starts high on the left; the fork stands at the
+    # bottom of a shaft closed by two bars spinning at different speeds. Drop in as both open.
+    {"platforms": [((-8.6, 12), (8, 1.6))],
+     "blocks": [((-3.4, -8), (1.2, 24)), ((5.6, -8), (1.2, 24))],
+     "spinners": [((1.1, 6), 70), ((1.1, -2), -110)],
+     "knives": [((-1.6, -17.5), 0), ((3.8, -17.5), 0)],
+     "sausage": (-8.6, 0), "fork": (1.1, None), "saws": [(-8, -18), (10, -18)], "stars": [(1.1, 10), (1.1, 2)]},
 ]
 
 
