@@ -790,6 +790,14 @@ LAYOUTS = [
      "spinners": [((1.1, 6), 70), ((1.1, -2), -110)],
      "knives": [((-1.6, -17.5), 0), ((3.8, -17.5), 0)],
      "sausage": (-8.6, 0), "fork": (1.1, None), "saws": [(-8, -18), (10, -18)], "stars": [(1.1, 10), (1.1, 2)]},
+    # 59: a bath: the sausage starts floating in a pool under a low roof in the corner; fling
+    # out low to the right onto the trampoline, which bounces it across onto the fork on the
+    # low shelf by the wall; bounced too high, it meets the saw over the trampoline.
+    {"platforms": [((-7, -7), (11, 1.2)), ((10.6, -14.8), (4, 1.6))],
+     "blocks": [((-0.8, -16), (1.6, 8))],
+     "pools": [((-6.8, -15), (11.2, 10), {"_noizePower": 0.3, "_maxPushingForce": 9})],
+     "trampolines": [(4.2, None, 0)], "saws": [(4.2, 5)],
+     "sausage": (-8.4, None), "fork": (10.6, 1), "stars": [(1.6, -9), (6, -6)]},
 ]
 
 
