@@ -798,6 +798,13 @@ LAYOUTS = [
      "pools": [((-6.8, -15), (11.2, 10), {"_noizePower": 0.3, "_maxPushingForce": 9})],
      "trampolines": [(4.2, None, 0)], "saws": [(4.2, 5)],
      "sausage": (-8.4, None), "fork": (10.6, 1), "stars": [(1.6, -9), (6, -6)]},
+    # 60: a chimney of air: a fan in the floor blows up through a bar that spins over it; a
+    # row of bombs stands between the fan and the fork's shelf. Fall into the air, ride it up
+    # past the bar, then swipe off onto the shelf.
+    {"platforms": [((-9.2, -12), (6, 1.6)), ((9.2, -6.5), (6, 1.6))],
+     "fans": [(0, None, 0)], "spinners": [((0, -10), 50)],
+     "bombs": [(5.4, -17.5), (5.4, -13.2)],
+     "sausage": (-8.4, 0), "fork": (9.4, 1), "stars": [(0, -8), (0, 10), (5, 3)]},
 ]
 
 
