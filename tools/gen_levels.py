@@ -805,6 +805,13 @@ LAYOUTS = [
      "fans": [(0, None, 0)], "spinners": [((0, -10), 50)],
      "bombs": [(5.4, -17.5), (5.4, -13.2)],
      "sausage": (-8.4, 0), "fork": (9.4, 1), "stars": [(0, -8), (0, 10), (5, 3)]},
+    # 61: a turning bridge: one long bar turns slowly over a pit of saws between the start
+    # and the fork's shelf at the right. Time the fling to land on the bar as it lies level,
+    # ride it round, and fling on to the fork.
+    {"platforms": [((-9.2, -6), (6, 1.6)), ((10.2, -10), (4.8, 1.6))],
+     "spinners": [((0.5, -8), 25)],
+     "saws": [(-6, -18), (-1, -18), (4, -18), (9, -18)],
+     "sausage": (-8.4, 0), "fork": (10.4, 1), "stars": [(0.5, -4), (6, 0)]},
 ]
 
 
