@@ -812,6 +812,11 @@ LAYOUTS = [
      "spinners": [((0.5, -8), 25)],
      "saws": [(-6, -18), (-1, -18), (4, -18), (9, -18)],
      "sausage": (-8.4, 0), "fork": (10.4, 1), "stars": [(0.5, -4), (6, 0)]},
+    # 62: a keyhole: a curtain of saws hangs from the ceiling to the floor in the middle of the
+    # room with one hole in it; thread the fling through the hole to the fork beyond.
+    {"platforms": [((-8.6, -4), (8, 1.6)), ((8.6, -13), (8, 1.6))],
+     "saws": [(1, -18), (1, -13.4), (1, -8.8), (1, -4.2), (1, 8), (1, 12.6), (1, 17.2)],
+     "sausage": (-8.4, 0), "fork": (8.6, 1), "stars": [(1, 2), (5, 1)]},
 ]
 
 
