@@ -767,6 +767,63 @@ LAYOUTS = [
      "doors": [((2.2, 26), -46)], "buttons": [(-1.5, None, 1, 90)],
      "spinners": [((-6, 9), 50)], "bombs": [(-1.5, 10)],
      "sausage": (-8.4, 0), "fork": (8.6, None), "saws": [(5, -18.5)], "stars": [(-4, -12), (6, -8)]},
+    # 55: a funnel: two ramps slope down towards each other over the fork, which stands on
+    # the floor under the gap between their feet. From the shelf at the top left, any fling
+    # that lands on a ramp slides down into the gap and onto the prongs.
+    {"platforms": [((-8.6, 2), (7, 1.6))],
+     "ramps": [((-3.2, -4.6), (8, 1.2), -30), ((7.2, -4.6), (8, 1.2), 30)],
+     "sausage": (-8.6, 0), "fork": (2, None), "saws": [(-9, -18), (10.5, -18)],
+     "stars": [(-3, 2), (1.5, -1), (2, -5)]},
+    # 56: a cup: the sausage starts on a tall post at the left; the fork waits down in a well
+    # against the right wall, a short hop away. Saws line the floor round the post.
+    {"platforms": [((-6, 0), (6, 1.6))], "blocks": [((-6, -10.4), (1.6, 18.8)), ((4.4, -16), (1.2, 8))],
+     "sausage": (-6, 0), "fork": (8.6, None), "saws": [(-10.5, -18), (-1.5, -18)],
+     "stars": [(-1, 3), (4, 0), (8, -6)]},
+    # 57: a chute the other way: the sausage starts on a shelf high on the right, drops onto a
+    # long ramp sloping down to the left and slides off its foot onto the fork.
+    {"platforms": [((8.5, 6), (8, 1.6))], "ramps": [((2, -6), (15, 1.2), 20)],
+     "sausage": (6.0, 0), "fork": (-9, None), "saws": [(6, -18)], "stars": [(5, 2), (-1, -4), (-6, -10)]},
+    # 58: a drawbridge: a wide saw pit lies between the ledges, too wide to fling across, and
+    # a leaf stands upright at its far edge. The red button at the end of the start ledge
+    # lets the leaf down across the pit; hop onto the bridge, then on to the fork.
+    {"platforms": [((-6.5, -4), (12, 1.6)), ((10.6, -4), (4, 1.6))],
+     "doors": [((7.8, -2.4), 8.2)], "buttons": [(-1.6, 0, 1, 90)],
+     "sausage": (-8.4, 0), "fork": (10.6, 1), "saws": [(-1, -18), (4, -18), (9, -18)],
+     "stars": [(-1.6, 2), (4, 0)]},
+    # 59: a shaft with two gates: the sausage starts high on the left; the fork stands at the
+    # bottom of a shaft closed by two bars spinning at different speeds. Drop in as both open.
+    {"platforms": [((-8.6, 12), (8, 1.6))],
+     "blocks": [((-3.4, -8), (1.2, 24)), ((5.6, -8), (1.2, 24))],
+     "spinners": [((1.1, 6), 70), ((1.1, -2), -110)],
+     "knives": [((-1.6, -17.5), 0), ((3.8, -17.5), 0)],
+     "sausage": (-8.6, 0), "fork": (1.1, None), "saws": [(-8, -18), (10, -18)], "stars": [(1.1, 10), (1.1, 2)]},
+    # 60: a bath: the sausage starts floating in a pool under a low roof in the corner; fling
+    # out low to the right onto the trampoline, which bounces it across onto the fork on the
+    # low shelf by the wall; bounced too high, it meets the saw over the trampoline.
+    {"platforms": [((-7, -7), (11, 1.2)), ((10.6, -14.8), (4, 1.6))],
+     "blocks": [((-0.8, -16), (1.6, 8))],
+     "pools": [((-6.8, -15), (11.2, 10), {"_noizePower": 0.3, "_maxPushingForce": 9})],
+     "trampolines": [(4.2, None, 0)], "saws": [(4.2, 5)],
+     "sausage": (-8.4, None), "fork": (10.6, 1), "stars": [(1.6, -9), (6, -6)]},
+    # 61: a chimney of air: a fan in the floor blows up through a bar that spins over it; a
+    # row of bombs stands between the fan and the fork's shelf. Fall into the air, ride it up
+    # past the bar, then swipe off onto the shelf.
+    {"platforms": [((-9.2, -12), (6, 1.6)), ((9.2, -6.5), (6, 1.6))],
+     "fans": [(0, None, 0)], "spinners": [((0, -10), 50)],
+     "bombs": [(5.4, -17.5), (5.4, -13.2)],
+     "sausage": (-8.4, 0), "fork": (9.4, 1), "stars": [(0, -8), (0, 10), (5, 3)]},
+    # 62: a turning bridge: one long bar turns slowly over a pit of saws between the start
+    # and the fork's shelf at the right. Time the fling to land on the bar as it lies level,
+    # ride it round, and fling on to the fork.
+    {"platforms": [((-9.2, -6), (6, 1.6)), ((10.2, -10), (4.8, 1.6))],
+     "spinners": [((0.5, -8), 25)],
+     "saws": [(-6, -18), (-1, -18), (4, -18), (9, -18)],
+     "sausage": (-8.4, 0), "fork": (10.4, 1), "stars": [(0.5, -4), (6, 0)]},
+    # 63: a keyhole: a curtain of saws hangs from the ceiling to the floor in the middle of the
+    # room with one hole in it; thread the fling through the hole to the fork beyond.
+    {"platforms": [((-8.6, -4), (8, 1.6)), ((8.6, -13), (8, 1.6))],
+     "saws": [(1, -18), (1, -13.4), (1, -8.8), (1, -4.2), (1, 8), (1, 12.6), (1, 17.2)],
+     "sausage": (-8.4, 0), "fork": (8.6, 1), "stars": [(1, 2), (5, 1)]},
 ]
 
 
