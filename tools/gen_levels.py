@@ -18,6 +18,7 @@ FIRST_INDEX = 17     # build index of level 4 (level 1 is build index 14)
 FLOOR_TOP = -20.0
 FORK_ABOVE = 9.6
 SAUSAGE_ABOVE = 1.6
+SMALL = 0.5          # a shrunk sausage's size (GameSettings' ReduceSize), and its fork's
 
 
 def box(name, pos, size, material="PlatformDark", angle=0):
@@ -242,12 +243,26 @@ def minigames(layout):
 
 
 def size_pads(layout):
-    # Size pads on a platform (or the floor): (x, platform, size given, flips after use).
+    # Size pads on a platform (or the floor): (x, platform, size given, flips after use[, scale]).
     out = []
-    for i, (x, on, gives, flips) in enumerate(layout.get("size_pads", [])):
-        pad = instance("SizePad", "Size Pad" if i == 0 else "Size Pad %d" % (i + 1), (x, surface(layout, on), 0), 1.2)
+    for i, entry in enumerate(layout.get("size_pads", [])):
+        x, on, gives, flips = entry[:4]
+        scale = entry[4] if len(entry) > 4 else 1.2
+        pad = instance("SizePad", "Size Pad" if i == 0 else "Size Pad %d" % (i + 1), (x, surface(layout, on), 0), scale)
         pad["overrides"] = {"": {"components": {"SizeObject": {"_currentType": gives, "_switchEffectAfterApply": flips}}}}
         out.append(pad)
+    return out
+
+
+def size_doors(layout):
+    # Doors that follow the player's size (OnSizeChangedObject): (door number, turn when the
+    # sausage shrinks, turn when it grows back). A door swings by RotateObject about z.
+    out = []
+    for i, (door, on_small, on_default) in enumerate(layout.get("size_doors", [])):
+        def turn(angle):
+            return [{"target": "door%d" % door, "component": "RotateObject", "method": "Rotate", "arg": angle}] if angle else []
+        out.append({"name": numbered("Size Watcher", i), "components": [
+            {"type": "OnSizeChangedObject", "OnReduseSize": turn(on_small), "OnDefaultSize": turn(on_default)}]})
     return out
 
 
@@ -290,8 +305,14 @@ def level(layout):
     kids.append(instance("Sausage", "Sausage", (sx, sy, 0), 1.6))
     if "fork" in layout:  # a challenge level may be won by its targets alone
         fx, on = layout["fork"]
-        fy = (top_of(layout["platforms"][on]) if on is not None else FLOOR_TOP) + FORK_ABOVE
-        kids.append(instance("Fork", "Fork", (fx, fy, 0), 1.6))
+        base = top_of(layout["platforms"][on]) if on is not None else FLOOR_TOP
+        if layout.get("small_fork"):
+            # A fork for a shrunk sausage: half the size, and it takes only a small one.
+            fork = instance("Fork", "Fork", (fx, base + FORK_ABOVE * SMALL, 0), 1.6 * SMALL)
+            fork["overrides"] = {"": {"components": {"ForkController": {"CurrentSizeType": "Reduce"}}}}
+            kids.append(fork)
+        else:
+            kids.append(instance("Fork", "Fork", (fx, base + FORK_ABOVE, 0), 1.6))
     for i, pos in enumerate(layout.get("saws", [])):
         kids.append(instance("Saw", "Saw" if i == 0 else "Saw %d" % (i + 1), (pos[0], pos[1], 0), 1.6))
     for i, (hinge, height) in enumerate(layout.get("doors", [])):
@@ -322,6 +343,7 @@ def level(layout):
     kids += near_misses(layout.get("near_misses", []))
     kids += minigames(layout)
     kids += size_pads(layout)
+    kids += size_doors(layout)
     power_mode(layout, kids)
     for i, pos in enumerate(layout.get("stars", [])):
         kids.append(instance("Star", "Star" if i == 0 else "Star %d" % (i + 1), (pos[0], pos[1], 0), 1.5))
@@ -760,6 +782,14 @@ LAYOUTS = [
     {"platforms": [((-8.6, -14.8), (8, 1.6)), ((0.2, -15), (6.4, 10)), ((9.6, -8.8), (5.6, 1.6))],
      "sausage": (-8.4, 0), "fork": (9.8, 2), "trampolines": [(0.2, 1, 0)], "cannons": [((11.6, 8), 2.0)],
      "saws": [(-3.8, -18), (5.8, -18)], "stars": [(-4, -6), (1, 0), (6, 5)]},
+    # 54: the fork stands in a closed room whose roof is a funnel with a slot too narrow for
+    # the sausage. A shrink pad waits on the shelf below the start: land on it, and the small
+    # sausage then drops through the slot onto the fork (a full-size one sticks on the roof).
+    {"platforms": [((-8.6, 4), (8, 1.6)), ((-0.5, -4.5), (8, 1.2))],
+     "blocks": [((7.0, -10), (1.2, 20))],
+     "ramps": [((8.4, -0.7), (3.4, 0.8), -35), ((12.65, -1.05), (2.2, 0.8), 35)],
+     "size_pads": [(-0.5, 1, "Reduce", False, 1.8)], "small_fork": True,
+     "sausage": (-8.4, 0), "fork": (10.77, None), "saws": [(0, -18), (4, -18)], "stars": [(-3, -2), (10.77, -7)]},
 ]
 
 
