@@ -790,6 +790,14 @@ LAYOUTS = [
      "ramps": [((8.4, -0.7), (3.4, 0.8), -35), ((12.65, -1.05), (2.2, 0.8), 35)],
      "size_pads": [(-0.5, 1, "Reduce", False, 1.8)], "small_fork": True,
      "sausage": (-8.4, 0), "fork": (10.77, None), "saws": [(0, -18), (4, -18)], "stars": [(-3, -2), (10.77, -7)]},
+    # 55: a bowl in the middle of the room with a shrink pad at its bottom, and a door hanging
+    # before the fork's ledge that opens only for a small sausage. Drop into the bowl (any
+    # landing slides onto the pad), the door swings up, then fling out of the bowl to the fork.
+    {"platforms": [((-8.6, 6), (8, 1.6)), ((0, -8.5), (4.4, 1)), ((10.2, -12), (4.8, 1.6))],
+     "ramps": [((-4.6, -6.5), (6, 1), -30), ((4.6, -6.5), (6, 1), 30)],
+     "doors": [((7.2, 26), -40)], "size_doors": [(1, 90, 0)],
+     "size_pads": [(0, 1, "Reduce", False, 1.6)], "small_fork": True,
+     "sausage": (-8.4, 0), "fork": (10.2, 2), "saws": [(0, -18), (5, -18)], "stars": [(-3, 1), (9, -2)]},
 ]
 
 
