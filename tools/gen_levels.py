@@ -798,6 +798,15 @@ LAYOUTS = [
      "doors": [((7.2, 26), -40)], "size_doors": [(1, 90, 0)],
      "size_pads": [(0, 1, "Reduce", False, 1.6)], "small_fork": True,
      "sausage": (-8.4, 0), "fork": (10.2, 2), "saws": [(0, -18), (5, -18)], "stars": [(-3, 1), (9, -2)]},
+    # 56: a sturdy crate sits on the fork's prongs and the five power balls float low over a
+    # pool, too low to reach on the way across: drop into the water through them, then
+    # fling out of the pool while powered and burst in.
+    {"platforms": [((-8.6, 4), (8, 1.6)), ((10, -15), (5, 1.6))],
+     "blocks": [((-4.6, -15), (1.6, 10)), ((5.6, -15), (1.6, 10))],
+     "pools": [((0.5, -15.2), (8.6, 9.6), {"_noizePower": 0.3, "_maxPushingForce": 9})],
+     "power_balls": [(2.2, -8.4), (1.0, -8.4), (3.4, -8.4), (1.6, -7.2), (2.8, -7.2)],
+     "sturdy_crates": [(10, 1.2)],
+     "sausage": (-8.4, 0), "fork": (10, 1), "stars": [(-3, 0), (7, -2)]},
 ]
 
 
