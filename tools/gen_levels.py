@@ -807,6 +807,14 @@ LAYOUTS = [
      "power_balls": [(2.2, -8.4), (1.0, -8.4), (3.4, -8.4), (1.6, -7.2), (2.8, -7.2)],
      "sturdy_crates": [(10, 1.2)],
      "sausage": (-8.4, 0), "fork": (10, 1), "stars": [(-3, 0), (7, -2)]},
+    # 57: a wall hangs from the ceiling between the start and the fork, and the floor below
+    # it is paved with saws. A full-size sausage that lands on them dies; a shrink pad on the
+    # shelf under the start makes the sausage small enough for the saws to spare it: hop
+    # under the wall and across the saws to the fork.
+    {"platforms": [((-8.6, 2), (8, 1.6)), ((-7, -10), (11, 1.2))], "blocks": [((1, 4), (1.6, 32))],
+     "size_pads": [(-5.5, 1, "Reduce", False, 1.8)], "small_fork": True,
+     "saws": [(-2.8, -18), (2.3, -18), (7.4, -18), (7.4, -13)],
+     "sausage": (-8.4, 0), "fork": (11.2, None), "stars": [(-1, -4), (5, -8)]},
 ]
 
 
