@@ -815,6 +815,12 @@ LAYOUTS = [
      "size_pads": [(-5.5, 1, "Reduce", False, 1.8)], "small_fork": True,
      "saws": [(-2.8, -18), (2.3, -18), (7.4, -18), (7.4, -13)],
      "sausage": (-8.4, 0), "fork": (11.2, None), "stars": [(-1, -4), (5, -8)]},
+    # 58: the fork waits in a walled loft at the top right that no fling reaches; a portal
+    # in the floor sends the sausage out of its partner over the loft, falling onto the
+    # fork. A bar spins over the floor portal: time the drop past it.
+    {"platforms": [((-8.6, -4), (8, 1.6)), ((9, -4), (7, 1.2))], "blocks": [((4.6, 8), (1.6, 24))],
+     "portals": [((0, -19.3), 90, (9.4, 13), 270, "teal")], "spinners": [((0, -12), 70)],
+     "sausage": (-8.4, 0), "fork": (9, 1), "saws": [(-6, -18), (6.5, -18)], "stars": [(-3, -9), (9.2, 9)]},
 ]
 
 
