@@ -821,6 +821,12 @@ LAYOUTS = [
     {"platforms": [((-8.6, -4), (8, 1.6)), ((9, -4), (7, 1.2))], "blocks": [((4.6, 8), (1.6, 24))],
      "portals": [((0, -19.3), 90, (9.4, 13), 270, "teal")], "spinners": [((0, -12), 70)],
      "sausage": (-8.4, 0), "fork": (9, 1), "saws": [(-6, -18), (6.5, -18)], "stars": [(-3, -9), (9.2, 9)]},
+    # 59: a crossbow on the left wall watches the room over the roof that hides the start. Land on the shelf in the middle inside a slow-motion bubble: time crawls there,
+    # and the swipe out of the bubble must carry up to the fork before the sword arrives.
+    {"platforms": [((-8.6, -4), (8, 1.6)), ((0, -10), (6, 1.2)), ((9.6, -8.5), (5.6, 1.6))],
+     "blocks": [((-8.2, 2.2), (9, 1))],
+     "time_bubbles": [((0, -6.6), 4.4, 0.25)], "crossbows": [((-11.4, 5.6), 3.0)],
+     "sausage": (-8.4, 0), "fork": (9.8, 2), "saws": [(-1, -18), (5, -18)], "stars": [(-2, -2), (5, 6)]},
 ]
 
 
