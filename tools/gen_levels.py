@@ -18,6 +18,7 @@ FIRST_INDEX = 17     # build index of level 4 (level 1 is build index 14)
 FLOOR_TOP = -20.0
 FORK_ABOVE = 9.6
 SAUSAGE_ABOVE = 1.6
+SMALL = 0.5          # a shrunk sausage's size (GameSettings' ReduceSize), and its fork's
 
 
 def box(name, pos, size, material="PlatformDark", angle=0):
@@ -242,12 +243,26 @@ def minigames(layout):
 
 
 def size_pads(layout):
-    # Size pads on a platform (or the floor): (x, platform, size given, flips after use).
+    # Size pads on a platform (or the floor): (x, platform, size given, flips after use[, scale]).
     out = []
-    for i, (x, on, gives, flips) in enumerate(layout.get("size_pads", [])):
-        pad = instance("SizePad", "Size Pad" if i == 0 else "Size Pad %d" % (i + 1), (x, surface(layout, on), 0), 1.2)
+    for i, entry in enumerate(layout.get("size_pads", [])):
+        x, on, gives, flips = entry[:4]
+        scale = entry[4] if len(entry) > 4 else 1.2
+        pad = instance("SizePad", "Size Pad" if i == 0 else "Size Pad %d" % (i + 1), (x, surface(layout, on), 0), scale)
         pad["overrides"] = {"": {"components": {"SizeObject": {"_currentType": gives, "_switchEffectAfterApply": flips}}}}
         out.append(pad)
+    return out
+
+
+def size_doors(layout):
+    # Doors that follow the player's size (OnSizeChangedObject): (door number, turn when the
+    # sausage shrinks, turn when it grows back). A door swings by RotateObject about z.
+    out = []
+    for i, (door, on_small, on_default) in enumerate(layout.get("size_doors", [])):
+        def turn(angle):
+            return [{"target": "door%d" % door, "component": "RotateObject", "method": "Rotate", "arg": angle}] if angle else []
+        out.append({"name": numbered("Size Watcher", i), "components": [
+            {"type": "OnSizeChangedObject", "OnReduseSize": turn(on_small), "OnDefaultSize": turn(on_default)}]})
     return out
 
 
@@ -290,8 +305,14 @@ def level(layout):
     kids.append(instance("Sausage", "Sausage", (sx, sy, 0), 1.6))
     if "fork" in layout:  # a challenge level may be won by its targets alone
         fx, on = layout["fork"]
-        fy = (top_of(layout["platforms"][on]) if on is not None else FLOOR_TOP) + FORK_ABOVE
-        kids.append(instance("Fork", "Fork", (fx, fy, 0), 1.6))
+        base = top_of(layout["platforms"][on]) if on is not None else FLOOR_TOP
+        if layout.get("small_fork"):
+            # A fork for a shrunk sausage: half the size, and it takes only a small one.
+            fork = instance("Fork", "Fork", (fx, base + FORK_ABOVE * SMALL, 0), 1.6 * SMALL)
+            fork["overrides"] = {"": {"components": {"ForkController": {"CurrentSizeType": "Reduce"}}}}
+            kids.append(fork)
+        else:
+            kids.append(instance("Fork", "Fork", (fx, base + FORK_ABOVE, 0), 1.6))
     for i, pos in enumerate(layout.get("saws", [])):
         kids.append(instance("Saw", "Saw" if i == 0 else "Saw %d" % (i + 1), (pos[0], pos[1], 0), 1.6))
     for i, (hinge, height) in enumerate(layout.get("doors", [])):
@@ -322,6 +343,7 @@ def level(layout):
     kids += near_misses(layout.get("near_misses", []))
     kids += minigames(layout)
     kids += size_pads(layout)
+    kids += size_doors(layout)
     power_mode(layout, kids)
     for i, pos in enumerate(layout.get("stars", [])):
         kids.append(instance("Star", "Star" if i == 0 else "Star %d" % (i + 1), (pos[0], pos[1], 0), 1.5))
@@ -824,6 +846,51 @@ LAYOUTS = [
     {"platforms": [((-8.6, -4), (8, 1.6)), ((8.6, -13), (8, 1.6))],
      "saws": [(1, -18), (1, -13.4), (1, -8.8), (1, -4.2), (1, 8), (1, 12.6), (1, 17.2)],
      "sausage": (-8.4, 0), "fork": (8.6, 1), "stars": [(1, 2), (5, 1)]},
+    # 64: the fork stands in a closed room whose roof is a funnel with a slot too narrow for
+    # the sausage. A shrink pad waits on the shelf below the start: land on it, and the small
+    # sausage then drops through the slot onto the fork (a full-size one sticks on the roof).
+    {"platforms": [((-8.6, 4), (8, 1.6)), ((-0.5, -4.5), (8, 1.2))],
+     "blocks": [((7.0, -10), (1.2, 20))],
+     "ramps": [((8.4, -0.7), (3.4, 0.8), -35), ((12.65, -1.05), (2.2, 0.8), 35)],
+     "size_pads": [(-0.5, 1, "Reduce", False, 1.8)], "small_fork": True,
+     "sausage": (-8.4, 0), "fork": (10.77, None), "saws": [(0, -18), (4, -18)], "stars": [(-3, -2), (10.77, -7)]},
+    # 65: a bowl in the middle of the room with a shrink pad at its bottom, and a door hanging
+    # before the fork's ledge that opens only for a small sausage. Drop into the bowl (any
+    # landing slides onto the pad), the door swings up, then fling out of the bowl to the fork.
+    {"platforms": [((-8.6, 6), (8, 1.6)), ((0, -8.5), (4.4, 1)), ((10.2, -12), (4.8, 1.6))],
+     "ramps": [((-4.6, -6.5), (6, 1), -30), ((4.6, -6.5), (6, 1), 30)],
+     "doors": [((7.2, 26), -40)], "size_doors": [(1, 90, 0)],
+     "size_pads": [(0, 1, "Reduce", False, 1.6)], "small_fork": True,
+     "sausage": (-8.4, 0), "fork": (10.2, 2), "saws": [(0, -18), (5, -18)], "stars": [(-3, 1), (9, -2)]},
+    # 66: a sturdy crate sits on the fork's prongs and the five power balls float low over a
+    # pool, too low to reach on the way across: drop into the water through them, then
+    # fling out of the pool while powered and burst in.
+    {"platforms": [((-8.6, 4), (8, 1.6)), ((10, -15), (5, 1.6))],
+     "blocks": [((-4.6, -15), (1.6, 10)), ((5.6, -15), (1.6, 10))],
+     "pools": [((0.5, -15.2), (8.6, 9.6), {"_noizePower": 0.3, "_maxPushingForce": 9})],
+     "power_balls": [(2.2, -8.4), (1.0, -8.4), (3.4, -8.4), (1.6, -7.2), (2.8, -7.2)],
+     "sturdy_crates": [(10, 1.2)],
+     "sausage": (-8.4, 0), "fork": (10, 1), "stars": [(-3, 0), (7, -2)]},
+    # 67: a wall hangs from the ceiling between the start and the fork, and the floor below
+    # it is paved with saws. A full-size sausage that lands on them dies; a shrink pad on the
+    # shelf under the start makes the sausage small enough for the saws to spare it: hop
+    # under the wall and across the saws to the fork.
+    {"platforms": [((-8.6, 2), (8, 1.6)), ((-7, -10), (11, 1.2))], "blocks": [((1, 4), (1.6, 32))],
+     "size_pads": [(-5.5, 1, "Reduce", False, 1.8)], "small_fork": True,
+     "saws": [(-2.8, -18), (2.3, -18), (7.4, -18), (7.4, -13)],
+     "sausage": (-8.4, 0), "fork": (11.2, None), "stars": [(-1, -4), (5, -8)]},
+    # 68: the fork waits in a walled loft at the top right that no fling reaches; a portal
+    # in the floor sends the sausage out of its partner over the loft, falling onto the
+    # fork. A bar spins over the floor portal: time the drop past it.
+    {"platforms": [((-8.6, -4), (8, 1.6)), ((9, -4), (7, 1.2))], "blocks": [((4.6, 8), (1.6, 24))],
+     "portals": [((0, -19.3), 90, (9.4, 13), 270, "teal")], "spinners": [((0, -12), 70)],
+     "sausage": (-8.4, 0), "fork": (9, 1), "saws": [(-6, -18), (6.5, -18)], "stars": [(-3, -9), (9.2, 9)]},
+    # 69: a crossbow on the left wall watches the room over the roof that hides the start. Land on the shelf in the middle inside a slow-motion bubble: time crawls there,
+    # and the swipe out of the bubble must carry up to the fork before the sword arrives.
+    {"platforms": [((-8.6, -4), (8, 1.6)), ((0, -10), (6, 1.2)), ((9.6, -8.5), (5.6, 1.6))],
+     "blocks": [((-8.2, 2.2), (9, 1))],
+     "time_bubbles": [((0, -6.6), 4.4, 0.25)], "crossbows": [((-11.4, 5.6), 3.0)],
+     "sausage": (-8.4, 0), "fork": (9.8, 2), "saws": [(-1, -18), (5, -18)], "stars": [(-2, -2), (5, 6)]},
 ]
 
 
