@@ -802,6 +802,12 @@ LAYOUTS = [
     {"platforms": [((-8.6, -6), (8, 1.6)), ((9.6, -10), (5.6, 1.6))], "blocks": [((0, 7.4), (16, 1.2))],
      "sausage": (-8.4, 0), "fork": (9.8, 1), "hooks": [((-0.5, 1.5), True)],
      "saws": [(-3, -18), (3, -18), (9, -18)], "stars": [(-5, -1), (4, 1)]},
+    # 55: two hooks climb the room: the fork waits across the room, a roof stops high lobs and
+    # the start lies low. Fling onto the low hook, swing on up to the high one, and from there
+    # onto the fork. Saws wait on the floor below.
+    {"platforms": [((-8.6, -12), (8, 1.6)), ((9.6, -10), (5.6, 1.6))], "blocks": [((0, 7.4), (16, 1.2))],
+     "sausage": (-8.4, 0), "fork": (9.8, 1), "hooks": [((-5.5, -5), True), ((-0.5, 1.5), True)],
+     "saws": [(-3, -18), (3, -18), (9, -18)], "stars": [(-7, -6), (-3, -1), (4, 1)]},
 ]
 
 
