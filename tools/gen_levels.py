@@ -266,6 +266,39 @@ def size_doors(layout):
     return out
 
 
+def hooks(entries):
+    # Hooks to hang from: (position, swings). A bar on a rod from the ceiling with a hook
+    # under it; a body part that touches the bar is caught: a pinning hook holds that part
+    # still and the rest of the sausage dangles and swings under it, a swinging one holds it
+    # on a joint. The next swipe lets go and flings the sausage on from there.
+    out = []
+    for i, (pos, swings) in enumerate(entries):
+        rod = 24.0 - pos[1]
+        out.append({"name": numbered("Hook", i), "transform": {"position": [pos[0], pos[1], 0]},
+                    "components": [{"type": "Rigidbody", "isKinematic": True, "useGravity": False},
+                                   {"type": "HookObject", "_freezePlayer": not swings},
+                                   {"type": "BoxCollider", "size": [2.4, 0.7, 1.6]}],
+                    "children": [
+                        {"name": "Bar", "transform": {"rotation": [0, 0, 90]}, "components": [
+                            {"type": "MeshRenderer", "_mesh": "Capsule", "_size": [0.5, 2.5, 0.5], "_segments": 16,
+                             "_material": "materials/launchers/Bar.json"}]},
+                        {"name": "Knob Left", "transform": {"position": [-1.25, 0, 0]}, "components": [
+                            {"type": "MeshRenderer", "_mesh": "Sphere", "_size": [0.7, 0.7, 0.7], "_segments": 16,
+                             "_material": "materials/launchers/Knob.json"}]},
+                        {"name": "Knob Right", "transform": {"position": [1.25, 0, 0]}, "components": [
+                            {"type": "MeshRenderer", "_mesh": "Sphere", "_size": [0.7, 0.7, 0.7], "_segments": 16,
+                             "_material": "materials/launchers/Knob.json"}]},
+                        {"name": "Rod", "transform": {"position": [0, rod / 2, 0.3]}, "components": [
+                            {"type": "MeshRenderer", "_mesh": "Box", "_size": [0.16, rod, 0.16],
+                             "_material": "materials/launchers/String.json"}]}]})
+    return out
+
+
+def bubbles(entries):
+    # Bubbles that carry the sausage up for a while: their centres.
+    return [instance("Bubble", numbered("Bubble", i), (pos[0], pos[1], 0), 1.6) for i, pos in enumerate(entries)]
+
+
 POWER_GLOW = {"type": "ParticleSystem", "_duration": 1, "_looping": True, "_playOnAwake": False, "_startLifetime": 0.6,
               "_startSpeed": 1.2, "_startSpeedRandom": 0.6, "_startSize": 0.45, "_startColor": "#FFFFFFFF",
               "_endColor": "#FFFFFF00", "_gravity": -0.1, "_burstCount": 0, "_rateOverTime": 40,
@@ -344,6 +377,8 @@ def level(layout):
     kids += minigames(layout)
     kids += size_pads(layout)
     kids += size_doors(layout)
+    kids += hooks(layout.get("hooks", []))
+    kids += bubbles(layout.get("bubbles", []))
     power_mode(layout, kids)
     for i, pos in enumerate(layout.get("stars", [])):
         kids.append(instance("Star", "Star" if i == 0 else "Star %d" % (i + 1), (pos[0], pos[1], 0), 1.5))
@@ -891,6 +926,19 @@ LAYOUTS = [
      "blocks": [((-8.2, 2.2), (9, 1))],
      "time_bubbles": [((0, -6.6), 4.4, 0.25)], "crossbows": [((-11.4, 5.6), 3.0)],
      "sausage": (-8.4, 0), "fork": (9.8, 2), "saws": [(-1, -18), (5, -18)], "stars": [(-2, -2), (5, 6)]},
+    # 70: the fork's ledge is across the whole room, further than a fling carries, and a
+    # roof over the pit stops a high lob; a hook hangs under the roof. Fling up onto its bar (it catches the
+    # sausage, which dangles from it), then swipe again from the hook on to the fork. Saws
+    # wait on the floor below.
+    {"platforms": [((-8.6, -6), (8, 1.6)), ((9.6, -10), (5.6, 1.6))], "blocks": [((0, 7.4), (16, 1.2))],
+     "sausage": (-8.4, 0), "fork": (9.8, 1), "hooks": [((-0.5, 1.5), True)],
+     "saws": [(-3, -18), (3, -18), (9, -18)], "stars": [(-5, -1), (4, 1)]},
+    # 71: two hooks climb the room: the fork waits across the room, a roof stops high lobs and
+    # the start lies low. Fling onto the low hook, swing on up to the high one, and from there
+    # onto the fork. Saws wait on the floor below.
+    {"platforms": [((-8.6, -12), (8, 1.6)), ((9.6, -10), (5.6, 1.6))], "blocks": [((0, 7.4), (16, 1.2))],
+     "sausage": (-8.4, 0), "fork": (9.8, 1), "hooks": [((-5.5, -5), True), ((-0.5, 1.5), True)],
+     "saws": [(-3, -18), (3, -18), (9, -18)], "stars": [(-7, -6), (-3, -1), (4, 1)]},
 ]
 
 

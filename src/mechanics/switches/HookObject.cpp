@@ -5,6 +5,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/FixedJoint.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "src/core/config/GameObjectTags.h"
 #include "src/player/sausage/PlayerController.h"
@@ -53,7 +54,35 @@ void HookObject::DisconnectPlayer(engine::Vec2 direction) {
     _joint.Reset();
     if (_rigidbody)
         _rigidbody->AddForce({direction.x * 100, direction.y * 100, 0}, engine::ForceMode::VelocityChange);
+    if (_connectedPlayer)
+        if (PlayerController* player = _connected.Get()) StandClear(*player);
     _connectedPlayer = false;
+}
+
+void HookObject::StandClear(PlayerController& player) {
+    // The held part hangs pressed against the bar: a fling up or across from there would
+    // drive it into the bar, which eats most of the swipe. The bar lets the sausage through
+    // until it has swung clear, then catches again (a weak swipe that stays on it hangs on).
+    std::vector<engine::Collider*> bars;
+    for (engine::Collider* c : gameObject().GetComponents<engine::Collider>())
+        if (!c->isTrigger()) bars.push_back(c);
+    for (engine::Collider* part : player.gameObject().GetComponentsInChildren<engine::Collider>()) {
+        if (!part->gameObject().CompareTag(GameObjectTags::BodyPart)) continue;
+        for (engine::Collider* bar : bars) {
+            if (engine::Physics::GetIgnoreCollision(*bar, *part)) continue;
+            engine::Physics::IgnoreCollision(*bar, *part);
+            _clearOf.push_back({engine::Ref<engine::Collider>(bar), engine::Ref<engine::Collider>(part)});
+        }
+    }
+    Invoke([self = engine::Ref<HookObject>(this)] {
+        if (self) self->CatchAgain();
+    }, LET_GO_CLEARANCE);
+}
+
+void HookObject::CatchAgain() {
+    for (auto& [bar, part] : _clearOf)
+        if (bar && part) engine::Physics::IgnoreCollision(*bar, *part, false);
+    _clearOf.clear();
 }
 
 }  // namespace GameManagement

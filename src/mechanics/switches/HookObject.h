@@ -11,7 +11,11 @@
 #include "engine/data/FieldsFwd.h"
 #include "engine/data/SceneEvent.h"
 
+#include <utility>
+#include <vector>
+
 namespace engine {
+class Collider;
 class FixedJoint;
 class Rigidbody;
 }  // namespace engine
@@ -35,7 +39,11 @@ public:
     /// Holds `body` with a fixed joint (only while enabled).
     void ConnectPlayer(engine::Rigidbody* body);
     /// Lets go; the hook's own body is pushed along `direction` × 100 (only while enabled).
+    /// The sausage that hung on it passes through the bar for LET_GO_CLEARANCE seconds.
     void DisconnectPlayer(engine::Vec2 direction);
+
+    /// Seconds after letting go in which the bar does not stop (or catch) that sausage.
+    static constexpr float LET_GO_CLEARANCE = 0.6f;
 
     engine::SceneEvent<> OnHook;
     /// Raised when a sausage starts hanging (the balloon listens).
@@ -44,12 +52,15 @@ public:
 private:
     void Start() override;
     void OnCollisionEnter(const engine::Collision& collision) override;
+    void StandClear(PlayerController& player);
+    void CatchAgain();
 
     engine::Ref<engine::FixedJoint> _joint;
     bool _freezePlayer = true;
     bool _connectedPlayer = false;
     engine::Ref<engine::Rigidbody> _rigidbody;
     engine::Ref<PlayerController> _connected;
+    std::vector<std::pair<engine::Ref<engine::Collider>, engine::Ref<engine::Collider>>> _clearOf;
 };
 
 }  // namespace GameManagement

@@ -5,6 +5,8 @@
 #include "tests/game/player/SausageLevel.h"
 
 #include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "src/mechanics/hazards/DeathObject.h"
 #include "src/mechanics/movers/BubbleObject.h"
@@ -99,4 +101,35 @@ TEST(Hooks, ABotTouchingAHookHangsOnItItselfAndNeverHooksThePlayer) {
     for (auto& p : bot.BodyParts()) pinned += p->isKinematic() ? 1 : 0;
     EXPECT_EQ(pinned, 1) << "the bot's touching part is pinned";
     for (auto& p : player.BodyParts()) EXPECT_FALSE(p->isKinematic());
+}
+
+TEST(Hooks, LettingGoLetsTheSausageThroughTheBarUntilItHasSwungClearThenTheBarCatchesAgain) {
+    // The head drops onto the hook; a swipe lets go. The held part lies pressed against the
+    // bar, so for a moment the bar must not stop the fling (it would eat most of it).
+    Level level([](engine::Json& doc) {
+        SausageAt({-1.2f, 4.0f, 0})(doc);
+        doc["objects"].push_back({{"name", "Hook"},
+                                  {"transform", {{"position", {0.675f, 2.8f, 0}}}},
+                                  {"components", {{{"type", "HookObject"}}, {{"type", "BoxCollider"}, {"size", {0.6f, 0.4f, 1}}}}}});
+    });
+    level.Begin();
+    PlayerController& s = *level.Sausage();
+    ASSERT_TRUE(level.RunUntil([&] { return s.IsHooked(); }, 120));
+    engine::Collider& bar = *engine::GameObject::Find("Hook")->GetComponent<engine::Collider>();
+    auto throughBar = [&] {
+        int through = 0;
+        for (const auto& part : s.BodyColliders())
+            if (part) through += engine::Physics::GetIgnoreCollision(bar, *part.Get()) ? 1 : 0;
+        return through;
+    };
+    EXPECT_EQ(throughBar(), 0) << "hanging: the bar is solid";
+
+    Vec2 at = level.Pixel(s.Position());
+    level.Swipe(at, at + Vec2(60, 160));
+    ASSERT_FALSE(s.IsHooked());
+    EXPECT_EQ(throughBar(), int(s.BodyColliders().size())) << "just let go: every part passes the bar";
+    level.Frames(int(HookObject::LET_GO_CLEARANCE * 60 * 0.5f));
+    EXPECT_EQ(throughBar(), int(s.BodyColliders().size()));
+    level.Frames(int(HookObject::LET_GO_CLEARANCE * 60 * 0.6f));
+    EXPECT_EQ(throughBar(), 0) << "clear: the bar stops and catches again";
 }
