@@ -229,7 +229,10 @@ def minigames(layout):
         spawner.update(fields)
         kids.append({"name": "Parachutes", "transform": {"position": [x, y, 0]}, "components": [spawner]})
     for i, (x, on) in enumerate(layout.get("popits", [])):
-        kids.append(instance("Popit", "Popit" if i == 0 else "Popit %d" % (i + 1), (x, surface(layout, on), 0), 1.2))
+        board = instance("Popit", "Popit" if i == 0 else "Popit %d" % (i + 1), (x, surface(layout, on), 0), 1.2)
+        if layout.get("popit_goals"):
+            kids += popit_goals(board, i)
+        kids.append(board)
     for i, (x, on, door, fields) in enumerate(layout.get("grills", [])):
         g = instance("Grill", "Grill" if i == 0 else "Grill %d" % (i + 1), (x, surface(layout, on), 0), 1)
         cook = dict(fields)
@@ -239,6 +242,17 @@ def minigames(layout):
         g["overrides"] = {"": {"components": {"CookingObject": cook}}}
         kids.append(g)
     return kids
+
+
+def popit_goals(board, i, dimples=6):
+    # A pop-it challenge: every dimple of the board is one target, passed when it pops.
+    goals, overrides = [], {}
+    for d in range(dimples):
+        gid = "dimple_goal%d_%d" % (i + 1, d + 1)
+        goals.append(goal("Dimple Goal %d.%d" % (i + 1, d + 1), gid))
+        overrides["Dimple %d" % (d + 1)] = {"components": {"SimpleDimpleNetPopit": {"OnPop": passes(gid)}}}
+    board["overrides"] = overrides
+    return goals
 
 
 def size_pads(layout):
@@ -719,12 +733,11 @@ LAYOUTS = [
                                          "_minSpawnInterval": 2.5, "_maxSpawnInterval": 1.0,
                                          "_rotateAmplitude": 0.4, "_rotateSpeed": 2}),
      "sausage": (-8.4, 0), "fork": (9.6, 1), "stars": [(-3, -8), (4, 2)]},
-    # 47: pop-it: a pop-it board lies on the floor between the start ledge and the fork; a
-    # fling that falls short lands on its dimples (they pop, now and then for coins) and the
-    # sausage flings again from there.
+    # 47: pop-it: a challenge with no fork: pop every dimple of the board on the floor (the
+    # bar counts them). A landing pops a few; fling along the board for the rest.
     {"platforms": [((-8.6, -4), (8, 1.6))],
-     "popits": [(0.5, None)],
-     "sausage": (-8.4, 0), "fork": (10.2, None), "stars": [(0.5, -15), (6, -9)]},
+     "popits": [(1.6, None)], "popit_goals": True,
+     "sausage": (-8.4, 0), "stars": [(1.6, -15), (6, -9)]},
     # 48: the grill: the fork hides behind a door that opens only for a cooked sausage. Land
     # on the grill, leave it once the gauge is in the green (not too late: in the red it
     # burns), and the door swings up; then fling to the fork.
