@@ -773,6 +773,12 @@ LAYOUTS = [
     {"platforms": [((-8.6, -14.8), (8, 1.6)), ((0.2, -15), (6.4, 10)), ((9.6, -8.8), (5.6, 1.6))],
      "sausage": (-8.4, 0), "fork": (9.8, 2), "trampolines": [(0.2, 1, 0)], "cannons": [((11.6, 8), 2.0)],
      "saws": [(-3.8, -18), (5.8, -18)], "stars": [(-4, -6), (1, 0), (6, 5)]},
+    # 54: a challenge: a hoop hangs high over the ledge on the right, far above the low start;
+    # a high lob drops into it from above (the trampoline on the pillar bounces a flat fling
+    # up too), and saws wait on the floor for a fling that falls short.
+    {"platforms": [((-8.6, -14.8), (8, 1.6)), ((0.2, -15), (6.4, 10)), ((9.6, -8.8), (5.6, 1.6))],
+     "sausage": (-8.4, 0), "trampolines": [(0.2, 1, 0)], "hoops": [((9.4, -1), 2.2)],
+     "saws": [(-3.8, -18), (5.8, -18)], "stars": [(-4, -6), (4, 4)]},
 ]
 
 
