@@ -740,10 +740,11 @@ LAYOUTS = [
      "sausage": (-8.4, 0), "stars": [(1.6, -15), (6, -9)]},
     # 48: the grill: the fork hides behind a door that opens only for a cooked sausage. Land
     # on the grill, leave it once the gauge is in the green (not too late: in the red it
-    # burns), and the door swings up; then fling to the fork.
+    # burns), and the door swings up; then fling to the fork. The grill reaches the door, so
+    # a fling that runs into the door slides down onto it.
     {"platforms": [((-8.6, -4), (8, 1.6))],
      "doors": [((6.4, 26), -46)],
-     "grills": [(-0.5, None, 1, {})],
+     "grills": [(1.2, None, 1, {})],
      "sausage": (-8.4, 0), "fork": (10, None), "stars": [(-3, -8), (9.6, -6)]},
     # 49: a sturdy crate sits on the fork's prongs; nothing knocks it open but a powered
     # sausage. Fling through the cluster of five power balls over the pit and burst in.
