@@ -230,7 +230,10 @@ def minigames(layout):
         spawner.update(fields)
         kids.append({"name": "Parachutes", "transform": {"position": [x, y, 0]}, "components": [spawner]})
     for i, (x, on) in enumerate(layout.get("popits", [])):
-        kids.append(instance("Popit", "Popit" if i == 0 else "Popit %d" % (i + 1), (x, surface(layout, on), 0), 1.2))
+        board = instance("Popit", "Popit" if i == 0 else "Popit %d" % (i + 1), (x, surface(layout, on), 0), 1.2)
+        if layout.get("popit_goals"):
+            kids += popit_goals(board, i)
+        kids.append(board)
     for i, (x, on, door, fields) in enumerate(layout.get("grills", [])):
         g = instance("Grill", "Grill" if i == 0 else "Grill %d" % (i + 1), (x, surface(layout, on), 0), 1)
         cook = dict(fields)
@@ -240,6 +243,17 @@ def minigames(layout):
         g["overrides"] = {"": {"components": {"CookingObject": cook}}}
         kids.append(g)
     return kids
+
+
+def popit_goals(board, i, dimples=6):
+    # A pop-it challenge: every dimple of the board is one target, passed when it pops.
+    goals, overrides = [], {}
+    for d in range(dimples):
+        gid = "dimple_goal%d_%d" % (i + 1, d + 1)
+        goals.append(goal("Dimple Goal %d.%d" % (i + 1, d + 1), gid))
+        overrides["Dimple %d" % (d + 1)] = {"components": {"SimpleDimpleNetPopit": {"OnPop": passes(gid)}}}
+    board["overrides"] = overrides
+    return goals
 
 
 def size_pads(layout):
@@ -776,18 +790,18 @@ LAYOUTS = [
                                          "_minSpawnInterval": 2.5, "_maxSpawnInterval": 1.0,
                                          "_rotateAmplitude": 0.4, "_rotateSpeed": 2}),
      "sausage": (-8.4, 0), "fork": (9.6, 1), "stars": [(-3, -8), (4, 2)]},
-    # 47: pop-it: a pop-it board lies on the floor between the start ledge and the fork; a
-    # fling that falls short lands on its dimples (they pop, now and then for coins) and the
-    # sausage flings again from there.
+    # 47: pop-it: a challenge with no fork: pop every dimple of the board on the floor (the
+    # bar counts them). A landing pops a few; fling along the board for the rest.
     {"platforms": [((-8.6, -4), (8, 1.6))],
-     "popits": [(0.5, None)],
-     "sausage": (-8.4, 0), "fork": (10.2, None), "stars": [(0.5, -15), (6, -9)]},
+     "popits": [(1.6, None)], "popit_goals": True,
+     "sausage": (-8.4, 0), "stars": [(1.6, -15), (6, -9)]},
     # 48: the grill: the fork hides behind a door that opens only for a cooked sausage. Land
     # on the grill, leave it once the gauge is in the green (not too late: in the red it
-    # burns), and the door swings up; then fling to the fork.
+    # burns), and the door swings up; then fling to the fork. The grill reaches the door, so
+    # a fling that runs into the door slides down onto it.
     {"platforms": [((-8.6, -4), (8, 1.6))],
      "doors": [((6.4, 26), -46)],
-     "grills": [(-0.5, None, 1, {})],
+     "grills": [(1.2, None, 1, {})],
      "sausage": (-8.4, 0), "fork": (10, None), "stars": [(-3, -8), (9.6, -6)]},
     # 49: a sturdy crate sits on the fork's prongs; nothing knocks it open but a powered
     # sausage. Fling through the cluster of five power balls over the pit and burst in.
@@ -939,6 +953,12 @@ LAYOUTS = [
     {"platforms": [((-8.6, -12), (8, 1.6)), ((9.6, -10), (5.6, 1.6))], "blocks": [((0, 7.4), (16, 1.2))],
      "sausage": (-8.4, 0), "fork": (9.8, 1), "hooks": [((-5.5, -5), True), ((-0.5, 1.5), True)],
      "saws": [(-3, -18), (3, -18), (9, -18)], "stars": [(-7, -6), (-3, -1), (4, 1)]},
+    # 72: a challenge: a hoop hangs high over the ledge on the right, far above the low start;
+    # a high lob drops into it from above (the trampoline on the pillar bounces a flat fling
+    # up too), and saws wait on the floor for a fling that falls short.
+    {"platforms": [((-8.6, -14.8), (8, 1.6)), ((0.2, -15), (6.4, 10)), ((9.6, -8.8), (5.6, 1.6))],
+     "sausage": (-8.4, 0), "trampolines": [(0.2, 1, 0)], "hoops": [((9.4, -1), 2.2)],
+     "saws": [(-3.8, -18), (5.8, -18)], "stars": [(-4, -6), (4, 4)]},
 ]
 
 
