@@ -50,6 +50,17 @@ PhysicsWorld::Impl::Impl() : dispatcher(&config), filter(*this) {
     gCalculateCombinedRestitutionCallback = &AverageRestitution;
 }
 
+// Once the last object has left (a scene was unloaded), Bullet's broadphase still counts on
+// from the ids and tree it had, and the order of the next scene's pairs, and so of its contact
+// solving, depended on the scenes played before. Starting it afresh makes a level play the same
+// after any history as when it is opened on its own.
+void PhysicsWorld::Impl::RestartIfEmpty() {
+    if (!bodies.empty() || !colliders.empty()) return;
+    broadphase.resetPool(&dispatcher);
+    solver.reset();
+    ++restarts;
+}
+
 PhysicsWorld::Impl::~Impl() {
     for (auto& j : joints) {
         DropConstraint(*j);
@@ -342,6 +353,7 @@ void PhysicsWorld::RemoveBody(Rigidbody& rb, bool notify) {
     m.RemoveFromWorld(*rec);
     rb.SetRec(nullptr, nullptr);
     std::erase_if(m.bodies, [rec](auto& b) { return b.get() == rec; });
+    m.RestartIfEmpty();
 }
 
 void PhysicsWorld::BodyChanged(Rigidbody& rb) {
@@ -372,6 +384,7 @@ void PhysicsWorld::RemoveCollider(Collider& c, bool notify) {
     m.DetachCollider(*rec);
     c.SetRec(nullptr, nullptr);
     std::erase_if(m.colliders, [rec](auto& r) { return r.get() == rec; });
+    m.RestartIfEmpty();
 }
 
 void PhysicsWorld::ColliderChanged(Collider& c) {

@@ -199,6 +199,9 @@ struct PhysicsWorld::Impl {
     bool delivering = false;
 
     // ---- Sync (PhysicsWorld.cpp) -------------------------------------------------------
+    void RestartIfEmpty();
+    int restarts = 0;  // times the world emptied and started afresh
+
     void Sync();
     void SyncPoses();
     void WriteBack();
