@@ -862,34 +862,26 @@ LAYOUTS = [
      "spinners": [((1.1, 6), 70), ((1.1, -2), -110)],
      "knives": [((-1.6, -17.5), 0), ((3.8, -17.5), 0)],
      "sausage": (-8.6, 0), "fork": (1.1, None), "saws": [(-8, -18), (10, -18)], "stars": [(1.1, 10), (1.1, 2)]},
-    # 59: a bath: the sausage starts floating in a pool under a low roof in the corner; fling
-    # out low to the right onto the trampoline, which bounces it across onto the fork on the
-    # low shelf by the wall; bounced too high, it meets the saw over the trampoline.
-    {"platforms": [((-7, -7), (11, 1.2)), ((10.6, -14.8), (4, 1.6))],
-     "blocks": [((-0.8, -16), (1.6, 8))],
-     "pools": [((-6.8, -15), (11.2, 10), {"_noizePower": 0.3, "_maxPushingForce": 9})],
-     "trampolines": [(4.2, None, 0)], "saws": [(4.2, 5)],
-     "sausage": (-8.4, None), "fork": (10.6, 1), "stars": [(1.6, -9), (6, -6)]},
-    # 60: a chimney of air: a fan in the floor blows up through a bar that spins over it; a
+    # 59: a chimney of air: a fan in the floor blows up through a bar that spins over it; a
     # row of bombs stands between the fan and the fork's shelf. Fall into the air, ride it up
     # past the bar, then swipe off onto the shelf.
     {"platforms": [((-9.2, -12), (6, 1.6)), ((9.2, -6.5), (6, 1.6))],
      "fans": [(0, None, 0)], "spinners": [((0, -10), 50)],
      "bombs": [(5.4, -17.5), (5.4, -13.2)],
      "sausage": (-8.4, 0), "fork": (9.4, 1), "stars": [(0, -8), (0, 10), (5, 3)]},
-    # 61: a turning bridge: one long bar turns slowly over a pit of saws between the start
+    # 60: a turning bridge: one long bar turns slowly over a pit of saws between the start
     # and the fork's shelf at the right. Time the fling to land on the bar as it lies level,
     # ride it round, and fling on to the fork.
     {"platforms": [((-9.2, -6), (6, 1.6)), ((10.2, -10), (4.8, 1.6))],
      "spinners": [((0.5, -8), 25)],
      "saws": [(-6, -18), (-1, -18), (4, -18), (9, -18)],
      "sausage": (-8.4, 0), "fork": (10.4, 1), "stars": [(0.5, -4), (6, 0)]},
-    # 62: a keyhole: a curtain of saws hangs from the ceiling to the floor in the middle of the
+    # 61: a keyhole: a curtain of saws hangs from the ceiling to the floor in the middle of the
     # room with one hole in it; thread the fling through the hole to the fork beyond.
     {"platforms": [((-8.6, -4), (8, 1.6)), ((8.6, -13), (8, 1.6))],
      "saws": [(1, -18), (1, -13.4), (1, -8.8), (1, -4.2), (1, 8), (1, 12.6), (1, 17.2)],
      "sausage": (-8.4, 0), "fork": (8.6, 1), "stars": [(1, 2), (5, 1)]},
-    # 63: the fork stands in a closed room whose roof is a funnel with a slot too narrow for
+    # 62: the fork stands in a closed room whose roof is a funnel with a slot too narrow for
     # the sausage. A shrink pad waits on the shelf below the start: land on it, and the small
     # sausage then drops through the slot onto the fork (a full-size one sticks on the roof).
     {"platforms": [((-8.6, 4), (8, 1.6)), ((-0.5, -4.5), (8, 1.2))],
@@ -897,7 +889,7 @@ LAYOUTS = [
      "ramps": [((8.4, -0.7), (3.4, 0.8), -35), ((12.65, -1.05), (2.2, 0.8), 35)],
      "size_pads": [(-0.5, 1, "Reduce", False, 1.8)], "small_fork": True,
      "sausage": (-8.4, 0), "fork": (10.77, None), "saws": [(0, -18), (4, -18)], "stars": [(-3, -2), (10.77, -7)]},
-    # 64: a bowl in the middle of the room with a shrink pad at its bottom, and a door hanging
+    # 63: a bowl in the middle of the room with a shrink pad at its bottom, and a door hanging
     # before the fork's ledge that opens only for a small sausage. Drop into the bowl (any
     # landing slides onto the pad), the door swings up, then fling out of the bowl to the fork.
     {"platforms": [((-8.6, 6), (8, 1.6)), ((0, -8.5), (4.4, 1)), ((10.2, -12), (4.8, 1.6))],
@@ -905,7 +897,7 @@ LAYOUTS = [
      "doors": [((7.2, 26), -40)], "size_doors": [(1, 90, 0)],
      "size_pads": [(0, 1, "Reduce", False, 1.6)], "small_fork": True,
      "sausage": (-8.4, 0), "fork": (10.2, 2), "saws": [(0, -18), (5, -18)], "stars": [(-3, 1), (9, -2)]},
-    # 65: a sturdy crate sits on the fork's prongs and the five power balls float low over a
+    # 64: a sturdy crate sits on the fork's prongs and the five power balls float low over a
     # pool, too low to reach on the way across: drop into the water through them, then
     # fling out of the pool while powered and burst in.
     {"platforms": [((-8.6, 4), (8, 1.6)), ((10, -15), (5, 1.6))],
@@ -914,7 +906,7 @@ LAYOUTS = [
      "power_balls": [(2.2, -8.4), (1.0, -8.4), (3.4, -8.4), (1.6, -7.2), (2.8, -7.2)],
      "sturdy_crates": [(10, 1.2)],
      "sausage": (-8.4, 0), "fork": (10, 1), "stars": [(-3, 0), (7, -2)]},
-    # 66: a wall hangs from the ceiling between the start and the fork, and the floor below
+    # 65: a wall hangs from the ceiling between the start and the fork, and the floor below
     # it is paved with saws. A full-size sausage that lands on them dies; a shrink pad on the
     # shelf under the start makes the sausage small enough for the saws to spare it: hop
     # under the wall and across the saws to the fork.
@@ -922,32 +914,32 @@ LAYOUTS = [
      "size_pads": [(-5.5, 1, "Reduce", False, 1.8)], "small_fork": True,
      "saws": [(-2.8, -18), (2.3, -18), (7.4, -18), (7.4, -13)],
      "sausage": (-8.4, 0), "fork": (11.2, None), "stars": [(-1, -4), (5, -8)]},
-    # 67: the fork waits in a walled loft at the top right that no fling reaches; a portal
+    # 66: the fork waits in a walled loft at the top right that no fling reaches; a portal
     # in the floor sends the sausage out of its partner over the loft, falling onto the
     # fork. A bar spins over the floor portal: time the drop past it.
     {"platforms": [((-8.6, -4), (8, 1.6)), ((9, -4), (7, 1.2))], "blocks": [((4.6, 8), (1.6, 24))],
      "portals": [((0, -19.3), 90, (9.4, 13), 270, "teal")], "spinners": [((0, -12), 70)],
      "sausage": (-8.4, 0), "fork": (9, 1), "saws": [(-6, -18), (6.5, -18)], "stars": [(-3, -9), (9.2, 9)]},
-    # 68: a crossbow on the left wall watches the room over the roof that hides the start. Land on the shelf in the middle inside a slow-motion bubble: time crawls there,
+    # 67: a crossbow on the left wall watches the room over the roof that hides the start. Land on the shelf in the middle inside a slow-motion bubble: time crawls there,
     # and the swipe out of the bubble must carry up to the fork before the sword arrives.
     {"platforms": [((-8.6, -4), (8, 1.6)), ((0, -10), (6, 1.2)), ((9.6, -8.5), (5.6, 1.6))],
      "blocks": [((-8.2, 2.2), (9, 1))],
      "time_bubbles": [((0, -6.6), 4.4, 0.25)], "crossbows": [((-11.4, 5.6), 3.0)],
      "sausage": (-8.4, 0), "fork": (9.8, 2), "saws": [(-1, -18), (5, -18)], "stars": [(-2, -2), (5, 6)]},
-    # 69: the fork's ledge is across the whole room, further than a fling carries, and a
+    # 68: the fork's ledge is across the whole room, further than a fling carries, and a
     # roof over the pit stops a high lob; a hook hangs under the roof. Fling up onto its bar (it catches the
     # sausage, which dangles from it), then swipe again from the hook on to the fork. Saws
     # wait on the floor below.
     {"platforms": [((-8.6, -6), (8, 1.6)), ((9.6, -10), (5.6, 1.6))], "blocks": [((0, 7.4), (16, 1.2))],
      "sausage": (-8.4, 0), "fork": (9.8, 1), "hooks": [((-0.5, 1.5), True)],
      "saws": [(-3, -18), (3, -18), (9, -18)], "stars": [(-5, -1), (4, 1)]},
-    # 70: two hooks climb the room: the fork waits across the room, a roof stops high lobs and
+    # 69: two hooks climb the room: the fork waits across the room, a roof stops high lobs and
     # the start lies low. Fling onto the low hook, swing on up to the high one, and from there
     # onto the fork. Saws wait on the floor below.
     {"platforms": [((-8.6, -12), (8, 1.6)), ((9.6, -10), (5.6, 1.6))], "blocks": [((0, 7.4), (16, 1.2))],
      "sausage": (-8.4, 0), "fork": (9.8, 1), "hooks": [((-5.5, -5), True), ((-0.5, 1.5), True)],
      "saws": [(-3, -18), (3, -18), (9, -18)], "stars": [(-7, -6), (-3, -1), (4, 1)]},
-    # 71: a challenge: a hoop hangs high over the ledge on the right, far above the low start;
+    # 70: a challenge: a hoop hangs high over the ledge on the right, far above the low start;
     # a high lob drops into it from above (the trampoline on the pillar bounces a flat fling
     # up too), and saws wait on the floor for a fling that falls short.
     {"platforms": [((-8.6, -14.8), (8, 1.6)), ((0.2, -15), (6.4, 10)), ((9.6, -8.8), (5.6, 1.6))],
