@@ -22,7 +22,10 @@ void Water::Awake() {
     _inside.Lost.Subscribe(this, [this](engine::Collider& c) { Forget(c); });
 }
 
-void Water::Start() { SetRefraction(true); }
+void Water::Start() {
+    SetRefraction(true);
+    _startTime = engine::Time::time();
+}
 
 engine::BoxCollider* Water::Borders() {
     if (!_borders.Get()) _borders = gameObject().GetComponent<engine::BoxCollider>();
@@ -116,8 +119,10 @@ float Water::XPositionNormalized(float xPosition) {
 }
 
 float Water::PerlinNoize(float xPositionNormalized) {
-    // glm's 2D Perlin noise lies in about -1..1; as 0..1 noise it is (n + 1) / 2.
-    const float n = glm::perlin(glm::vec2(engine::Time::time() * _noizeSpeed * xPositionNormalized, 0.0f));
+    // glm's 2D Perlin noise lies in about -1..1; as 0..1 noise it is (n + 1) / 2. The noise runs
+    // on the water's own clock, so the surface bobs the same however long the game ran before.
+    const float t = engine::Time::time() - _startTime;
+    const float n = glm::perlin(glm::vec2(t * _noizeSpeed * xPositionNormalized, 0.0f));
     const float noise01 = std::clamp(0.5f * (n + 1), 0.0f, 1.0f);
     return _noizePower * (2 * noise01 - 1);
 }

@@ -76,6 +76,7 @@ private:
     float _minPushingForcce = 3;
     float _noizeSpeed = 1;
     float _noizePower = 1;
+    float _startTime = 0;  // game time when the water started: the noise's clock
     std::vector<engine::Ref<engine::Rigidbody>> _rigidsList;
     engine::Ref<engine::BoxCollider> _borders;
     engine::BodiesInside _inside;

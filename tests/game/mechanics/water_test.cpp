@@ -5,6 +5,8 @@
 #include "tests/game/player/SausageLevel.h"
 
 #include <cmath>
+#include <set>
+#include <vector>
 
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
@@ -81,6 +83,29 @@ TEST(Water, NearTheSurfaceThePushBobsWithTimeAndPlaceAndCanFallBelowTheMinimum) 
     EXPECT_NE(acrossX.front(), acrossX.back()) << "and differs along the surface";
     // Deeper than the wave band the push is the plain depth rule again.
     EXPECT_FLOAT_EQ(water.PushAt({4, 3, 0}), 6.5f);
+}
+
+// The wave runs on the water's own clock: a pool that starts late in a long game bobs as one
+// that starts at once (a level reached after others plays as when it is opened on its own).
+TEST(Water, TheWaveFollowsTheWatersAgeNotHowLongTheGameRan) {
+    auto pushesOverItsFirstSecond = [](int framesBefore) {
+        Level level = PoolLevel({{"_noizePower", 1}});
+        engine::GameObject* pool = engine::GameObject::Find("Water");
+        pool->SetActive(false);
+        level.Begin();
+        level.Frames(framesBefore);
+        pool->SetActive(true);
+        std::vector<float> pushes;
+        for (int frame = 0; frame < 60; ++frame) {
+            level.Frame();
+            pushes.push_back(TheWater().PushAt({4, 5.5f, 0}));
+        }
+        return pushes;
+    };
+    const std::vector<float> atOnce = pushesOverItsFirstSecond(0);
+    const std::vector<float> late = pushesOverItsFirstSecond(150);
+    for (std::size_t i = 0; i < atOnce.size(); ++i) EXPECT_NEAR(late[i], atOnce[i], 1e-3f) << "frame " << i;
+    EXPECT_NE(std::set<float>(atOnce.begin(), atOnce.end()).size(), 1u) << "the wave moves meanwhile";
 }
 
 TEST(Water, BodiesInsideAreDampedEachStepButKinematicOnesAreNot) {
