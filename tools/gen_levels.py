@@ -945,6 +945,14 @@ LAYOUTS = [
     {"platforms": [((-8.6, -14.8), (8, 1.6)), ((0.2, -15), (6.4, 10)), ((9.6, -8.8), (5.6, 1.6))],
      "sausage": (-8.4, 0), "trampolines": [(0.2, 1, 0)], "hoops": [((9.4, -1), 2.2)],
      "saws": [(-3.8, -18), (5.8, -18)], "stars": [(-4, -6), (4, 4)]},
+    # 71: a bath: the sausage starts floating in a pool under a low roof in the corner; fling
+    # out low to the right onto the trampoline, which bounces it across onto the fork on the
+    # low shelf by the wall; bounced too high, it meets the saw over the trampoline.
+    {"platforms": [((-7, -7), (11, 1.2)), ((10.6, -14.8), (4, 1.6))],
+     "blocks": [((-0.8, -16), (1.6, 8))],
+     "pools": [((-6.8, -15), (11.2, 10), {"_noizePower": 0.3, "_maxPushingForce": 9})],
+     "trampolines": [(4.2, None, 0)], "saws": [(4.2, 5)],
+     "sausage": (-8.4, None), "fork": (10.6, 1), "stars": [(1.6, -9), (6, -6)]},
 ]
 
 
