@@ -953,6 +953,13 @@ LAYOUTS = [
      "pools": [((-6.8, -15), (11.2, 10), {"_noizePower": 0.3, "_maxPushingForce": 9})],
      "trampolines": [(4.2, None, 0)], "saws": [(4.2, 5)],
      "sausage": (-8.4, None), "fork": (10.6, 1), "stars": [(1.6, -9), (6, -6)]},
+    # 72: a bar spins in the gap and a bot races from the shelf at the top right: time the
+    # fling through the bar before the bot drops round it onto the fork.
+    {"platforms": [((-8.6, -4), (8, 1.6)), ((8.6, -13), (8, 1.6)), ((9, 8), (7, 1.2))],
+     "spinners": [((0, -3), 90)], "saws": [(-1, -18), (4, -18)],
+     "sausage": (-8.4, 0), "fork": (8.6, 1), "stars": [(-3, 2), (4, 0)],
+     "bots": [(8.2, 2)], "bot_swipes": ((2.3, 2.9), (0.7, 1.0)),
+     "route": [(4, 14), ("split", [[(-3, 13), (-2, 5)], [(1, 11)]]), (8.6, 4.5), (8.6, -1.5)]},
 ]
 
 
