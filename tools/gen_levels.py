@@ -767,6 +767,13 @@ LAYOUTS = [
      "doors": [((2.2, 26), -46)], "buttons": [(-1.5, None, 1, 90)],
      "spinners": [((-6, 9), 50)], "bombs": [(-1.5, 10)],
      "sausage": (-8.4, 0), "fork": (8.6, None), "saws": [(5, -18.5)], "stars": [(-4, -12), (6, -8)]},
+    # 55: a zig-zag down: the start shelf is high on the left and the fork waits on the floor
+    # right under it, but a long roof between them shuts the way straight down. Fling right
+    # onto the ledge past the roof's end, then back left, low under the roof, to the fork.
+    # Saws wait on the floor between.
+    {"platforms": [((-8.6, 9), (8, 1.6)), ((-6.6, 1), (12, 1.2)), ((8.6, -8), (7, 1.6))],
+     "sausage": (-8.4, 0), "fork": (-8.6, None), "saws": [(-2, -18.5), (3, -18.5)],
+     "stars": [(3, 6), (6, -3), (-3, -8)]},
 ]
 
 
