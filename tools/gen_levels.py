@@ -363,12 +363,14 @@ def level(layout):
             kids.append(instance("Fork", "Fork", (fx, base + FORK_ABOVE, 0), 1.6))
     for i, pos in enumerate(layout.get("saws", [])):
         kids.append(instance("Saw", "Saw" if i == 0 else "Saw %d" % (i + 1), (pos[0], pos[1], 0), 1.6))
-    for i, (hinge, height) in enumerate(layout.get("doors", [])):
+    for i, door in enumerate(layout.get("doors", [])):
+        hinge, height = door[0], door[1]
+        speed = door[2] if len(door) > 2 else 90  # degrees a second; a slow door outlasts a bounce
         # A tall door hanging from a hinge at its top (a negative height hangs down) that a
         # button swings up and out of the way (RotateObject about z).
         name = "Door" if i == 0 else "Door %d" % (i + 1)
         kids.append({"name": name, "id": "door%d" % (i + 1), "transform": {"position": [hinge[0], hinge[1], 0]},
-                     "components": [{"type": "RotateObject", "_rotationPerS": 90}],
+                     "components": [{"type": "RotateObject", "_rotationPerS": speed}],
                      "children": [box("Leaf", (0, height / 2, 0), (1.6, abs(height), 4), "PlatformDark")]})
     for i, (x, on, door, angle) in enumerate(layout.get("buttons", [])):
         y = top_of(layout["platforms"][on]) if on is not None else FLOOR_TOP
@@ -960,6 +962,20 @@ LAYOUTS = [
      "sausage": (-8.4, 0), "fork": (8.6, 1), "stars": [(-3, 2), (4, 0)],
      "bots": [(8.2, 2)], "bot_swipes": ((2.3, 2.9), (0.7, 1.0)),
      "route": [(4, 14), ("split", [[(-3, 13), (-2, 5)], [(1, 11)]]), (8.6, 4.5), (8.6, -1.5)]},
+    # 73: a zig-zag down: the start shelf is high on the left and the fork waits on the floor
+    # right under it, but a long roof between them shuts the way straight down. Fling right
+    # onto the ledge past the roof's end, then back left, low under the roof, to the fork.
+    # Saws wait on the floor between.
+    {"platforms": [((-8.6, 9), (8, 1.6)), ((-6.6, 1), (12, 1.2)), ((8.6, -8), (7, 1.6))],
+     "sausage": (-8.4, 0), "fork": (-8.6, None), "saws": [(-2, -18.5), (3, -18.5)],
+     "stars": [(3, 6), (6, -3), (-3, -8)]},
+    # 74: the red button lies on a pillar in the middle, between saws; the door to the fork's
+    # ledge hangs from the ceiling to the floor left of it. Hop from the right ledge onto the
+    # button, which slowly swings the door up to the left, then fling up over it to the fork.
+    {"platforms": [((8.6, -6), (7, 1.6)), ((1, -14), (6, 12)), ((-9.6, -9), (5, 1.6))],
+     "doors": [((-5.5, 26), -46, 15)], "buttons": [(1, 1, 1, -90)],
+     "sausage": (8.4, 0), "fork": (-9.8, 2), "saws": [(6.5, -18.5), (-3.8, -18.5), (-9, -18.5)],
+     "stars": [(2.5, 0), (-3, 2)]},
 ]
 
 
