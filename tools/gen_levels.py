@@ -767,6 +767,13 @@ LAYOUTS = [
      "doors": [((2.2, 26), -46)], "buttons": [(-1.5, None, 1, 90)],
      "spinners": [((-6, 9), 50)], "bombs": [(-1.5, 10)],
      "sausage": (-8.4, 0), "fork": (8.6, None), "saws": [(5, -18.5)], "stars": [(-4, -12), (6, -8)]},
+    # 55: a door from the ceiling shuts off the fork's ledge on the right; the red button on
+    # the floor swings it up, and only the jelly trampoline on the low block bounces the
+    # sausage from the floor up to the fork. Two swipes: drop onto the button, then onto the
+    # trampoline.
+    {"platforms": [((-8.6, -6), (8, 1.6)), ((9.6, -8.8), (5.6, 1.6)), ((4, -18.5), (6, 3))],
+     "doors": [((6.6, 26), -33.5)], "buttons": [(-2, None, 1, 90)], "trampolines": [(4, 2, 0)],
+     "sausage": (-8.4, 0), "fork": (9.8, 1), "stars": [(-3, -12), (5, 2)]},
 ]
 
 
