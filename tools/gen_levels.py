@@ -976,6 +976,13 @@ LAYOUTS = [
      "doors": [((-5.5, 26), -46, 15)], "buttons": [(1, 1, 1, -90)],
      "sausage": (8.4, 0), "fork": (-9.8, 2), "saws": [(6.5, -18.5), (-3.8, -18.5), (-9, -18.5)],
      "stars": [(2.5, 0), (-3, 2)]},
+    # 75: a door from the ceiling shuts off the fork's ledge on the right; the red button on
+    # the floor swings it up, and only the jelly trampoline on the low block bounces the
+    # sausage from the floor up to the fork. Two swipes: drop onto the button, then onto the
+    # trampoline.
+    {"platforms": [((-8.6, -6), (8, 1.6)), ((9.6, -8.8), (5.6, 1.6)), ((4, -18.5), (6, 3))],
+     "doors": [((6.6, 26), -33.5)], "buttons": [(-2, None, 1, 90)], "trampolines": [(4, 2, 0)],
+     "sausage": (-8.4, 0), "fork": (9.8, 1), "stars": [(-3, -12), (5, 2)]},
 ]
 
 
