@@ -966,8 +966,8 @@ LAYOUTS = [
     # right under it, but a long roof between them shuts the way straight down. Fling right
     # onto the ledge past the roof's end, then back left, low under the roof, to the fork.
     # Saws wait on the floor between.
-    {"platforms": [((-8.6, 9), (8, 1.6)), ((-6.6, 1), (12, 1.2)), ((8.6, -8), (7, 1.6))],
-     "sausage": (-8.4, 0), "fork": (-8.6, None), "saws": [(-2, -18.5), (3, -18.5)],
+    {"platforms": [((-6.6, 9), (8, 1.6)), ((-6.6, 1), (12, 1.2)), ((8.6, -8), (7, 1.6))],
+     "sausage": (-6.4, 0), "fork": (-8.6, None), "saws": [(-2, -18.5), (3, -18.5)],
      "stars": [(3, 6), (6, -3), (-3, -8)]},
     # 74: the red button lies on a pillar in the middle, between saws; the door to the fork's
     # ledge hangs from the ceiling to the floor left of it. Hop from the right ledge onto the
