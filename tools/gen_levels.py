@@ -768,8 +768,9 @@ LAYOUTS = [
      "spinners": [((-6, 9), 50)], "bombs": [(-1.5, 10)],
      "sausage": (-8.4, 0), "fork": (8.6, None), "saws": [(5, -18.5)], "stars": [(-4, -12), (6, -8)]},
     # 55: a sturdy crate sits on the fork's prongs, and the power balls lie on a high shelf
-    # behind a tall lip: hop up onto the shelf to take the power, then fling over the lip
-    # and down into the crate before the power runs out.
+    # with a tall lip that stops a fling through them from going on to the fork: fling up
+    # through the balls, land back on the start ledge, then fling into the crate before the
+    # power runs out.
     {"platforms": [((-8.6, -4), (8, 1.6)), ((8.6, -13), (8, 1.6)), ((-1, 4), (6, 1.2))],
      "blocks": [((2.4, 7), (0.8, 4.8))],
      "sturdy_crates": [(8.6, 3.2)], "power_balls": [(-2.4, 5.8), (-1.2, 5.8), (0, 5.8), (-1.8, 7), (-0.6, 7)],
