@@ -983,6 +983,15 @@ LAYOUTS = [
     {"platforms": [((-8.6, -6), (8, 1.6)), ((9.6, -8.8), (5.6, 1.6)), ((4, -18.5), (6, 3))],
      "doors": [((6.6, 26), -33.5)], "buttons": [(-2, None, 1, 90)], "trampolines": [(4, 2, 0)],
      "sausage": (-8.4, 0), "fork": (9.8, 1), "stars": [(-3, -12), (5, 2)]},
+    # 76: a sturdy crate sits on the fork's prongs, and the power balls lie on a high shelf
+    # with a tall lip that stops a fling through them from going on to the fork: fling up
+    # through the balls, land back on the start ledge, then fling into the crate before the
+    # power runs out.
+    {"platforms": [((-8.6, -4), (8, 1.6)), ((8.6, -13), (8, 1.6)), ((-1, 4), (6, 1.2))],
+     "blocks": [((2.4, 7), (0.8, 4.8))],
+     "sturdy_crates": [(8.6, 3.2)], "power_balls": [(-2.4, 5.8), (-1.2, 5.8), (0, 5.8), (-1.8, 7), (-0.6, 7)],
+     "power_time": 12,
+     "sausage": (-8.4, 0), "fork": (8.6, 1), "saws": [(0, -18), (4.5, -18)], "stars": [(-5, 3), (5.5, 8)]},
 ]
 
 
