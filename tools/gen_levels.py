@@ -553,109 +553,121 @@ def chaser(x, speed, kids):
 
 
 LAYOUTS = [
-    # 4: a high ledge on each side and a saw spinning in the pit between them.
-    {"platforms": [((-8.6, -4), (8, 1.6)), ((8.6, -13), (8, 1.6))],
-     "sausage": (-8.4, 0), "fork": (8.6, 1), "saws": [(0, -15)], "stars": [(-4, 1), (1, 2), (5, 0)]},
-    # 5: a wall in the middle of the room; the fork waits on the floor behind it.
-    {"platforms": [((-8, -14), (7, 1.6))], "blocks": [((0, -12), (1.6, 16))],
-     "sausage": (-8.5, 0), "fork": (7, None), "stars": [(-3, 0), (2, 2), (6, -6)]},
-    # 6: the fork on a pedestal in the middle with a saw on each side of it below.
-    {"platforms": [((-8.6, -2), (8, 1.6)), ((3, -14), (5, 1.6))],
-     "sausage": (-8.4, 0), "fork": (3, 1), "saws": [(-3, -18), (9.5, -18)], "stars": [(-5, 3), (-1, 2)]},
-    # 7: the way is reversed: the sausage starts low on the right, the fork waits on a high
-    # ledge on the left, a saw guards the floor under it.
-    {"platforms": [((8.6, -9), (8, 1.6)), ((-8.6, -13), (8, 1.6))],
-     "sausage": (8.0, 0), "fork": (-8.6, 1), "saws": [(-1, -18)], "stars": [(4, -2), (0, 0), (-4, -1)],
-     "keys": [(-2, 0)]},  # a key level sits where RemoteConfig's KeysLevels shows a key
-    # 8: a slide: the start ledge leads onto a ramp down to the right, over a saw, and a
-    # block stands before the fork.
-    {"platforms": [((-8.6, -2), (8, 1.6))], "ramps": [((-2, -9), (9, 1.2), -25)],
-     "blocks": [((3.5, -16), (1.6, 8))],
-     "sausage": (-8.6, 0), "fork": (8.5, None), "saws": [(0, -18)], "stars": [(-2, -3), (3, -8), (7, -6)]},
-    # 9: a narrow window between two blocks hanging from above and standing below, and the
-    # fork behind it.
-    {"platforms": [((-8.6, -12), (8, 1.6))], "blocks": [((1, -17), (1.6, 6)), ((1, 11), (1.6, 26))],
-     "sausage": (-8.4, 0), "fork": (9, None), "saws": [(8, 10)], "stars": [(-3, -6), (1, -8), (5, -7)]},
-    # 10: steps down to the right: the fork on the lowest one, saws on the floor under the
-    # middle step.
-    {"platforms": [((-8.6, -4), (8, 1.6)), ((0, -9), (5, 1.6)), ((9, -13), (6, 1.6))],
-     "sausage": (-8.6, 0), "fork": (9, 2), "saws": [(-2, -18), (4.5, -18)], "stars": [(-4, 0), (0, -1), (4, -3)]},
-    # 11: a roof over the start: the sausage must fling low and long under it, across a
-    # floor of saws, to the fork at the far end.
-    {"platforms": [((-8.6, -10), (8, 1.6)), ((-6, -2), (14, 1.2))],
-     "sausage": (-8.4, 0), "fork": (9, None), "saws": [(-3, -18), (3, -18)], "stars": [(-3, -8), (2, -9), (6, -10)]},
-    # 12: the fork on a middle pillar, saws on both sides of its foot.
-    {"platforms": [((-8.6, -7), (8, 1.6)), ((3, -15), (3, 8))],
-     "sausage": (-8.6, 0), "fork": (3, 1), "saws": [(-1.5, -18), (9, -18)], "stars": [(-5, -2), (-2, -1), (0, 1)],
-     "keys": [(-3.5, 0)]},
-    # 13: a door from the top of the room to the floor hides the fork; the red button in
-    # front of it swings the door up to the right. Two swipes: onto the button, then over.
-    {"platforms": [((-8.6, -4), (8, 1.6))],
-     "doors": [((2.2, 26), -46)], "buttons": [(-1.5, None, 1, 90)],
-     "sausage": (-8.4, 0), "fork": (8.6, None), "stars": [(-4, -12), (6, -8)]},
-    # 14: a bar spins between the two ledges: the fling must be timed to pass it.
-    {"platforms": [((-8.6, -4), (8, 1.6)), ((8.6, -13), (8, 1.6))],
-     "spinners": [((0, -1), 60)],
-     "sausage": (-8.4, 0), "fork": (8.6, 1), "stars": [(-3, 3), (4, 1)]},
-    # 15: a glass pane stands between the start ledge and the fork: fling through it (it
-    # shatters a moment after the hit) or over it.
-    {"platforms": [((-8.6, -4), (8, 1.6))],
-     "glass": [((3, -7.5), 2.6)],
-     "sausage": (-8.4, 0), "fork": (8.6, None), "stars": [(-2, 0), (5, -6)]},
-    # 16: a column of bombs floats over the pit between the ledges: fling high over them.
-    {"platforms": [((-8.6, -4), (8, 1.6)), ((8.6, -13), (8, 1.6))],
-     "bombs": [(0, -14), (0, -9.5), (0, -5)],
-     "sausage": (-8.4, 0), "fork": (8.6, 1), "stars": [(-3, 3), (3, 3)]},
-    # 17: knives stand in the pit below; a crate rests on the fork's prongs across the room.
+    # 4: a funnel: two ramps slope down towards each other over the fork, which stands on
+    # the floor under the gap between their feet. From the shelf at the top left, any fling
+    # that lands on a ramp slides down into the gap and onto the prongs.
+    {"platforms": [((-8.6, 2), (7, 1.6))],
+     "ramps": [((-3.2, -4.6), (8, 1.2), -30), ((7.2, -4.6), (8, 1.2), 30)],
+     "sausage": (-8.6, 0), "fork": (2, None), "saws": [(-9, -18), (10.5, -18)],
+     "stars": [(-3, 2), (1.5, -1), (2, -5)]},
+
+    # 5: a wall splits the room; a violet portal in the pit on the left sends the sausage
+    # out of its twin under the ledge on the right, falling onto the fork.
+    {"platforms": [((-8.6, -4), (8, 1.6)), ((8, 6), (9, 1.2))], "blocks": [((2, 4), (1.6, 48))],
+     "portals": [((-1.7, -19.3), 90, (8, 5.0), 270, "violet")],
+     "sausage": (-8.4, 0), "fork": (8, None), "stars": [(-2, -9), (8, -1)]},
+    # 6: the portal pit of the split room, with a crossbow on the right wall that shoots at
+    # the sausage whenever it sees it: the fling into the pit must go before the sword does.
+    {"platforms": [((-8.6, -4), (8, 1.6)), ((8, 6), (9, 1.2))], "blocks": [((2, 4), (1.6, 48))],
+     "portals": [((-1.7, -19.3), 90, (8, 5.0), 270, "violet")], "crossbows": [((-11.4, 10), 2.5)],
+     "sausage": (-8.4, 0), "fork": (8, None), "stars": [(-2, -9), (8, -1)]},
+    # 7: knives stand in the pit below; a crate rests on the fork's prongs across the room.
     # Drop onto the crate from above: it bursts under the sausage, which lands on the fork;
     # a fling that falls short ends among the knives.
     {"platforms": [((-5, 5), (7, 1.6)), ((8.6, -8), (8, 1.6))],
      "knives": [((-3, -17.5), 0), ((0, -17.5), 0), ((3, -17.5), 0)],
      "crates": [((9.6, 8.2), 0)],
      "sausage": (-5, 0), "fork": (9.6, 1), "stars": [(0, 11), (4, 13)], "keys": [(2, 12.5)]},
-    # 18: a homing bomb wakes up under the ceiling and chases the sausage: get onto the fork
-    # before it arrives (waiting is fatal).
+    # 8: a slide: the start ledge leads onto a ramp down to the right, over a saw, and a
+    # block stands before the fork.
+    {"platforms": [((-8.6, -2), (8, 1.6))], "ramps": [((-2, -9), (9, 1.2), -25)],
+     "blocks": [((3.5, -16), (1.6, 8))],
+     "sausage": (-8.6, 0), "fork": (8.5, None), "saws": [(0, -18)], "stars": [(-2, -3), (3, -8), (7, -6)]},
+    # 9: a low roof over the start ledge keeps the sausage from jumping the wall; the
+    # toaster below leans towards the fork: drop in and it pops the sausage over.
+    {"platforms": [((-9.2, -12.8), (7, 1.6)), ((-7.8, -9.0), (9.6, 1.0))], "blocks": [((5.6, -15.5), (1.4, 9))],
+     "sausage": (-8.6, 0), "fork": (9.4, None), "toasters": [(-1.5, None, -10)],
+     "stars": [(-1.5, -13), (2.5, -3), (7.5, -5)]},
+    # 10: a chute the other way: the sausage starts on a shelf high on the right, drops onto a
+    # long ramp sloping down to the left and slides off its foot onto the fork.
+    {"platforms": [((8.5, 6), (8, 1.6))], "ramps": [((2, -6), (15, 1.2), 20)],
+     "sausage": (6.0, 0), "fork": (-9, None), "saws": [(6, -18)], "stars": [(5, 2), (-1, -4), (-6, -10)]},
+    # 11: a challenge: a basketball hoop on the right; drop into it from above and it dunks
+    # the sausage down through its net.
+    {"platforms": [((-8.6, -4), (8, 1.6)), ((8.6, -16), (8, 1.6))],
+     "sausage": (-8.4, 0), "hoops": [((6, -5), 2.2)], "stars": [(0, 6)]},
+    # 12: the fork on a middle pillar, saws on both sides of its foot.
+    {"platforms": [((-8.6, -7), (8, 1.6)), ((3, -15), (3, 8))],
+     "sausage": (-8.6, 0), "fork": (3, 1), "saws": [(-1.5, -18), (9, -18)], "stars": [(-5, -2), (-2, -1), (0, 1)],
+     "keys": [(-3.5, 0)]},
+    # 13: a cup: the sausage starts on a tall post at the left; the fork waits down in a well
+    # against the right wall, a short hop away. Saws line the floor round the post.
+    {"platforms": [((-6, 0), (6, 1.6))], "blocks": [((-6, -10.4), (1.6, 18.8)), ((4.4, -16), (1.2, 8))],
+     "sausage": (-6, 0), "fork": (8.6, None), "saws": [(-10.5, -18), (-1.5, -18)],
+     "stars": [(-1, 3), (4, 0), (8, -6)]},
+    # 14: the fork on a pedestal in the middle with a saw on each side of it below.
+    {"platforms": [((-8.6, -2), (8, 1.6)), ((3, -14), (5, 1.6))],
+     "sausage": (-8.4, 0), "fork": (3, 1), "saws": [(-3, -18), (9.5, -18)], "stars": [(-5, 3), (-1, 2)]},
+
+    # 15: two bots race the player across the pit, one from the low ledge under the start and
+    # one from the shelf at the top, while a saw on wheels follows the player along the floor.
+    {"platforms": [((-8.6, -4), (8, 1.6)), ((8.6, -13), (8, 1.6)), ((-9.6, -13), (6, 1.2)), ((-9, 6), (7, 1.2))],
+     "sausage": (-8.4, 0), "fork": (8.6, 1), "stars": [(-2, 3), (3, 2)],
+     "bots": [(-8.0, 2), (-8.4, 3)], "bot_swipes": ((0.55, 0.85), (0.55, 0.95)),
+     "route": [(-3, -8), ("split", [[(0, -6)], [(1, -10), (3, -7)]]), (6, -4), (8.6, 4.5), (8.6, -1.5)],
+     "chaser": (0, 3)},
+    # 16: a high ledge on each side and a saw spinning in the pit between them.
     {"platforms": [((-8.6, -4), (8, 1.6)), ((8.6, -13), (8, 1.6))],
-     "homing": [((4, 16), 180)],
-     "sausage": (-8.4, 0), "fork": (8.6, 1), "stars": [(-3, 1), (3, 0)]},
-    # 19: an iron weight hangs on a rope right over the fork, with a saw beside the rope.
+     "sausage": (-8.4, 0), "fork": (8.6, 1), "saws": [(0, -15)], "stars": [(-4, 1), (1, 2), (5, 0)]},
+    # 17: the way is reversed: the sausage starts low on the right, the fork waits on a high
+    # ledge on the left, a saw guards the floor under it.
+    {"platforms": [((8.6, -9), (8, 1.6)), ((-8.6, -13), (8, 1.6))],
+     "sausage": (8.0, 0), "fork": (-8.6, 1), "saws": [(-1, -18)], "stars": [(4, -2), (0, 0), (-4, -1)],
+     "keys": [(-2, 0)]},  # a key level sits where RemoteConfig's KeysLevels shows a key
+    # 18: steps down to the right: the fork on the lowest one, saws on the floor under the
+    # middle step.
+    {"platforms": [((-8.6, -4), (8, 1.6)), ((0, -9), (5, 1.6)), ((9, -13), (6, 1.6))],
+     "sausage": (-8.6, 0), "fork": (9, 2), "saws": [(-2, -18), (4.5, -18)], "stars": [(-4, 0), (0, -1), (4, -3)]},
+    # 19: a homing bomb wakes up under the ceiling and chases the sausage; a glass pane
+    # stands before the fork and knives wait in the pit: fling through the glass onto the
+    # fork before the bomb arrives.
+    {"platforms": [((-8.6, -4), (8, 1.6)), ((8.6, -13), (8, 1.6))],
+     "homing": [((-2, 16), 180)], "glass": [((5.6, -9), 1.6)],
+     "knives": [((-2, -17.5), 0), ((1, -17.5), 0), ((4, -17.5), 0)],
+     "sausage": (-8.4, 0), "fork": (9.2, 1), "stars": [(-3, 1), (3, -2)]},
+    # 20: an iron weight hangs on a rope right over the fork, with a saw beside the rope.
     # Knock the weight so that its rope swings into the saw: the rope is cut, the weight drops
     # away and the fork is free to land on.
     {"platforms": [((-8.6, -8), (8, 1.6)), ((6, -14), (6, 1.6))],
      "weights": [(6, 12.4)], "saws": [(9.5, 8.5)],
      "sausage": (-8.4, 0), "fork": (6, 1), "stars": [(-3, 0), (1, -4)]},
-
-    # 20: the fork's ledge is higher than a fling from the start reaches; the jelly
-    # trampoline on the pillar between bounces the sausage up to it.
+    # 21: a challenge: a target board floats high in the middle of the room inside a funnel
+    # that pulls a sausage flung near it onto the board.
+    {"platforms": [((-8.6, -4), (8, 1.6)), ((8.6, -13), (8, 1.6))],
+     "sausage": (-8.4, 0), "funnels": [((2, 7), 1.6)], "targets": [(2, 7)], "stars": [(-3, 4)]},
+    # 22: a challenge: a hoop hangs high over the ledge on the right, far above the low start;
+    # a high lob drops into it from above (the trampoline on the pillar bounces a flat fling
+    # up too), and saws wait on the floor for a fling that falls short.
     {"platforms": [((-8.6, -14.8), (8, 1.6)), ((0.2, -15), (6.4, 10)), ((9.6, -8.8), (5.6, 1.6))],
-     "sausage": (-8.4, 0), "fork": (9.8, 2), "trampolines": [(0.2, 1, 0)],
-     "saws": [(-3.8, -18), (5.8, -18)], "stars": [(-4, -6), (1, 0), (6, 5)]},
-    # 21: a low roof over the start ledge keeps the sausage from jumping the wall; the
-    # toaster below leans towards the fork: drop in and it pops the sausage over.
-    {"platforms": [((-9.2, -12.8), (7, 1.6)), ((-7.8, -9.0), (9.6, 1.0))], "blocks": [((5.6, -15.5), (1.4, 9))],
-     "sausage": (-8.6, 0), "fork": (9.4, None), "toasters": [(-1.5, None, -10)],
-     "stars": [(-1.5, -13), (2.5, -3), (7.5, -5)]},
-    # 22: a fan in the floor blows a column of air up to the fork's high shelf: fall into
-    # the air, ride it up, then swipe off onto the shelf. Saws wait below.
-    {"platforms": [((-8.6, -10), (8, 1.6)), ((9.2, -6.5), (6, 1.6))],
-     "sausage": (-8.4, 0), "fork": (9.4, 1), "fans": [(1, None, 0)],
-     "saws": [(-6, -18), (8, -18)], "stars": [(1, -12), (1, -6), (5, 2)]},
-    # 23: a balloon with a bar floats over the pit: jump onto the bar, ride up, and let go
-    # over the fork's high ledge before the saw under the ceiling pops the balloon.
-    {"platforms": [((-8.6, -10), (8, 1.6)), ((9.2, -2), (6, 1.6))],
-     "sausage": (-8.4, 0), "fork": (9.4, 1), "balloons": [((-0.5, -2), 14)],
-     "saws": [(-0.5, 16), (0, -18), (7, -18)], "stars": [(-4, 3), (4, 9)]},
-
-    # 24: a wall splits the room; a violet portal in the pit on the left sends the sausage
-    # out of its twin under the ledge on the right, falling onto the fork.
-    {"platforms": [((-8.6, -4), (8, 1.6)), ((8, 6), (9, 1.2))], "blocks": [((2, 4), (1.6, 48))],
-     "portals": [((-1.7, -19.3), 90, (8, 5.0), 270, "violet")],
-     "sausage": (-8.4, 0), "fork": (8, None), "stars": [(-2, -9), (8, -1)]},
-    # 25: a wall portal: down into the floor portal on the right, and out of the left wall
-    # heading right: thrown too softly, the sausage meets the saw; just right, the fork.
-    {"platforms": [((8.6, -12), (8, 1.6))], "blocks": [((2, 4), (1.6, 48))],
-     "portals": [((5.2, -19.3), 90, (-11.5, 0), 0, "teal")],
-     "sausage": (8.6, 0), "fork": (-3, None), "saws": [(-7.5, -18.5)], "stars": [(4.5, -15), (-7, -3)]},
+     "sausage": (-8.4, 0), "trampolines": [(0.2, 1, 0)], "hoops": [((9.4, -1), 2.2)],
+     "saws": [(-3.8, -18), (5.8, -18)], "stars": [(-4, -6), (4, 4)]},
+    # 23: a column of bombs floats over the pit between the ledges: fling high over them.
+    {"platforms": [((-8.6, -4), (8, 1.6)), ((8.6, -13), (8, 1.6))],
+     "bombs": [(0, -14), (0, -9.5), (0, -5)],
+     "sausage": (-8.4, 0), "fork": (8.6, 1), "stars": [(-3, 3), (3, 3)]},
+    # 24: one bot races from the floor under the start; a pillar stands in its way and its
+    # route forks over it, close by or from further back, under the player's flight, then
+    # drops onto the fork from above.
+    {"platforms": [((-8.6, -4), (8, 1.6)), ((8.6, -13), (8, 1.6))], "blocks": [((0, -14), (2, 12))],
+     "sausage": (-8.4, 0), "fork": (8.6, 1), "stars": [(-1, 4), (4, 1)],
+     "bots": [(-8.0, None)], "bot_swipes": ((0.85, 1.05), (0.7, 1.0)),
+     "route": [(-7, -14), ("split", [[(-3, -6), (3, -5)], [(-3, -11), (3, -3)]]), (8.6, 4.5), (8.6, -1.5)]},
+    # 25: a cannon high on the left wall knocks the sausage about whenever it sees it: the
+    # start is hidden under a roof, and the fling out must carry over the saws to the fork
+    # in one go, before a ball catches up.
+    {"platforms": [((-8, -14), (7, 1.6)), ((-8.1, -5.5), (8.6, 1.2))],
+     "cannons": [((-11.6, 8), 2.0)],
+     "sausage": (-8.5, 0), "fork": (7.5, None), "saws": [(0, -18), (3.6, -18)], "stars": [(-1, -6), (3, -7)]},
     # 26: a pool between the ledges with saws on its floor: a fling that falls short lands in
     # the water, which holds the sausage up off the saws (to fling again); one that carries
     # reaches the fork.
@@ -663,111 +675,30 @@ LAYOUTS = [
      "blocks": [((-5.2, -15), (1.6, 10)), ((7.6, -15), (1.6, 10))],
      "pools": [((1.2, -15.2), (11.2, 9.6), {"_noizePower": 0.3, "_maxPushingForce": 9})],
      "sausage": (-8.4, 0), "fork": (10, 1), "saws": [(-1.5, -18.5), (4, -18.5)], "stars": [(-2, -6), (6, -5)]},
+    # 27: a narrow window between two blocks hanging from above and standing below, and the
+    # fork behind it.
+    {"platforms": [((-8.6, -12), (8, 1.6))], "blocks": [((1, -17), (1.6, 6)), ((1, 11), (1.6, 26))],
+     "sausage": (-8.4, 0), "fork": (9, None), "saws": [(8, 10)], "stars": [(-3, -6), (1, -8), (5, -7)]},
 
-    # 27: the sausage starts inside a slow-motion bubble; a bar spins between the two ledges
+    # 28: the sausage starts inside a slow-motion bubble; a bar spins between the two ledges
     # and slow time lets the fling be timed through it (the swipe out pops the bubble).
     {"platforms": [((-8.6, -4), (8, 1.6)), ((8.6, -13), (8, 1.6))],
      "spinners": [((0, -1), 70)], "time_bubbles": [((-8.0, -1.0), 3.8, 0.25)],
      "sausage": (-8.4, 0), "fork": (8.6, 1), "saws": [(0, -18)], "stars": [(-3, 4), (4, 2)]},
-    # 28: a cannon high on the left wall knocks the sausage about whenever it sees it: the
-    # start is hidden under a roof, and the fling out must carry over the saws to the fork
-    # in one go, before a ball catches up.
-    {"platforms": [((-8, -14), (7, 1.6)), ((-8.1, -5.5), (8.6, 1.2))],
-     "cannons": [((-11.6, 8), 2.0)],
-     "sausage": (-8.5, 0), "fork": (7.5, None), "saws": [(0, -18), (3.6, -18)], "stars": [(-1, -6), (3, -7)]},
-    # 29: a crossbow on the right wall shoots a flying sword at the sausage as soon as it sees
-    # it; a speared sausage is carried off to the far wall and must pull back along the blade
-    # to get free. The fling to the fork has to go before the sword arrives.
-    {"platforms": [((-8.6, -10), (8, 1.6)), ((8.6, -13), (8, 1.6))],
-     "crossbows": [((11.4, 9), 3.0)],
-     "sausage": (-8.4, 0), "fork": (8.6, 1), "saws": [(0, -18)], "stars": [(-3, -3), (3, -4)]},
-
-    # 30: two bots race the player across the pit, one from the low ledge under the start and
-    # one from the shelf at the top, while a saw on wheels follows the player along the floor.
-    {"platforms": [((-8.6, -4), (8, 1.6)), ((8.6, -13), (8, 1.6)), ((-9.6, -13), (6, 1.2)), ((-9, 6), (7, 1.2))],
-     "sausage": (-8.4, 0), "fork": (8.6, 1), "stars": [(-2, 3), (3, 2)],
-     "bots": [(-8.0, 2), (-8.4, 3)], "bot_swipes": ((0.55, 0.85), (0.55, 0.95)),
-     "route": [(-3, -8), ("split", [[(0, -6)], [(1, -10), (3, -7)]]), (6, -4), (8.6, 4.5), (8.6, -1.5)],
-     "chaser": (0, 3)},
-
-    # 31: a challenge: three target boards hang along the way across the room; one long
-    # fling through all three wins (no fork).
-    {"platforms": [((-8.6, -4), (8, 1.6)), ((8.6, -13), (8, 1.6))],
-     "sausage": (-8.4, 0), "targets": [(-2, 6), (4, 5), (9, -6)], "stars": [(1, 7)]},
-    # 32: a challenge: a basketball hoop on the right; drop into it from above and it dunks
-    # the sausage down through its net.
-    {"platforms": [((-8.6, -4), (8, 1.6)), ((8.6, -16), (8, 1.6))],
-     "sausage": (-8.4, 0), "hoops": [((6, -5), 2.2)], "stars": [(0, 6)]},
-    # 33: a challenge: billiards. A ball waits on the table below the start ledge, left of a
-    # pocket let into the table: land behind it and roll it in.
-    {"platforms": [((-8.6, -4), (8, 1.6)), ((-5.3, -12), (13, 1.6)), ((9.4, -12), (6.8, 1.6))],
-     "sausage": (-8.4, 0), "balls": [((-1.0, -10.24), "Red")], "pockets": [(3.6, 1)],
-     "stars": [(-3, 0)]},
-    # 34: a challenge: a target board floats high in the middle of the room inside a funnel
-    # that pulls a sausage flung near it onto the board.
-    {"platforms": [((-8.6, -4), (8, 1.6)), ((8.6, -13), (8, 1.6))],
-     "sausage": (-8.4, 0), "funnels": [((2, 7), 1.6)], "targets": [(2, 7)], "stars": [(-3, 4)]},
-    # 35: a challenge: a parcel floats over the gap; fling through it to pick it up and land
+    # 29: a challenge: a parcel floats over the gap; fling through it to pick it up and land
     # on the green stand on the right ledge to deliver it.
     {"platforms": [((-8.6, -4), (8, 1.6)), ((8.6, -13), (8, 1.6))],
      "sausage": (-8.4, 0), "parcels": [(0, 3)], "places": [(8.6, 1)], "stars": [(4, 4)]},
-    # 36: a bar spins in the gap between the ledges under a saw; the fling must be timed
-    # through the bar and pass under the saw (a close pass is praised as a near miss).
+    # 30: a homing bomb wakes up under the ceiling and chases the sausage: get onto the fork
+    # before it arrives (waiting is fatal).
     {"platforms": [((-8.6, -4), (8, 1.6)), ((8.6, -13), (8, 1.6))],
-     "spinners": [((0, -3), 90)], "saws": [(0, 7), (-1, -18), (4, -18)],
-     "near_misses": [((0, 7), 6, 4.5)],
-     "sausage": (-8.4, 0), "fork": (8.6, 1), "stars": [(-3, 2), (4, 0)]},
-    # 37: knives stand in the pit and a crate rests on the fork's prongs across the room; a
-    # bar spins over the gap. Time the drop onto the crate past the bar: the crate bursts and
-    # the sausage lands on the fork.
-    {"platforms": [((-5, 5), (7, 1.6)), ((8.6, -8), (8, 1.6))],
-     "knives": [((-3, -17.5), 0), ((0, -17.5), 0), ((3, -17.5), 0)],
-     "crates": [((9.6, 8.2), 0)], "spinners": [((4, 10), 50)],
-     "sausage": (-5, 0), "fork": (9.6, 1), "stars": [(0, 12), (4, 3)]},
-    # 38: a bar spins in the gap and a glass pane stands before the fork: time the fling
-    # through the bar and burst through the glass; knives wait in the pit.
-    {"platforms": [((-8.6, -4), (8, 1.6)), ((8.6, -13), (8, 1.6))],
-     "spinners": [((0, -2), 75)], "glass": [((5.6, -9), 1.6)],
-     "knives": [((-2, -17.5), 0), ((1, -17.5), 0), ((4, -17.5), 0)],
-     "sausage": (-8.4, 0), "fork": (9.2, 1), "stars": [(-3, 2), (3, -3)]},
-    # 39: the fork's ledge is out of reach from the start; the trampoline on the pillar
-    # bounces the sausage up to it, past a bar that spins over the pillar: time the drop.
-    {"platforms": [((-8.6, -14.8), (8, 1.6)), ((0.2, -15), (6.4, 10)), ((9.6, -8.8), (5.6, 1.6))],
-     "sausage": (-8.4, 0), "fork": (9.8, 2), "trampolines": [(0.2, 1, 0)], "spinners": [((0.2, 0), 60)],
-     "saws": [(-3.8, -18), (5.8, -18)], "stars": [(-4, -6), (4, 4)]},
-    # 40: a homing bomb wakes up under the ceiling and chases the sausage; a glass pane
-    # stands before the fork and knives wait in the pit: fling through the glass onto the
-    # fork before the bomb arrives.
-    {"platforms": [((-8.6, -4), (8, 1.6)), ((8.6, -13), (8, 1.6))],
-     "homing": [((-2, 16), 180)], "glass": [((5.6, -9), 1.6)],
-     "knives": [((-2, -17.5), 0), ((1, -17.5), 0), ((4, -17.5), 0)],
-     "sausage": (-8.4, 0), "fork": (9.2, 1), "stars": [(-3, 1), (3, -2)]},
-    # 41: a paint slide: the sausage rests on a painted ledge (a red patch under it), drops
-    # onto a long painted ramp and slides down it, under a block hanging from above that
-    # stops a fling straight to the fork, leaving a red stripe; off the ramp's lip
-    # the game slows down for the jump onto the fork (slow until a part nears the fork or
-    # the floor).
-    {"platforms": [((-8.6, 4), (8, 1.6))], "ramps": [((-1, -2), (14, 1.2), -22)],
-     "blocks": [((2.6, 14.2), (1.6, 29))],
-     "sausage": (-8.6, 0), "fork": (9.5, None), "saws": [(-4, -18), (3, -18)], "stars": [(-3, 3), (2, -1)],
-     "paint": [("Platform 1", "#E0483E"), ("Ramp 1", "#E0483E")],
-     "slow_zones": [((7.2, -4.5), (3.4, 4))], "slow_ends": [((9.5, -7.5), (4, 2)), ((0, -18.5), (25, 3))]},
-    # 42: one bot races from the floor under the start; a pillar stands in its way and its
-    # route forks over it, close by or from further back, under the player's flight, then
-    # drops onto the fork from above.
-    {"platforms": [((-8.6, -4), (8, 1.6)), ((8.6, -13), (8, 1.6))], "blocks": [((0, -14), (2, 12))],
-     "sausage": (-8.4, 0), "fork": (8.6, 1), "stars": [(-1, 4), (4, 1)],
-     "bots": [(-8.0, None)], "bot_swipes": ((0.85, 1.05), (0.7, 1.0)),
-     "route": [(-7, -14), ("split", [[(-3, -6), (3, -5)], [(-3, -11), (3, -3)]]), (8.6, 4.5), (8.6, -1.5)]},
-    # 43: two bots from the floor under the start, each on its own route over the pillar (one
-    # low, one high round the top); the player starts on the right.
-    {"platforms": [((8.6, -4), (8, 1.6)), ((-8.6, -13), (8, 1.6)), ((9.6, -13), (6, 1.2))],
-     "blocks": [((0, -14), (2, 12))],
-     "sausage": (8.4, 0), "fork": (-8.6, 1), "stars": [(1, 4), (-4, 1)],
-     "bots": [(5.0, None, 0), (8.2, 2, 1)], "bot_swipes": ((0.75, 1.0), (0.7, 1.0)),
-     "routes": [[(7, -14), ("split", [[(3, -4)], [(4, -8), (-3, -4)]]), (-8.6, 4.5), (-8.6, -1.5)],
-                [(10, -12), ("split", [[(5, 6), (-2, 7)], [(2, 10)]]), (-8.6, 4.5), (-8.6, -1.5)]]},
-    # 44: three bots share a route whose forks nest: low or high over the pillar, and the high
+     "homing": [((4, 16), 180)],
+     "sausage": (-8.4, 0), "fork": (8.6, 1), "stars": [(-3, 1), (3, 0)]},
+    # 31: a roof over the start: the sausage must fling low and long under it, across a
+    # floor of saws, to the fork at the far end.
+    {"platforms": [((-8.6, -10), (8, 1.6)), ((-6, -2), (14, 1.2))],
+     "sausage": (-8.4, 0), "fork": (9, None), "saws": [(-3, -18), (3, -18)], "stars": [(-3, -8), (2, -9), (6, -10)]},
+    # 32: three bots share a route whose forks nest: low or high over the pillar, and the high
     # way splits again round the shelf; the fork waits on the low ledge at the right.
     {"platforms": [((-8.6, -4), (8, 1.6)), ((8.6, -13), (8, 1.6)), ((-1, 9), (5, 1.2)), ((-9.6, -14), (6, 1.2)),
                    ((-9.6, -8.6), (6, 1.2))],
@@ -777,14 +708,38 @@ LAYOUTS = [
      "route": [(-7, -14), ("split", [[(-3, -4), (3, -4)],
                                      [(-5, 5), ("split", [[(-4, 13), (3, 13)], [(2, 5)]])]]),
                (8.6, 4.5), (8.6, -1.5)]},
-    # 45: two bots on their own routes: one from the shelf at the top right, which must climb
-    # left round the high ledge first, one from the low ledge at the left, over a saw.
-    {"platforms": [((-8.6, -4), (8, 1.6)), ((8.6, -13), (8, 1.6)), ((9, 8), (7, 1.2)), ((-9.6, -13), (6, 1.2))],
-     "sausage": (-8.4, 0), "fork": (8.6, 1), "saws": [(0, -18.5)], "stars": [(-2, 3), (3, 2)],
-     "bots": [(8.2, 2, 0), (-8.2, 3, 1)], "bot_swipes": ((1.0, 1.3), (0.7, 1.0)),
-     "routes": [[(4, 14), ("split", [[(-4, 14), (-2, 6)], [(0, 12)]]), (8.6, 4.5), (8.6, -1.5)],
-                [(-5, -10), ("split", [[(-2, -2)], [(-6, 6), (2, 4)]]), (8.6, 4.5), (8.6, -1.5)]]},
-    # 46: ping-pong: a paddle on a stand in the pit leans towards the fork's high ledge; drop onto
+    # 33: a crossbow on the right wall shoots a flying sword at the sausage as soon as it sees
+    # it; a speared sausage is carried off to the far wall and must pull back along the blade
+    # to get free. The fling to the fork has to go before the sword arrives.
+    {"platforms": [((-8.6, -10), (8, 1.6)), ((8.6, -13), (8, 1.6))],
+     "crossbows": [((11.4, 9), 3.0)],
+     "sausage": (-8.4, 0), "fork": (8.6, 1), "saws": [(0, -18)], "stars": [(-3, -3), (3, -4)]},
+    # 34: a sturdy crate sits on the fork's prongs; nothing knocks it open but a powered
+    # sausage. Fling through the cluster of five power balls over the pit and burst in.
+    {"platforms": [((-8.6, -4), (8, 1.6)), ((8.6, -13), (8, 1.6))],
+     "sturdy_crates": [(8.6, 3.2)], "power_balls": [(-1, 3), (0.2, 4), (-2.2, 4), (-0.4, 5.2), (-1.6, 5.2)],
+     "sausage": (-8.4, 0), "fork": (8.6, 1), "saws": [(0, -18), (4.5, -18)], "stars": [(3, 2)]},
+    # 35: a wall in the middle of the room; the fork waits on the floor behind it.
+    {"platforms": [((-8, -14), (7, 1.6))], "blocks": [((0, -12), (1.6, 16))],
+     "sausage": (-8.5, 0), "fork": (7, None), "stars": [(-3, 0), (2, 2), (6, -6)]},
+    # 36: a pool with saws on its floor between the ledges, and a cannon on the right wall
+    # that knocks a floating sausage about: fling from the water between its shots.
+    {"platforms": [((-8.6, -4), (8, 1.6)), ((9.7, -9), (5.8, 1.6))],
+     "blocks": [((-5.2, -15), (1.6, 10)), ((7.6, -15), (1.6, 10))],
+     "pools": [((1.2, -15.2), (11.2, 9.6), {"_noizePower": 0.3, "_maxPushingForce": 9})],
+     "cannons": [((11.6, 9.5), 2.5)],
+     "sausage": (-8.4, 0), "fork": (10, 1), "saws": [(-1.5, -18.5), (4, -18.5)], "stars": [(-2, -6), (6, -5)]},
+    # 37: a challenge: billiards. A ball waits on the table below the start ledge, left of a
+    # pocket let into the table: land behind it and roll it in.
+    {"platforms": [((-8.6, -4), (8, 1.6)), ((-5.3, -12), (13, 1.6)), ((9.4, -12), (6.8, 1.6))],
+     "sausage": (-8.4, 0), "balls": [((-1.0, -10.24), "Red")], "pockets": [(3.6, 1)],
+     "stars": [(-3, 0)]},
+    # 38: a glass pane stands between the start ledge and the fork: fling through it (it
+    # shatters a moment after the hit) or over it.
+    {"platforms": [((-8.6, -4), (8, 1.6))],
+     "glass": [((3, -7.5), 2.6)],
+     "sausage": (-8.4, 0), "fork": (8.6, None), "stars": [(-2, 0), (5, -6)]},
+    # 39: ping-pong: a paddle on a stand in the pit leans towards the fork's high ledge; drop onto
     # it and it bats the sausage up and over, while parachuting crates and balls come down
     # faster and faster over the pit.
     {"platforms": [((-8.6, -4), (8, 1.6)), ((9.2, -6), (6, 1.6))],
@@ -793,105 +748,144 @@ LAYOUTS = [
                                          "_minSpawnInterval": 2.5, "_maxSpawnInterval": 1.0,
                                          "_rotateAmplitude": 0.4, "_rotateSpeed": 2}),
      "sausage": (-8.4, 0), "fork": (9.6, 1), "stars": [(-3, -8), (4, 2)]},
-    # 47: pop-it: a challenge with no fork: pop every dimple of the board on the floor (the
+
+    # 40: the fork's ledge is higher than a fling from the start reaches; the jelly
+    # trampoline on the pillar between bounces the sausage up to it.
+    {"platforms": [((-8.6, -14.8), (8, 1.6)), ((0.2, -15), (6.4, 10)), ((9.6, -8.8), (5.6, 1.6))],
+     "sausage": (-8.4, 0), "fork": (9.8, 2), "trampolines": [(0.2, 1, 0)],
+     "saws": [(-3.8, -18), (5.8, -18)], "stars": [(-4, -6), (1, 0), (6, 5)]},
+    # 41: two bots from the floor under the start, each on its own route over the pillar (one
+    # low, one high round the top); the player starts on the right.
+    {"platforms": [((8.6, -4), (8, 1.6)), ((-8.6, -13), (8, 1.6)), ((9.6, -13), (6, 1.2))],
+     "blocks": [((0, -14), (2, 12))],
+     "sausage": (8.4, 0), "fork": (-8.6, 1), "stars": [(1, 4), (-4, 1)],
+     "bots": [(5.0, None, 0), (8.2, 2, 1)], "bot_swipes": ((0.75, 1.0), (0.7, 1.0)),
+     "routes": [[(7, -14), ("split", [[(3, -4)], [(4, -8), (-3, -4)]]), (-8.6, 4.5), (-8.6, -1.5)],
+                [(10, -12), ("split", [[(5, 6), (-2, 7)], [(2, 10)]]), (-8.6, 4.5), (-8.6, -1.5)]]},
+    # 42: a bar spins in the gap and a glass pane stands before the fork: time the fling
+    # through the bar and burst through the glass; knives wait in the pit.
+    {"platforms": [((-8.6, -4), (8, 1.6)), ((8.6, -13), (8, 1.6))],
+     "spinners": [((0, -2), 75)], "glass": [((5.6, -9), 1.6)],
+     "knives": [((-2, -17.5), 0), ((1, -17.5), 0), ((4, -17.5), 0)],
+     "sausage": (-8.4, 0), "fork": (9.2, 1), "stars": [(-3, 2), (3, -3)]},
+    # 43: pop-it: a challenge with no fork: pop every dimple of the board on the floor (the
     # bar counts them). A landing pops a few; fling along the board for the rest.
     {"platforms": [((-8.6, -4), (8, 1.6))],
      "popits": [(1.6, None)], "popit_goals": True,
      "sausage": (-8.4, 0), "stars": [(1.6, -15), (6, -9)]},
-    # 48: the grill: the fork hides behind a door that opens only for a cooked sausage. Land
-    # on the grill, leave it once the gauge is in the green (not too late: in the red it
-    # burns), and the door swings up; then fling to the fork. The grill reaches the door, so
-    # a fling that runs into the door slides down onto it.
-    {"platforms": [((-8.6, -4), (8, 1.6))],
-     "doors": [((6.4, 26), -46)],
-     "grills": [(1.2, None, 1, {})],
-     "sausage": (-8.4, 0), "fork": (10, None), "stars": [(-3, -8), (9.6, -6)]},
-    # 49: a sturdy crate sits on the fork's prongs; nothing knocks it open but a powered
-    # sausage. Fling through the cluster of five power balls over the pit and burst in.
-    {"platforms": [((-8.6, -4), (8, 1.6)), ((8.6, -13), (8, 1.6))],
-     "sturdy_crates": [(8.6, 3.2)], "power_balls": [(-1, 3), (0.2, 4), (-2.2, 4), (-0.4, 5.2), (-1.6, 5.2)],
-     "sausage": (-8.4, 0), "fork": (8.6, 1), "saws": [(0, -18), (4.5, -18)], "stars": [(3, 2)]},
-    # 50: a column of bombs from the floor to the ceiling splits the room. Fling through the
-    # five power balls before it and on through the bombs while powered.
-    {"platforms": [((-8.6, -4), (8, 1.6)), ((8.6, -13), (8, 1.6))],
-     "bombs": [(1, -17.5), (1, -13), (1, -8.5), (1, -4), (1, 0.5), (1, 5), (1, 9.5), (1, 14)],
-     "power_balls": [(-2.6, 1), (-3.8, 2), (-1.4, 2), (-3.2, 3.2), (-2.0, 3.2)],
-     "sausage": (-8.4, 0), "fork": (8.6, 1), "stars": [(-5, 1), (5, -2)]},
-    # 51: a pool with saws on its floor between the ledges, and a cannon on the right wall
-    # that knocks a floating sausage about: fling from the water between its shots.
-    {"platforms": [((-8.6, -4), (8, 1.6)), ((9.7, -9), (5.8, 1.6))],
-     "blocks": [((-5.2, -15), (1.6, 10)), ((7.6, -15), (1.6, 10))],
-     "pools": [((1.2, -15.2), (11.2, 9.6), {"_noizePower": 0.3, "_maxPushingForce": 9})],
-     "cannons": [((11.6, 9.5), 2.5)],
-     "sausage": (-8.4, 0), "fork": (10, 1), "saws": [(-1.5, -18.5), (4, -18.5)], "stars": [(-2, -6), (6, -5)]},
-    # 52: the portal pit of the split room, with a crossbow on the right wall that shoots at
-    # the sausage whenever it sees it: the fling into the pit must go before the sword does.
-    {"platforms": [((-8.6, -4), (8, 1.6)), ((8, 6), (9, 1.2))], "blocks": [((2, 4), (1.6, 48))],
-     "portals": [((-1.7, -19.3), 90, (8, 5.0), 270, "violet")], "crossbows": [((-11.4, 10), 2.5)],
-     "sausage": (-8.4, 0), "fork": (8, None), "stars": [(-2, -9), (8, -1)]},
-    # 53: the trampoline pillar under the high ledge, with a cannon on the right wall that
-    # knocks the sausage about as it climbs: bounce up to the fork before a ball catches it.
-    {"platforms": [((-8.6, -14.8), (8, 1.6)), ((0.2, -15), (6.4, 10)), ((9.6, -8.8), (5.6, 1.6))],
-     "sausage": (-8.4, 0), "fork": (9.8, 2), "trampolines": [(0.2, 1, 0)], "cannons": [((11.6, 8), 2.0)],
-     "saws": [(-3.8, -18), (5.8, -18)], "stars": [(-4, -6), (1, 0), (6, 5)]},
-    # 54: a boss: the gatekeeper. A door from the ceiling to the floor shuts the fork off; the
-    # red button that swings it up lies on the floor between a saw and a bomb, under a bar
-    # spinning over the start. Drop onto the button, then fling over the saw to the fork.
-    {"platforms": [((-8.6, -4), (8, 1.6))],
-     "doors": [((2.2, 26), -46)], "buttons": [(-1.5, None, 1, 90)],
-     "spinners": [((-6, 9), 50)], "bombs": [(-1.5, 10)],
-     "sausage": (-8.4, 0), "fork": (8.6, None), "saws": [(5, -18.5)], "stars": [(-4, -12), (6, -8)]},
-    # 55: a funnel: two ramps slope down towards each other over the fork, which stands on
-    # the floor under the gap between their feet. From the shelf at the top left, any fling
-    # that lands on a ramp slides down into the gap and onto the prongs.
-    {"platforms": [((-8.6, 2), (7, 1.6))],
-     "ramps": [((-3.2, -4.6), (8, 1.2), -30), ((7.2, -4.6), (8, 1.2), 30)],
-     "sausage": (-8.6, 0), "fork": (2, None), "saws": [(-9, -18), (10.5, -18)],
-     "stars": [(-3, 2), (1.5, -1), (2, -5)]},
-    # 56: a cup: the sausage starts on a tall post at the left; the fork waits down in a well
-    # against the right wall, a short hop away. Saws line the floor round the post.
-    {"platforms": [((-6, 0), (6, 1.6))], "blocks": [((-6, -10.4), (1.6, 18.8)), ((4.4, -16), (1.2, 8))],
-     "sausage": (-6, 0), "fork": (8.6, None), "saws": [(-10.5, -18), (-1.5, -18)],
-     "stars": [(-1, 3), (4, 0), (8, -6)]},
-    # 57: a chute the other way: the sausage starts on a shelf high on the right, drops onto a
-    # long ramp sloping down to the left and slides off its foot onto the fork.
-    {"platforms": [((8.5, 6), (8, 1.6))], "ramps": [((2, -6), (15, 1.2), 20)],
-     "sausage": (6.0, 0), "fork": (-9, None), "saws": [(6, -18)], "stars": [(5, 2), (-1, -4), (-6, -10)]},
-    # 58: a shaft with two gates: the sausage starts high on the left; the fork stands at the
-    # bottom of a shaft closed by two bars spinning at different speeds. Drop in as both open.
-    {"platforms": [((-8.6, 12), (8, 1.6))],
-     "blocks": [((-3.4, -8), (1.2, 24)), ((5.6, -8), (1.2, 24))],
-     "spinners": [((1.1, 6), 70), ((1.1, -2), -110)],
-     "knives": [((-1.6, -17.5), 0), ((3.8, -17.5), 0)],
-     "sausage": (-8.6, 0), "fork": (1.1, None), "saws": [(-8, -18), (10, -18)], "stars": [(1.1, 10), (1.1, 2)]},
-    # 59: a chimney of air: a fan in the floor blows up through a bar that spins over it; a
-    # row of bombs stands between the fan and the fork's shelf. Fall into the air, ride it up
-    # past the bar, then swipe off onto the shelf.
-    {"platforms": [((-9.2, -12), (6, 1.6)), ((9.2, -6.5), (6, 1.6))],
-     "fans": [(0, None, 0)], "spinners": [((0, -10), 50)],
-     "bombs": [(5.4, -17.5), (5.4, -13.2)],
-     "sausage": (-8.4, 0), "fork": (9.4, 1), "stars": [(0, -8), (0, 10), (5, 3)]},
-    # 60: a turning bridge: one long bar turns slowly over a pit of saws between the start
+    # 44: a turning bridge: one long bar turns slowly over a pit of saws between the start
     # and the fork's shelf at the right. Time the fling to land on the bar as it lies level,
     # ride it round, and fling on to the fork.
     {"platforms": [((-9.2, -6), (6, 1.6)), ((10.2, -10), (4.8, 1.6))],
      "spinners": [((0.5, -8), 25)],
      "saws": [(-6, -18), (-1, -18), (4, -18), (9, -18)],
      "sausage": (-8.4, 0), "fork": (10.4, 1), "stars": [(0.5, -4), (6, 0)]},
-    # 61: a keyhole: a curtain of saws hangs from the ceiling to the floor in the middle of the
+
+    # 45: a challenge: three target boards hang along the way across the room; one long
+    # fling through all three wins (no fork).
+    {"platforms": [((-8.6, -4), (8, 1.6)), ((8.6, -13), (8, 1.6))],
+     "sausage": (-8.4, 0), "targets": [(-2, 6), (4, 5), (9, -6)], "stars": [(1, 7)]},
+    # 46: a wall portal: down into the floor portal on the right, and out of the left wall
+    # heading right: thrown too softly, the sausage meets the saw; just right, the fork.
+    {"platforms": [((8.6, -12), (8, 1.6))], "blocks": [((2, 4), (1.6, 48))],
+     "portals": [((5.2, -19.3), 90, (-11.5, 0), 0, "teal")],
+     "sausage": (8.6, 0), "fork": (-3, None), "saws": [(-7.5, -18.5)], "stars": [(4.5, -15), (-7, -3)]},
+    # 47: a shaft with two gates: the sausage starts high on the left; the fork stands at the
+    # bottom of a shaft closed by two bars spinning at different speeds. Drop in as both open.
+    {"platforms": [((-8.6, 12), (8, 1.6))],
+     "blocks": [((-3.4, -8), (1.2, 24)), ((5.6, -8), (1.2, 24))],
+     "spinners": [((1.1, 6), 70), ((1.1, -2), -110)],
+     "knives": [((-1.6, -17.5), 0), ((3.8, -17.5), 0)],
+     "sausage": (-8.6, 0), "fork": (1.1, None), "saws": [(-8, -18), (10, -18)], "stars": [(1.1, 10), (1.1, 2)]},
+    # 48: a bar spins in the gap between the ledges under a saw; the fling must be timed
+    # through the bar and pass under the saw (a close pass is praised as a near miss).
+    {"platforms": [((-8.6, -4), (8, 1.6)), ((8.6, -13), (8, 1.6))],
+     "spinners": [((0, -3), 90)], "saws": [(0, 7), (-1, -18), (4, -18)],
+     "near_misses": [((0, 7), 6, 4.5)],
+     "sausage": (-8.4, 0), "fork": (8.6, 1), "stars": [(-3, 2), (4, 0)]},
+    # 49: knives stand in the pit and a crate rests on the fork's prongs across the room; a
+    # bar spins over the gap. Time the drop onto the crate past the bar: the crate bursts and
+    # the sausage lands on the fork.
+    {"platforms": [((-5, 5), (7, 1.6)), ((8.6, -8), (8, 1.6))],
+     "knives": [((-3, -17.5), 0), ((0, -17.5), 0), ((3, -17.5), 0)],
+     "crates": [((9.6, 8.2), 0)], "spinners": [((4, 10), 50)],
+     "sausage": (-5, 0), "fork": (9.6, 1), "stars": [(0, 12), (4, 3)]},
+    # 50: two bots on their own routes: one from the shelf at the top right, which must climb
+    # left round the high ledge first, one from the low ledge at the left, over a saw.
+    {"platforms": [((-8.6, -4), (8, 1.6)), ((8.6, -13), (8, 1.6)), ((9, 8), (7, 1.2)), ((-9.6, -13), (6, 1.2))],
+     "sausage": (-8.4, 0), "fork": (8.6, 1), "saws": [(0, -18.5)], "stars": [(-2, 3), (3, 2)],
+     "bots": [(8.2, 2, 0), (-8.2, 3, 1)], "bot_swipes": ((1.0, 1.3), (0.7, 1.0)),
+     "routes": [[(4, 14), ("split", [[(-4, 14), (-2, 6)], [(0, 12)]]), (8.6, 4.5), (8.6, -1.5)],
+                [(-5, -10), ("split", [[(-2, -2)], [(-6, 6), (2, 4)]]), (8.6, 4.5), (8.6, -1.5)]]},
+    # 51: a bar spins between the two ledges: the fling must be timed to pass it.
+    {"platforms": [((-8.6, -4), (8, 1.6)), ((8.6, -13), (8, 1.6))],
+     "spinners": [((0, -1), 60)],
+     "sausage": (-8.4, 0), "fork": (8.6, 1), "stars": [(-3, 3), (4, 1)]},
+    # 52: the fork waits in a walled loft at the top right that no fling reaches; a portal
+    # in the floor sends the sausage out of its partner over the loft, falling onto the
+    # fork. A bar spins over the floor portal: time the drop past it.
+    {"platforms": [((-8.6, -4), (8, 1.6)), ((9, -4), (7, 1.2))], "blocks": [((4.6, 8), (1.6, 24))],
+     "portals": [((0, -19.3), 90, (9.4, 13), 270, "teal")], "spinners": [((0, -12), 70)],
+     "sausage": (-8.4, 0), "fork": (9, 1), "saws": [(-6, -18), (6.5, -18)], "stars": [(-3, -9), (9.2, 9)]},
+    # 53: a keyhole: a curtain of saws hangs from the ceiling to the floor in the middle of the
     # room with one hole in it; thread the fling through the hole to the fork beyond.
     {"platforms": [((-8.6, -4), (8, 1.6)), ((8.6, -13), (8, 1.6))],
      "saws": [(1, -18), (1, -13.4), (1, -8.8), (1, -4.2), (1, 8), (1, 12.6), (1, 17.2)],
      "sausage": (-8.4, 0), "fork": (8.6, 1), "stars": [(1, 2), (5, 1)]},
-    # 62: the fork stands in a closed room whose roof is a funnel with a slot too narrow for
-    # the sausage. A shrink pad waits on the shelf below the start: land on it, and the small
-    # sausage then drops through the slot onto the fork (a full-size one sticks on the roof).
-    {"platforms": [((-8.6, 4), (8, 1.6)), ((-0.5, -4.5), (8, 1.2))],
-     "blocks": [((7.0, -10), (1.2, 20))],
-     "ramps": [((8.4, -0.7), (3.4, 0.8), -35), ((12.65, -1.05), (2.2, 0.8), 35)],
-     "size_pads": [(-0.5, 1, "Reduce", False, 1.8)], "small_fork": True,
-     "sausage": (-8.4, 0), "fork": (10.77, None), "saws": [(0, -18), (4, -18)], "stars": [(-3, -2), (10.77, -7)]},
-    # 63: a bowl in the middle of the room with a shrink pad at its bottom, and a door hanging
+    # 54: the fork's ledge is out of reach from the start; the trampoline on the pillar
+    # bounces the sausage up to it, past a bar that spins over the pillar: time the drop.
+    {"platforms": [((-8.6, -14.8), (8, 1.6)), ((0.2, -15), (6.4, 10)), ((9.6, -8.8), (5.6, 1.6))],
+     "sausage": (-8.4, 0), "fork": (9.8, 2), "trampolines": [(0.2, 1, 0)], "spinners": [((0.2, 0), 60)],
+     "saws": [(-3.8, -18), (5.8, -18)], "stars": [(-4, -6), (4, 4)]},
+    # 55: the red button lies on a pillar in the middle, between saws; the door to the fork's
+    # ledge hangs from the ceiling to the floor left of it. Hop from the right ledge onto the
+    # button, which slowly swings the door up to the left, then fling up over it to the fork.
+    {"platforms": [((8.6, -6), (7, 1.6)), ((1, -14), (6, 12)), ((-9.6, -9), (5, 1.6))],
+     "doors": [((-5.5, 26), -46, 15)], "buttons": [(1, 1, 1, -90)],
+     "sausage": (8.4, 0), "fork": (-9.8, 2), "saws": [(6.5, -18.5), (-3.8, -18.5), (-9, -18.5)],
+     "stars": [(2.5, 0), (-3, 2)]},
+    # 56: the trampoline pillar under the high ledge, with a cannon on the right wall that
+    # knocks the sausage about as it climbs: bounce up to the fork before a ball catches it.
+    {"platforms": [((-8.6, -14.8), (8, 1.6)), ((0.2, -15), (6.4, 10)), ((9.6, -8.8), (5.6, 1.6))],
+     "sausage": (-8.4, 0), "fork": (9.8, 2), "trampolines": [(0.2, 1, 0)], "cannons": [((11.6, 8), 2.0)],
+     "saws": [(-3.8, -18), (5.8, -18)], "stars": [(-4, -6), (1, 0), (6, 5)]},
+    # 57: a paint slide: the sausage rests on a painted ledge (a red patch under it), drops
+    # onto a long painted ramp and slides down it, under a block hanging from above that
+    # stops a fling straight to the fork, leaving a red stripe; off the ramp's lip
+    # the game slows down for the jump onto the fork (slow until a part nears the fork or
+    # the floor).
+    {"platforms": [((-8.6, 4), (8, 1.6))], "ramps": [((-1, -2), (14, 1.2), -22)],
+     "blocks": [((2.6, 14.2), (1.6, 29))],
+     "sausage": (-8.6, 0), "fork": (9.5, None), "saws": [(-4, -18), (3, -18)], "stars": [(-3, 3), (2, -1)],
+     "paint": [("Platform 1", "#E0483E"), ("Ramp 1", "#E0483E")],
+     "slow_zones": [((7.2, -4.5), (3.4, 4))], "slow_ends": [((9.5, -7.5), (4, 2)), ((0, -18.5), (25, 3))]},
+    # 58: a bar spins in the gap and a bot races from the shelf at the top right: time the
+    # fling through the bar before the bot drops round it onto the fork.
+    {"platforms": [((-8.6, -4), (8, 1.6)), ((8.6, -13), (8, 1.6)), ((9, 8), (7, 1.2))],
+     "spinners": [((0, -3), 90)], "saws": [(-1, -18), (4, -18)],
+     "sausage": (-8.4, 0), "fork": (8.6, 1), "stars": [(-3, 2), (4, 0)],
+     "bots": [(8.2, 2)], "bot_swipes": ((2.3, 2.9), (0.7, 1.0)),
+     "route": [(4, 14), ("split", [[(-3, 13), (-2, 5)], [(1, 11)]]), (8.6, 4.5), (8.6, -1.5)]},
+    # 59: a bath: the sausage starts floating in a pool under a low roof in the corner; fling
+    # out low to the right onto the trampoline, which bounces it across onto the fork on the
+    # low shelf by the wall; bounced too high, it meets the saw over the trampoline.
+    {"platforms": [((-7, -7), (11, 1.2)), ((10.6, -14.8), (4, 1.6))],
+     "blocks": [((-0.8, -16), (1.6, 8))],
+     "pools": [((-6.8, -15), (11.2, 10), {"_noizePower": 0.3, "_maxPushingForce": 9})],
+     "trampolines": [(4.2, None, 0)], "saws": [(4.2, 5)],
+     "sausage": (-8.4, None), "fork": (10.6, 1), "stars": [(1.6, -9), (6, -6)]},
+    # 60: two hooks climb the room: the fork waits across the room, a roof stops high lobs and
+    # the start lies low. Fling onto the low hook, swing on up to the high one, and from there
+    # onto the fork. Saws wait on the floor below.
+    {"platforms": [((-8.6, -12), (8, 1.6)), ((9.6, -10), (5.6, 1.6))], "blocks": [((0, 7.4), (16, 1.2))],
+     "sausage": (-8.4, 0), "fork": (9.8, 1), "hooks": [((-5.5, -5), True), ((-0.5, 1.5), True)],
+     "saws": [(-3, -18), (3, -18), (9, -18)], "stars": [(-7, -6), (-3, -1), (4, 1)]},
+    # 61: a door from the top of the room to the floor hides the fork; the red button in
+    # front of it swings the door up to the right. Two swipes: onto the button, then over.
+    {"platforms": [((-8.6, -4), (8, 1.6))],
+     "doors": [((2.2, 26), -46)], "buttons": [(-1.5, None, 1, 90)],
+     "sausage": (-8.4, 0), "fork": (8.6, None), "stars": [(-4, -12), (6, -8)]},
+    # 62: a bowl in the middle of the room with a shrink pad at its bottom, and a door hanging
     # before the fork's ledge that opens only for a small sausage. Drop into the bowl (any
     # landing slides onto the pad), the door swings up, then fling out of the bowl to the fork.
     {"platforms": [((-8.6, 6), (8, 1.6)), ((0, -8.5), (4.4, 1)), ((10.2, -12), (4.8, 1.6))],
@@ -899,7 +893,7 @@ LAYOUTS = [
      "doors": [((7.2, 26), -40)], "size_doors": [(1, 90, 0)],
      "size_pads": [(0, 1, "Reduce", False, 1.6)], "small_fork": True,
      "sausage": (-8.4, 0), "fork": (10.2, 2), "saws": [(0, -18), (5, -18)], "stars": [(-3, 1), (9, -2)]},
-    # 64: a sturdy crate sits on the fork's prongs and the five power balls float low over a
+    # 63: a sturdy crate sits on the fork's prongs and the five power balls float low over a
     # pool, too low to reach on the way across: drop into the water through them, then
     # fling out of the pool while powered and burst in.
     {"platforms": [((-8.6, 4), (8, 1.6)), ((10, -15), (5, 1.6))],
@@ -908,7 +902,61 @@ LAYOUTS = [
      "power_balls": [(2.2, -8.4), (1.0, -8.4), (3.4, -8.4), (1.6, -7.2), (2.8, -7.2)],
      "sturdy_crates": [(10, 1.2)],
      "sausage": (-8.4, 0), "fork": (10, 1), "stars": [(-3, 0), (7, -2)]},
-    # 65: a wall hangs from the ceiling between the start and the fork, and the floor below
+    # 64: a door from the ceiling shuts off the fork's ledge on the right; the red button on
+    # the floor swings it up, and only the jelly trampoline on the low block bounces the
+    # sausage from the floor up to the fork. Two swipes: drop onto the button, then onto the
+    # trampoline.
+    {"platforms": [((-8.6, -6), (8, 1.6)), ((9.6, -8.8), (5.6, 1.6)), ((4, -18.5), (6, 3))],
+     "doors": [((6.6, 26), -33.5)], "buttons": [(-2, None, 1, 90)], "trampolines": [(4, 2, 0)],
+     "sausage": (-8.4, 0), "fork": (9.8, 1), "stars": [(-3, -12), (5, 2)]},
+    # 65: a crossbow on the left wall watches the room over the roof that hides the start. Land on the shelf in the middle inside a slow-motion bubble: time crawls there,
+    # and the swipe out of the bubble must carry up to the fork before the sword arrives.
+    {"platforms": [((-8.6, -4), (8, 1.6)), ((0, -10), (6, 1.2)), ((9.6, -8.5), (5.6, 1.6))],
+     "blocks": [((-8.2, 2.2), (9, 1))],
+     "time_bubbles": [((0, -6.6), 4.4, 0.25)], "crossbows": [((-11.4, 5.6), 3.0)],
+     "sausage": (-8.4, 0), "fork": (9.8, 2), "saws": [(-1, -18), (5, -18)], "stars": [(-2, -2), (5, 6)]},
+    # 66: the fork's ledge is across the whole room, further than a fling carries, and a
+    # roof over the pit stops a high lob; a hook hangs under the roof. Fling up onto its bar (it catches the
+    # sausage, which dangles from it), then swipe again from the hook on to the fork. Saws
+    # wait on the floor below.
+    {"platforms": [((-8.6, -6), (8, 1.6)), ((9.6, -10), (5.6, 1.6))], "blocks": [((0, 7.4), (16, 1.2))],
+     "sausage": (-8.4, 0), "fork": (9.8, 1), "hooks": [((-0.5, 1.5), True)],
+     "saws": [(-3, -18), (3, -18), (9, -18)], "stars": [(-5, -1), (4, 1)]},
+    # 67: a chimney of air: a fan in the floor blows up through a bar that spins over it; a
+    # row of bombs stands between the fan and the fork's shelf. Fall into the air, ride it up
+    # past the bar, then swipe off onto the shelf.
+    {"platforms": [((-9.2, -12), (6, 1.6)), ((9.2, -6.5), (6, 1.6))],
+     "fans": [(0, None, 0)], "spinners": [((0, -10), 50)],
+     "bombs": [(5.4, -17.5), (5.4, -13.2)],
+     "sausage": (-8.4, 0), "fork": (9.4, 1), "stars": [(0, -8), (0, 10), (5, 3)]},
+    # 68: a zig-zag down: the start shelf is high on the left and the fork waits on the floor
+    # right under it, but a long roof between them shuts the way straight down. Fling right
+    # onto the ledge past the roof's end, then back left, low under the roof, to the fork.
+    # Saws wait on the floor between.
+    {"platforms": [((-6.6, 9), (8, 1.6)), ((-6.6, 1), (12, 1.2)), ((8.6, -8), (7, 1.6))],
+     "sausage": (-6.4, 0), "fork": (-8.6, None), "saws": [(-2, -18.5), (3, -18.5)],
+     "stars": [(3, 6), (6, -3), (-3, -8)]},
+    # 69: the grill: the fork hides behind a door that opens only for a cooked sausage. Land
+    # on the grill, leave it once the gauge is in the green (not too late: in the red it
+    # burns), and the door swings up; then fling to the fork. The grill reaches the door, so
+    # a fling that runs into the door slides down onto it.
+    {"platforms": [((-8.6, -4), (8, 1.6))],
+     "doors": [((6.4, 26), -46)],
+     "grills": [(1.2, None, 1, {})],
+     "sausage": (-8.4, 0), "fork": (10, None), "stars": [(-3, -8), (9.6, -6)]},
+    # 70: a boss: the gatekeeper. A door from the ceiling to the floor shuts the fork off; the
+    # red button that swings it up lies on the floor between a saw and a bomb, under a bar
+    # spinning over the start. Drop onto the button, then fling over the saw to the fork.
+    {"platforms": [((-8.6, -4), (8, 1.6))],
+     "doors": [((2.2, 26), -46)], "buttons": [(-1.5, None, 1, 90)],
+     "spinners": [((-6, 9), 50)], "bombs": [(-1.5, 10)],
+     "sausage": (-8.4, 0), "fork": (8.6, None), "saws": [(5, -18.5)], "stars": [(-4, -12), (6, -8)]},
+    # 71: a balloon with a bar floats over the pit: jump onto the bar, ride up, and let go
+    # over the fork's high ledge before the saw under the ceiling pops the balloon.
+    {"platforms": [((-8.6, -10), (8, 1.6)), ((9.2, -2), (6, 1.6))],
+     "sausage": (-8.4, 0), "fork": (9.4, 1), "balloons": [((-0.5, -2), 14)],
+     "saws": [(-0.5, 16), (0, -18), (7, -18)], "stars": [(-4, 3), (4, 9)]},
+    # 72: a wall hangs from the ceiling between the start and the fork, and the floor below
     # it is paved with saws. A full-size sausage that lands on them dies; a shrink pad on the
     # shelf under the start makes the sausage small enough for the saws to spare it: hop
     # under the wall and across the saws to the fork.
@@ -916,74 +964,18 @@ LAYOUTS = [
      "size_pads": [(-5.5, 1, "Reduce", False, 1.8)], "small_fork": True,
      "saws": [(-2.8, -18), (2.3, -18), (7.4, -18), (7.4, -13)],
      "sausage": (-8.4, 0), "fork": (11.2, None), "stars": [(-1, -4), (5, -8)]},
-    # 66: the fork waits in a walled loft at the top right that no fling reaches; a portal
-    # in the floor sends the sausage out of its partner over the loft, falling onto the
-    # fork. A bar spins over the floor portal: time the drop past it.
-    {"platforms": [((-8.6, -4), (8, 1.6)), ((9, -4), (7, 1.2))], "blocks": [((4.6, 8), (1.6, 24))],
-     "portals": [((0, -19.3), 90, (9.4, 13), 270, "teal")], "spinners": [((0, -12), 70)],
-     "sausage": (-8.4, 0), "fork": (9, 1), "saws": [(-6, -18), (6.5, -18)], "stars": [(-3, -9), (9.2, 9)]},
-    # 67: a crossbow on the left wall watches the room over the roof that hides the start. Land on the shelf in the middle inside a slow-motion bubble: time crawls there,
-    # and the swipe out of the bubble must carry up to the fork before the sword arrives.
-    {"platforms": [((-8.6, -4), (8, 1.6)), ((0, -10), (6, 1.2)), ((9.6, -8.5), (5.6, 1.6))],
-     "blocks": [((-8.2, 2.2), (9, 1))],
-     "time_bubbles": [((0, -6.6), 4.4, 0.25)], "crossbows": [((-11.4, 5.6), 3.0)],
-     "sausage": (-8.4, 0), "fork": (9.8, 2), "saws": [(-1, -18), (5, -18)], "stars": [(-2, -2), (5, 6)]},
-    # 68: the fork's ledge is across the whole room, further than a fling carries, and a
-    # roof over the pit stops a high lob; a hook hangs under the roof. Fling up onto its bar (it catches the
-    # sausage, which dangles from it), then swipe again from the hook on to the fork. Saws
-    # wait on the floor below.
-    {"platforms": [((-8.6, -6), (8, 1.6)), ((9.6, -10), (5.6, 1.6))], "blocks": [((0, 7.4), (16, 1.2))],
-     "sausage": (-8.4, 0), "fork": (9.8, 1), "hooks": [((-0.5, 1.5), True)],
-     "saws": [(-3, -18), (3, -18), (9, -18)], "stars": [(-5, -1), (4, 1)]},
-    # 69: two hooks climb the room: the fork waits across the room, a roof stops high lobs and
-    # the start lies low. Fling onto the low hook, swing on up to the high one, and from there
-    # onto the fork. Saws wait on the floor below.
-    {"platforms": [((-8.6, -12), (8, 1.6)), ((9.6, -10), (5.6, 1.6))], "blocks": [((0, 7.4), (16, 1.2))],
-     "sausage": (-8.4, 0), "fork": (9.8, 1), "hooks": [((-5.5, -5), True), ((-0.5, 1.5), True)],
-     "saws": [(-3, -18), (3, -18), (9, -18)], "stars": [(-7, -6), (-3, -1), (4, 1)]},
-    # 70: a challenge: a hoop hangs high over the ledge on the right, far above the low start;
-    # a high lob drops into it from above (the trampoline on the pillar bounces a flat fling
-    # up too), and saws wait on the floor for a fling that falls short.
-    {"platforms": [((-8.6, -14.8), (8, 1.6)), ((0.2, -15), (6.4, 10)), ((9.6, -8.8), (5.6, 1.6))],
-     "sausage": (-8.4, 0), "trampolines": [(0.2, 1, 0)], "hoops": [((9.4, -1), 2.2)],
-     "saws": [(-3.8, -18), (5.8, -18)], "stars": [(-4, -6), (4, 4)]},
-    # 71: a bath: the sausage starts floating in a pool under a low roof in the corner; fling
-    # out low to the right onto the trampoline, which bounces it across onto the fork on the
-    # low shelf by the wall; bounced too high, it meets the saw over the trampoline.
-    {"platforms": [((-7, -7), (11, 1.2)), ((10.6, -14.8), (4, 1.6))],
-     "blocks": [((-0.8, -16), (1.6, 8))],
-     "pools": [((-6.8, -15), (11.2, 10), {"_noizePower": 0.3, "_maxPushingForce": 9})],
-     "trampolines": [(4.2, None, 0)], "saws": [(4.2, 5)],
-     "sausage": (-8.4, None), "fork": (10.6, 1), "stars": [(1.6, -9), (6, -6)]},
-    # 72: a bar spins in the gap and a bot races from the shelf at the top right: time the
-    # fling through the bar before the bot drops round it onto the fork.
-    {"platforms": [((-8.6, -4), (8, 1.6)), ((8.6, -13), (8, 1.6)), ((9, 8), (7, 1.2))],
-     "spinners": [((0, -3), 90)], "saws": [(-1, -18), (4, -18)],
-     "sausage": (-8.4, 0), "fork": (8.6, 1), "stars": [(-3, 2), (4, 0)],
-     "bots": [(8.2, 2)], "bot_swipes": ((2.3, 2.9), (0.7, 1.0)),
-     "route": [(4, 14), ("split", [[(-3, 13), (-2, 5)], [(1, 11)]]), (8.6, 4.5), (8.6, -1.5)]},
-    # 73: a zig-zag down: the start shelf is high on the left and the fork waits on the floor
-    # right under it, but a long roof between them shuts the way straight down. Fling right
-    # onto the ledge past the roof's end, then back left, low under the roof, to the fork.
-    # Saws wait on the floor between.
-    {"platforms": [((-6.6, 9), (8, 1.6)), ((-6.6, 1), (12, 1.2)), ((8.6, -8), (7, 1.6))],
-     "sausage": (-6.4, 0), "fork": (-8.6, None), "saws": [(-2, -18.5), (3, -18.5)],
-     "stars": [(3, 6), (6, -3), (-3, -8)]},
-    # 74: the red button lies on a pillar in the middle, between saws; the door to the fork's
-    # ledge hangs from the ceiling to the floor left of it. Hop from the right ledge onto the
-    # button, which slowly swings the door up to the left, then fling up over it to the fork.
-    {"platforms": [((8.6, -6), (7, 1.6)), ((1, -14), (6, 12)), ((-9.6, -9), (5, 1.6))],
-     "doors": [((-5.5, 26), -46, 15)], "buttons": [(1, 1, 1, -90)],
-     "sausage": (8.4, 0), "fork": (-9.8, 2), "saws": [(6.5, -18.5), (-3.8, -18.5), (-9, -18.5)],
-     "stars": [(2.5, 0), (-3, 2)]},
-    # 75: a door from the ceiling shuts off the fork's ledge on the right; the red button on
-    # the floor swings it up, and only the jelly trampoline on the low block bounces the
-    # sausage from the floor up to the fork. Two swipes: drop onto the button, then onto the
-    # trampoline.
-    {"platforms": [((-8.6, -6), (8, 1.6)), ((9.6, -8.8), (5.6, 1.6)), ((4, -18.5), (6, 3))],
-     "doors": [((6.6, 26), -33.5)], "buttons": [(-2, None, 1, 90)], "trampolines": [(4, 2, 0)],
-     "sausage": (-8.4, 0), "fork": (9.8, 1), "stars": [(-3, -12), (5, 2)]},
-    # 76: a sturdy crate sits on the fork's prongs, and the power balls lie on a high shelf
+    # 73: a fan in the floor blows a column of air up to the fork's high shelf: fall into
+    # the air, ride it up, then swipe off onto the shelf. Saws wait below.
+    {"platforms": [((-8.6, -10), (8, 1.6)), ((9.2, -6.5), (6, 1.6))],
+     "sausage": (-8.4, 0), "fork": (9.4, 1), "fans": [(1, None, 0)],
+     "saws": [(-6, -18), (8, -18)], "stars": [(1, -12), (1, -6), (5, 2)]},
+    # 74: a column of bombs from the floor to the ceiling splits the room. Fling through the
+    # five power balls before it and on through the bombs while powered.
+    {"platforms": [((-8.6, -4), (8, 1.6)), ((8.6, -13), (8, 1.6))],
+     "bombs": [(1, -17.5), (1, -13), (1, -8.5), (1, -4), (1, 0.5), (1, 5), (1, 9.5), (1, 14)],
+     "power_balls": [(-2.6, 1), (-3.8, 2), (-1.4, 2), (-3.2, 3.2), (-2.0, 3.2)],
+     "sausage": (-8.4, 0), "fork": (8.6, 1), "stars": [(-5, 1), (5, -2)]},
+    # 75: a sturdy crate sits on the fork's prongs, and the power balls lie on a high shelf
     # with a tall lip that stops a fling through them from going on to the fork: fling up
     # through the balls, land back on the start ledge, then fling into the crate before the
     # power runs out.
@@ -992,6 +984,14 @@ LAYOUTS = [
      "sturdy_crates": [(8.6, 3.2)], "power_balls": [(-2.4, 5.8), (-1.2, 5.8), (0, 5.8), (-1.8, 7), (-0.6, 7)],
      "power_time": 12,
      "sausage": (-8.4, 0), "fork": (8.6, 1), "saws": [(0, -18), (4.5, -18)], "stars": [(-5, 3), (5.5, 8)]},
+    # 76: the fork stands in a closed room whose roof is a funnel with a slot too narrow for
+    # the sausage. A shrink pad waits on the shelf below the start: land on it, and the small
+    # sausage then drops through the slot onto the fork (a full-size one sticks on the roof).
+    {"platforms": [((-8.6, 4), (8, 1.6)), ((-0.5, -4.5), (8, 1.2))],
+     "blocks": [((7.0, -10), (1.2, 20))],
+     "ramps": [((8.4, -0.7), (3.4, 0.8), -35), ((12.65, -1.05), (2.2, 0.8), 35)],
+     "size_pads": [(-0.5, 1, "Reduce", False, 1.8)], "small_fork": True,
+     "sausage": (-8.4, 0), "fork": (10.77, None), "saws": [(0, -18), (4, -18)], "stars": [(-3, -2), (10.77, -7)]},
 ]
 
 
