@@ -566,11 +566,11 @@ LAYOUTS = [
     {"platforms": [((-8.6, -4), (8, 1.6)), ((8, 6), (9, 1.2))], "blocks": [((2, 4), (1.6, 48))],
      "portals": [((-1.7, -19.3), 90, (8, 5.0), 270, "violet")],
      "sausage": (-8.4, 0), "fork": (8, None), "stars": [(-2, -9), (8, -1)]},
-    # 6: the portal pit of the split room, with a crossbow on the right wall that shoots at
-    # the sausage whenever it sees it: the fling into the pit must go before the sword does.
-    {"platforms": [((-8.6, -4), (8, 1.6)), ((8, 6), (9, 1.2))], "blocks": [((2, 4), (1.6, 48))],
-     "portals": [((-1.7, -19.3), 90, (8, 5.0), 270, "violet")], "crossbows": [((-11.4, 10), 2.5)],
-     "sausage": (-8.4, 0), "fork": (8, None), "stars": [(-2, -9), (8, -1)]},
+    # 6: a slide: the start ledge leads onto a ramp down to the right, over a saw, and a
+    # block stands before the fork.
+    {"platforms": [((-8.6, -2), (8, 1.6))], "ramps": [((-2, -9), (9, 1.2), -25)],
+     "blocks": [((3.5, -16), (1.6, 8))],
+     "sausage": (-8.6, 0), "fork": (8.5, None), "saws": [(0, -18)], "stars": [(-2, -3), (3, -8), (7, -6)]},
     # 7: knives stand in the pit below; a crate rests on the fork's prongs across the room.
     # Drop onto the crate from above: it bursts under the sausage, which lands on the fork;
     # a fling that falls short ends among the knives.
@@ -578,33 +578,33 @@ LAYOUTS = [
      "knives": [((-3, -17.5), 0), ((0, -17.5), 0), ((3, -17.5), 0)],
      "crates": [((9.6, 8.2), 0)],
      "sausage": (-5, 0), "fork": (9.6, 1), "stars": [(0, 11), (4, 13)], "keys": [(2, 12.5)]},
-    # 8: a slide: the start ledge leads onto a ramp down to the right, over a saw, and a
-    # block stands before the fork.
-    {"platforms": [((-8.6, -2), (8, 1.6))], "ramps": [((-2, -9), (9, 1.2), -25)],
-     "blocks": [((3.5, -16), (1.6, 8))],
-     "sausage": (-8.6, 0), "fork": (8.5, None), "saws": [(0, -18)], "stars": [(-2, -3), (3, -8), (7, -6)]},
+    # 8: a cup: the sausage starts on a tall post at the left; the fork waits down in a well
+    # against the right wall, a short hop away. Saws line the floor round the post.
+    {"platforms": [((-6, 0), (6, 1.6))], "blocks": [((-6, -10.4), (1.6, 18.8)), ((4.4, -16), (1.2, 8))],
+     "sausage": (-6, 0), "fork": (8.6, None), "saws": [(-10.5, -18), (-1.5, -18)],
+     "stars": [(-1, 3), (4, 0), (8, -6)]},
     # 9: a low roof over the start ledge keeps the sausage from jumping the wall; the
     # toaster below leans towards the fork: drop in and it pops the sausage over.
     {"platforms": [((-9.2, -12.8), (7, 1.6)), ((-7.8, -9.0), (9.6, 1.0))], "blocks": [((5.6, -15.5), (1.4, 9))],
      "sausage": (-8.6, 0), "fork": (9.4, None), "toasters": [(-1.5, None, -10)],
      "stars": [(-1.5, -13), (2.5, -3), (7.5, -5)]},
-    # 10: a chute the other way: the sausage starts on a shelf high on the right, drops onto a
-    # long ramp sloping down to the left and slides off its foot onto the fork.
-    {"platforms": [((8.5, 6), (8, 1.6))], "ramps": [((2, -6), (15, 1.2), 20)],
-     "sausage": (6.0, 0), "fork": (-9, None), "saws": [(6, -18)], "stars": [(5, 2), (-1, -4), (-6, -10)]},
-    # 11: a challenge: a basketball hoop on the right; drop into it from above and it dunks
+    # 10: a challenge: a basketball hoop on the right; drop into it from above and it dunks
     # the sausage down through its net.
     {"platforms": [((-8.6, -4), (8, 1.6)), ((8.6, -16), (8, 1.6))],
      "sausage": (-8.4, 0), "hoops": [((6, -5), 2.2)], "stars": [(0, 6)]},
+    # 11: a chute the other way: the sausage starts on a shelf high on the right, drops onto a
+    # long ramp sloping down to the left and slides off its foot onto the fork.
+    {"platforms": [((8.5, 6), (8, 1.6))], "ramps": [((2, -6), (15, 1.2), 20)],
+     "sausage": (6.0, 0), "fork": (-9, None), "saws": [(6, -18)], "stars": [(5, 2), (-1, -4), (-6, -10)]},
     # 12: the fork on a middle pillar, saws on both sides of its foot.
     {"platforms": [((-8.6, -7), (8, 1.6)), ((3, -15), (3, 8))],
      "sausage": (-8.6, 0), "fork": (3, 1), "saws": [(-1.5, -18), (9, -18)], "stars": [(-5, -2), (-2, -1), (0, 1)],
      "keys": [(-3.5, 0)]},
-    # 13: a cup: the sausage starts on a tall post at the left; the fork waits down in a well
-    # against the right wall, a short hop away. Saws line the floor round the post.
-    {"platforms": [((-6, 0), (6, 1.6))], "blocks": [((-6, -10.4), (1.6, 18.8)), ((4.4, -16), (1.2, 8))],
-     "sausage": (-6, 0), "fork": (8.6, None), "saws": [(-10.5, -18), (-1.5, -18)],
-     "stars": [(-1, 3), (4, 0), (8, -6)]},
+    # 13: the portal pit of the split room, with a crossbow on the right wall that shoots at
+    # the sausage whenever it sees it: the fling into the pit must go before the sword does.
+    {"platforms": [((-8.6, -4), (8, 1.6)), ((8, 6), (9, 1.2))], "blocks": [((2, 4), (1.6, 48))],
+     "portals": [((-1.7, -19.3), 90, (8, 5.0), 270, "violet")], "crossbows": [((-11.4, 10), 2.5)],
+     "sausage": (-8.4, 0), "fork": (8, None), "stars": [(-2, -9), (8, -1)]},
     # 14: the fork on a pedestal in the middle with a saw on each side of it below.
     {"platforms": [((-8.6, -2), (8, 1.6)), ((3, -14), (5, 1.6))],
      "sausage": (-8.4, 0), "fork": (3, 1), "saws": [(-3, -18), (9.5, -18)], "stars": [(-5, 3), (-1, 2)]},
@@ -655,19 +655,19 @@ LAYOUTS = [
     {"platforms": [((-8.6, -4), (8, 1.6)), ((8.6, -13), (8, 1.6))],
      "bombs": [(0, -14), (0, -9.5), (0, -5)],
      "sausage": (-8.4, 0), "fork": (8.6, 1), "stars": [(-3, 3), (3, 3)]},
-    # 24: one bot races from the floor under the start; a pillar stands in its way and its
+    # 24: a cannon high on the left wall knocks the sausage about whenever it sees it: the
+    # start is hidden under a roof, and the fling out must carry over the saws to the fork
+    # in one go, before a ball catches up.
+    {"platforms": [((-8, -14), (7, 1.6)), ((-8.1, -5.5), (8.6, 1.2))],
+     "cannons": [((-11.6, 8), 2.0)],
+     "sausage": (-8.5, 0), "fork": (7.5, None), "saws": [(0, -18), (3.6, -18)], "stars": [(-1, -6), (3, -7)]},
+    # 25: one bot races from the floor under the start; a pillar stands in its way and its
     # route forks over it, close by or from further back, under the player's flight, then
     # drops onto the fork from above.
     {"platforms": [((-8.6, -4), (8, 1.6)), ((8.6, -13), (8, 1.6))], "blocks": [((0, -14), (2, 12))],
      "sausage": (-8.4, 0), "fork": (8.6, 1), "stars": [(-1, 4), (4, 1)],
      "bots": [(-8.0, None)], "bot_swipes": ((0.85, 1.05), (0.7, 1.0)),
      "route": [(-7, -14), ("split", [[(-3, -6), (3, -5)], [(-3, -11), (3, -3)]]), (8.6, 4.5), (8.6, -1.5)]},
-    # 25: a cannon high on the left wall knocks the sausage about whenever it sees it: the
-    # start is hidden under a roof, and the fling out must carry over the saws to the fork
-    # in one go, before a ball catches up.
-    {"platforms": [((-8, -14), (7, 1.6)), ((-8.1, -5.5), (8.6, 1.2))],
-     "cannons": [((-11.6, 8), 2.0)],
-     "sausage": (-8.5, 0), "fork": (7.5, None), "saws": [(0, -18), (3.6, -18)], "stars": [(-1, -6), (3, -7)]},
     # 26: a pool between the ledges with saws on its floor: a fling that falls short lands in
     # the water, which holds the sausage up off the saws (to fling again); one that carries
     # reaches the fork.
