@@ -902,13 +902,15 @@ LAYOUTS = [
      "power_balls": [(2.2, -8.4), (1.0, -8.4), (3.4, -8.4), (1.6, -7.2), (2.8, -7.2)],
      "sturdy_crates": [(10, 1.2)],
      "sausage": (-8.4, 0), "fork": (10, 1), "stars": [(-3, 0), (7, -2)]},
-    # 64: a door from the ceiling shuts off the fork's ledge on the right; the red button on
-    # the floor swings it up, and only the jelly trampoline on the low block bounces the
-    # sausage from the floor up to the fork. Two swipes: drop onto the button, then onto the
-    # trampoline.
-    {"platforms": [((-8.6, -6), (8, 1.6)), ((9.6, -8.8), (5.6, 1.6)), ((4, -18.5), (6, 3))],
-     "doors": [((6.6, 26), -33.5)], "buttons": [(-2, None, 1, 90)], "trampolines": [(4, 2, 0)],
-     "sausage": (-8.4, 0), "fork": (9.8, 1), "stars": [(-3, -12), (5, 2)]},
+    # 64: a sturdy crate sits on the fork's prongs, and the power balls lie on a high shelf
+    # with a tall lip that stops a fling through them from going on to the fork: fling up
+    # through the balls, land back on the start ledge, then fling into the crate before the
+    # power runs out.
+    {"platforms": [((-8.6, -4), (8, 1.6)), ((8.6, -13), (8, 1.6)), ((-1, 4), (6, 1.2))],
+     "blocks": [((2.4, 7), (0.8, 4.8))],
+     "sturdy_crates": [(8.6, 3.2)], "power_balls": [(-2.4, 5.8), (-1.2, 5.8), (0, 5.8), (-1.8, 7), (-0.6, 7)],
+     "power_time": 12,
+     "sausage": (-8.4, 0), "fork": (8.6, 1), "saws": [(0, -18), (4.5, -18)], "stars": [(-5, 3), (5.5, 8)]},
     # 65: a crossbow on the left wall watches the room over the roof that hides the start. Land on the shelf in the middle inside a slow-motion bubble: time crawls there,
     # and the swipe out of the bubble must carry up to the fork before the sword arrives.
     {"platforms": [((-8.6, -4), (8, 1.6)), ((0, -10), (6, 1.2)), ((9.6, -8.5), (5.6, 1.6))],
@@ -975,15 +977,13 @@ LAYOUTS = [
      "bombs": [(1, -17.5), (1, -13), (1, -8.5), (1, -4), (1, 0.5), (1, 5), (1, 9.5), (1, 14)],
      "power_balls": [(-2.6, 1), (-3.8, 2), (-1.4, 2), (-3.2, 3.2), (-2.0, 3.2)],
      "sausage": (-8.4, 0), "fork": (8.6, 1), "stars": [(-5, 1), (5, -2)]},
-    # 75: a sturdy crate sits on the fork's prongs, and the power balls lie on a high shelf
-    # with a tall lip that stops a fling through them from going on to the fork: fling up
-    # through the balls, land back on the start ledge, then fling into the crate before the
-    # power runs out.
-    {"platforms": [((-8.6, -4), (8, 1.6)), ((8.6, -13), (8, 1.6)), ((-1, 4), (6, 1.2))],
-     "blocks": [((2.4, 7), (0.8, 4.8))],
-     "sturdy_crates": [(8.6, 3.2)], "power_balls": [(-2.4, 5.8), (-1.2, 5.8), (0, 5.8), (-1.8, 7), (-0.6, 7)],
-     "power_time": 12,
-     "sausage": (-8.4, 0), "fork": (8.6, 1), "saws": [(0, -18), (4.5, -18)], "stars": [(-5, 3), (5.5, 8)]},
+    # 75: a door from the ceiling shuts off the fork's ledge on the right; the red button on
+    # the floor swings it up, and only the jelly trampoline on the low block bounces the
+    # sausage from the floor up to the fork. Two swipes: drop onto the button, then onto the
+    # trampoline.
+    {"platforms": [((-8.6, -6), (8, 1.6)), ((9.6, -8.8), (5.6, 1.6)), ((4, -18.5), (6, 3))],
+     "doors": [((6.6, 26), -33.5)], "buttons": [(-2, None, 1, 90)], "trampolines": [(4, 2, 0)],
+     "sausage": (-8.4, 0), "fork": (9.8, 1), "stars": [(-3, -12), (5, 2)]},
     # 76: the fork stands in a closed room whose roof is a funnel with a slot too narrow for
     # the sausage. A shrink pad waits on the shelf below the start: land on it, and the small
     # sausage then drops through the slot onto the fork (a full-size one sticks on the roof).
