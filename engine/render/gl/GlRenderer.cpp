@@ -28,6 +28,20 @@ void SetupVertexLayout() {
 void SetColor(GLint location, const Color& c) {
     glUniform4f(location, c.r, c.g, c.b, c.a);
 }
+
+// A framebuffer with one colour texture of w x h, read back filtered and clamped at its edges.
+void MakeColorTarget(GLuint& fbo, GLuint& color, int w, int h) {
+    glGenFramebuffers(1, &fbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+    glGenTextures(1, &color);
+    glBindTexture(GL_TEXTURE_2D, color);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color, 0);
+}
 }  // namespace
 
 GlRenderer::GlRenderer(GlOptions options) : _options(options) {
@@ -166,18 +180,7 @@ void GlRenderer::EnsureFrame(int w, int h) {
     }
     // Without multisampling, the scene goes into a picture of its own that the edge filter
     // reads while it writes the frame.
-    auto makeColor = [w, h](GLuint& fbo, GLuint& color) {
-        glGenFramebuffers(1, &fbo);
-        glBindFramebuffer(GL_FRAMEBUFFER, fbo);
-        glGenTextures(1, &color);
-        glBindTexture(GL_TEXTURE_2D, color);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color, 0);
-    };
+    auto makeColor = [w, h](GLuint& fbo, GLuint& color) { MakeColorTarget(fbo, color, w, h); };
     if (!_msFbo && _options.edgeFilter) {
         makeColor(_sceneFbo, _sceneColor);
         glGenRenderbuffers(1, &_sceneDepth);
@@ -685,16 +688,7 @@ void GlRenderer::DrawRefracting(const engine::DrawItem& item, const Mat4& viewPr
     const int top = std::clamp(int((y1 * 0.5f + 0.5f) * float(_frameH)) + margin + 1, 0, _frameH);
     if (left >= right || bottom >= top) return;
     if (!_behindFbo) {  // made on first use: most levels have nothing that bends
-        glGenFramebuffers(1, &_behindFbo);
-        glBindFramebuffer(GL_FRAMEBUFFER, _behindFbo);
-        glGenTextures(1, &_behindColor);
-        glBindTexture(GL_TEXTURE_2D, _behindColor);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, _frameW, _frameH, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _behindColor, 0);
+        MakeColorTarget(_behindFbo, _behindColor, _frameW, _frameH);
     }
     glBindFramebuffer(GL_READ_FRAMEBUFFER, _sceneFbo);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _behindFbo);
