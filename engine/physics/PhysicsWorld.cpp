@@ -58,7 +58,6 @@ void PhysicsWorld::Impl::RestartIfEmpty() {
     if (!bodies.empty() || !colliders.empty()) return;
     broadphase.resetPool(&dispatcher);
     solver.reset();
-    ++restarts;
 }
 
 PhysicsWorld::Impl::~Impl() {

@@ -200,7 +200,6 @@ struct PhysicsWorld::Impl {
 
     // ---- Sync (PhysicsWorld.cpp) -------------------------------------------------------
     void RestartIfEmpty();
-    int restarts = 0;  // times the world emptied and started afresh
 
     void Sync();
     void SyncPoses();

@@ -42,6 +42,14 @@ void MakeColorTarget(GLuint& fbo, GLuint& color, int w, int h) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color, 0);
 }
+
+// A 24-bit depth buffer of w x h attached to the bound framebuffer.
+void AttachDepth(GLuint& depth, int w, int h) {
+    glGenRenderbuffers(1, &depth);
+    glBindRenderbuffer(GL_RENDERBUFFER, depth);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, w, h);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
+}
 }  // namespace
 
 GlRenderer::GlRenderer(GlOptions options) : _options(options) {
@@ -151,10 +159,7 @@ void GlRenderer::EnsureFrame(int w, int h) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _frameColor, 0);
-    glGenRenderbuffers(1, &_frameDepth);
-    glBindRenderbuffer(GL_RENDERBUFFER, _frameDepth);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, w, h);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, _frameDepth);
+    AttachDepth(_frameDepth, w, h);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
         Log::Error("the frame buffer is incomplete");
 
@@ -180,24 +185,17 @@ void GlRenderer::EnsureFrame(int w, int h) {
     }
     // Without multisampling, the scene goes into a picture of its own that the edge filter
     // reads while it writes the frame.
-    auto makeColor = [w, h](GLuint& fbo, GLuint& color) { MakeColorTarget(fbo, color, w, h); };
     if (!_msFbo && _options.edgeFilter) {
-        makeColor(_sceneFbo, _sceneColor);
-        glGenRenderbuffers(1, &_sceneDepth);
-        glBindRenderbuffer(GL_RENDERBUFFER, _sceneDepth);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, w, h);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, _sceneDepth);
+        MakeColorTarget(_sceneFbo, _sceneColor, w, h);
+        AttachDepth(_sceneDepth, w, h);
         if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
             Log::Warning("the edge filter's frame buffer is incomplete; drawing without it");
             glDeleteFramebuffers(1, &_sceneFbo);
             _sceneFbo = 0;
         }
     }
-    makeColor(_backdropFbo, _backdropColor);
-    glGenRenderbuffers(1, &_backdropDepth);  // the scenery's shapes hide each other
-    glBindRenderbuffer(GL_RENDERBUFFER, _backdropDepth);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, w, h);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, _backdropDepth);
+    MakeColorTarget(_backdropFbo, _backdropColor, w, h);
+    AttachDepth(_backdropDepth, w, h);  // the scenery's shapes hide each other
     glBindTexture(GL_TEXTURE_2D, 0);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     WarmUpShaders();
